@@ -1,0 +1,38 @@
+# Front door. `make run` and `make test` install what is missing, build and run.
+.PHONY: all deps win package linux asan run test bench format clean
+
+all: package linux
+
+deps:
+	@sh scripts/install-deps.sh
+
+win: deps
+	@cmake --preset win >/dev/null
+	@cmake --build --preset win
+
+# What the player installs: the plug-in, its settings and its labels.
+package: win
+	@rm -rf build/package && mkdir -p build/package
+	@cp build/win/Orv.asi build/package/
+	@cp -r dist/. build/package/
+
+linux: deps
+	@cmake --preset linux >/dev/null
+	@cmake --build --preset linux
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+
+run: package linux
+	build/linux/orv-sim --game build/package sim/sessions/default.session
+
+test: package linux asan
+	ctest --preset linux
+	ctest --preset asan
+
+format:
+	@find src sim tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,15 @@
+# The substitute host in-process with the core, the simulator command, tests and benchmarks.
+file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp sim/linux/*.cpp)
+list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/orv_sim_main.cpp$")
+add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
+target_include_directories(orv_sim PUBLIC sim src)
+target_link_libraries(orv_sim PUBLIC orv_core)
+
+add_executable(orv-sim sim/orv_sim_main.cpp)
+target_link_libraries(orv-sim PRIVATE orv_sim)
+
+set(ORV_WIN_BUILD_DIR "${CMAKE_SOURCE_DIR}/build/win" CACHE PATH "The Windows cross-build, for the tests under Wine")
+set(ORV_PACKAGE_DIR "${CMAKE_SOURCE_DIR}/build/package" CACHE PATH "The packaged plug-in")
+
+enable_testing()
+add_subdirectory(tests)
