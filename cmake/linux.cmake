@@ -4,6 +4,8 @@ list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/orv_sim_main.cpp$")
 add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
 target_include_directories(orv_sim PUBLIC sim src)
 target_link_libraries(orv_sim PUBLIC orv_core)
+# The core's two doors are bound by the substitute host on Linux: the two archives need each other.
+target_link_libraries(orv_core INTERFACE orv_sim)
 
 add_executable(orv-sim sim/orv_sim_main.cpp)
 target_link_libraries(orv-sim PRIVATE orv_sim)

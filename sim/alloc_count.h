@@ -1,0 +1,20 @@
+// Counts the plug-in's heap allocations: the host marks when control is in the plug-in's code.
+#pragma once
+#include <cstdint>
+
+namespace sim {
+
+uint64_t PluginAllocations(); // allocations made while the plug-in's code ran
+void SetInPlugin(bool inPlugin);
+bool InPlugin();
+
+// Host code runs with counting paused; the plug-in's state is restored on the way out.
+struct HostScope {
+    bool was;
+    HostScope() : was(InPlugin()) { SetInPlugin(false); }
+    ~HostScope() { SetInPlugin(was); }
+    HostScope(const HostScope&) = delete;
+    HostScope& operator=(const HostScope&) = delete;
+};
+
+} // namespace sim

@@ -1,0 +1,58 @@
+// The substitute host: the eight host operations as the plug-in sees them, and the driver that runs
+// game frames, resumes the script once per frame, delivers key events and records everything.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model.h"
+
+namespace sim {
+
+using ScriptEntry = void (*)();
+using KeyboardFn = void (*)(uint32_t, uint16_t, uint8_t, int32_t, int32_t, int32_t, int32_t);
+
+// The host's side of the eight operations.
+void HostScriptRegister(void* module, ScriptEntry entry);
+void HostScriptUnregister(void* module);
+void HostKeyboardHandlerRegister(KeyboardFn handler);
+void HostKeyboardHandlerUnregister(KeyboardFn handler);
+void HostScriptWait(uint32_t ms);
+void HostNativeInit(uint64_t hash);
+void HostNativePush64(uint64_t word);
+uint64_t* HostNativeCall();
+
+// Who answers natives: the game model unless a replay or a fuzzer stands in.
+using AnswerFn = void (*)(void* self, const Call& call, uint64_t* result);
+void SetAnswerer(AnswerFn answer, void* self);
+
+// One recorded native call, kept for tests beside the text record.
+struct CallRecord {
+    int frame = 0;
+    Call call;
+    uint64_t result[4] = {};
+};
+
+constexpr int32_t frameMs = 33;
+
+void ResetHost();             // a fresh world: model, record, clock; nothing registered
+void StepFrame();             // one game frame: resumes the script when its wait is over
+void RestartScript();         // the host starts the script entry anew at the next frame
+void DeliverKey(uint32_t key, bool up, bool wasDown); // one keyboard event, to the registered handler
+void Note(const std::string& text); // a line of the record that is not a call (session events)
+
+int Frame();
+bool ScriptRegistered();
+bool KeyboardRegistered();
+ScriptEntry RegisteredScript();
+KeyboardFn RegisteredKeyboard();
+
+const std::vector<CallRecord>& Calls();
+const std::string& RecordText();
+void SetRecordCalls(bool on); // benchmarks turn the text record off
+
+// Heap allocations the plug-in made during the last frame (Linux build; 0 where not counted).
+uint64_t FrameAllocations();
+uint64_t AllocationsSoFar();
+
+} // namespace sim

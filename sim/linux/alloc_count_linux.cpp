@@ -1,0 +1,67 @@
+// Replaces the global allocation functions to count what the plug-in allocates.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "alloc_count.h"
+
+namespace sim {
+
+namespace {
+std::atomic<uint64_t> pluginAllocations{0};
+thread_local bool inPlugin = false;
+} // namespace
+
+uint64_t PluginAllocations() { return pluginAllocations.load(std::memory_order_relaxed); }
+void SetInPlugin(bool on) { inPlugin = on; }
+bool InPlugin() { return inPlugin; }
+
+} // namespace sim
+
+namespace {
+
+void* Allocate(std::size_t size) {
+    if (sim::InPlugin()) sim::pluginAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (size == 0) size = 1;
+    void* p = std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    if (sim::InPlugin()) sim::pluginAllocations.fetch_add(1, std::memory_order_relaxed);
+    std::size_t a = static_cast<std::size_t>(align);
+    std::size_t rounded = (size + a - 1) / a * a;
+    void* p = std::aligned_alloc(a, rounded ? rounded : a);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

@@ -1,0 +1,32 @@
+#include "alloc_count.h"
+#include "host/entry.h"
+#include "plugin.h"
+
+namespace sim {
+
+namespace {
+// Stands in for the library's instance handle.
+char moduleToken;
+} // namespace
+
+bool LoadPlugin(const char*) {
+    SetInPlugin(true);
+    orv::LoadModule();
+    orv::PluginEntry(&moduleToken, 1);
+    SetInPlugin(false);
+    return true;
+}
+
+void UnloadPlugin() {
+    SetInPlugin(true);
+    orv::PluginEntry(&moduleToken, 0);
+    SetInPlugin(false);
+}
+
+void ThreadNotify(unsigned reason) {
+    SetInPlugin(true);
+    orv::PluginEntry(&moduleToken, reason);
+    SetInPlugin(false);
+}
+
+} // namespace sim

@@ -1,0 +1,104 @@
+// The substitute game: a small model of the world that answers every native of the catalogue.
+// Its rules are simple and fixed so that a session reads like play and replays exactly.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One native call as the host received it.
+struct Call {
+    uint64_t hash = 0;
+    int count = 0;
+    uint64_t words[16] = {};
+};
+
+struct PromptState {
+    uint32_t control = 0;
+    std::string label;
+    bool registering = false;
+    bool registered = false;
+    bool standardMode = false;
+    bool enabled = false;
+    bool visible = false;
+    int32_t priority = -1; // -1: never set
+};
+
+struct ScenarioPoint {
+    uint32_t scenario = 0;
+    float x = 0, y = 0, z = 0, heading = 0;
+};
+
+struct Attribute {
+    int32_t entity = 0;
+    int32_t points = 0;
+};
+
+struct Model {
+    // The player's character
+    int32_t player = 2;
+    uint32_t scenario = 0; // hash of the scenario in use, 0 for none
+    bool leaving = false;
+    bool leanSign = false;
+    float x = 0, y = 0, z = 0, heading = 0;
+    int32_t cores[3] = {50, 50, 50};
+    float overpower[3] = {0, 0, 0};
+    int32_t staminaRestores = 0;
+    uint32_t heldItem = 0;
+    int32_t weaponEntity = 0; // entity of the weapon in hand, 0 for none
+    float weaponWear = 1.0f;
+    std::vector<uint32_t> worn; // clothing category hashes
+    int32_t decalWipes = 0, decorationWipes = 0, dirtWipes = 0;
+    int32_t taskClears = 0;
+
+    // Input of the current frame; cleared when the frame ends
+    bool keyboardMouse = true;
+    std::vector<uint32_t> pressed, released, disabled;
+
+    // Time and chance
+    int32_t gameTimer = 100000;
+    int32_t clockSeconds = 12 * 3600; // seconds into the day
+    uint32_t rng = 0x9E3779B9u;
+
+    // Screen
+    bool fadedOut = false;
+    bool postFx = false;
+    float orbitNear = 0, orbitFar = 0;
+
+    // World
+    int32_t shopValue = 0;
+    int32_t combatSignal = 0;
+    bool inCombat = false;
+    int32_t musicDisabled = -1; // the audio flag; -1 never written
+    int32_t saddleHorse = 30;
+    int32_t mount = 0;
+    std::vector<Attribute> attributes;
+
+    std::vector<PromptState> prompts; // handle = index + firstPrompt
+    std::vector<ScenarioPoint> points;
+    std::deque<std::string> texts; // the game texts LiteralString made; stable addresses
+};
+
+constexpr int32_t firstPrompt = 101;
+constexpr int32_t firstPoint = 501;
+
+Model& TheModel();
+void ResetModel();
+
+// The game's name hash: Jenkins one-at-a-time over the lower-cased bytes.
+uint32_t Joaat(const char* name);
+
+// The model's answer to one call; `result` is the 32-byte area the host hands back.
+void AnswerFromModel(void* self, const Call& call, uint64_t* result);
+
+// Ends a frame of the model: the per-frame input is gone, the timer moves on.
+void EndModelFrame(int32_t frameMs);
+
+PromptState* FindPrompt(int32_t handle);
+int32_t AttributeOf(int32_t entity);
+void SetAttribute(int32_t entity, int32_t points);
+bool Contains(const std::vector<uint32_t>& v, uint32_t x);
+
+} // namespace sim

@@ -1,0 +1,11 @@
+// Loading and unloading the plug-in the way a loader does. In-process on Linux: the load step, then
+// the entry with reason 1. Under Windows: LoadLibrary of the real .asi, whose DllMain does the same.
+#pragma once
+
+namespace sim {
+
+bool LoadPlugin(const char* path); // path is ignored in-process
+void UnloadPlugin();
+void ThreadNotify(unsigned reason); // thread attach (2) or detach (3) notifications
+
+} // namespace sim

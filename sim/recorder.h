@@ -1,0 +1,15 @@
+// The host's record of a run, as text.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model.h"
+
+namespace sim {
+
+void RecorderReset();
+void RecordCall(int frame, const Call& call, const uint64_t* result);
+void RecordLine(int frame, const std::string& line);
+const std::string& RecorderText();
+
+} // namespace sim

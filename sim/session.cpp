@@ -1,0 +1,223 @@
+#include "session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "clock.h"
+#include "host.h"
+#include "model.h"
+#include "plugin.h"
+
+namespace sim {
+
+namespace {
+
+bool Number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+bool Integer(const std::string& s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 0);
+    return !s.empty() && end && *end == '\0';
+}
+
+uint32_t HashOrName(const std::string& s) {
+    long long v;
+    if (s.rfind("0x", 0) == 0 && Integer(s, v)) return static_cast<uint32_t>(v);
+    return Joaat(s.c_str());
+}
+
+void Remove(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+
+} // namespace
+
+bool ParseSession(const std::string& text, Session& out, std::string& error) {
+    out = Session{};
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.empty()) continue;
+        long long v = 0;
+        if (w[0] == "frames" || w[0] == "seed") {
+            if (w.size() != 2 || !Integer(w[1], v) || v < 0) {
+                error = "line " + std::to_string(number) + ": " + w[0] + " needs a number";
+                return false;
+            }
+            if (w[0] == "frames") out.frames = static_cast<int>(v);
+            else out.seed = static_cast<uint32_t>(v);
+            continue;
+        }
+        if (!Integer(w[0], v) || v < 1 || w.size() < 2) {
+            error = "line " + std::to_string(number) + ": expected <frame> <verb> [args]";
+            return false;
+        }
+        SessionEvent e;
+        e.frame = static_cast<int>(v);
+        e.line = number;
+        e.words.assign(w.begin() + 1, w.end());
+        out.events.push_back(e);
+    }
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const SessionEvent& a, const SessionEvent& b) { return a.frame < b.frame; });
+    for (const SessionEvent& e : out.events) out.frames = std::max(out.frames, e.frame);
+    return true;
+}
+
+bool ReadSessionFile(const std::string& path, Session& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot read session " + path;
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << f.rdbuf();
+    return ParseSession(buffer.str(), out, error);
+}
+
+bool ApplyEvent(const SessionEvent& e, std::string& error) {
+    Model& m = TheModel();
+    const std::vector<std::string>& w = e.words;
+    const std::string& verb = w[0];
+    auto fail = [&](const char* what) {
+        error = "line " + std::to_string(e.line) + ": " + verb + " " + what;
+        return false;
+    };
+    auto arity = [&](size_t n) { return w.size() == n + 1; };
+    std::string note = "event";
+    for (const std::string& x : w) note += " " + x;
+    Note(note);
+    long long a = 0, b = 0;
+    double x = 0, y = 0, z = 0;
+    if (verb == "scenario" && arity(1)) {
+        m.scenario = w[1] == "none" ? 0 : HashOrName(w[1]);
+        m.leaving = false;
+    } else if ((verb == "press" || verb == "release") && arity(1)) {
+        (verb == "press" ? m.pressed : m.released).push_back(HashOrName(w[1]));
+    } else if (verb == "key" && arity(2) && Integer(w[1], a)) {
+        uint32_t key = static_cast<uint32_t>(a);
+        if (w[2] == "down") DeliverKey(key, false, false);
+        else if (w[2] == "up") DeliverKey(key, true, true);
+        else if (w[2] == "tap") {
+            DeliverKey(key, false, false);
+            DeliverKey(key, true, true);
+        } else return fail("takes down, up or tap");
+    } else if (verb == "keyboard" && arity(1) && Integer(w[1], a)) {
+        m.keyboardMouse = a != 0;
+    } else if (verb == "position" && arity(3) && Number(w[1], x) && Number(w[2], y) && Number(w[3], z)) {
+        m.x = static_cast<float>(x);
+        m.y = static_cast<float>(y);
+        m.z = static_cast<float>(z);
+    } else if (verb == "heading" && arity(1) && Number(w[1], x)) {
+        m.heading = static_cast<float>(x);
+    } else if (verb == "held" && arity(1)) {
+        m.heldItem = w[1] == "none" ? 0 : HashOrName(w[1]);
+    } else if (verb == "weapon" && arity(1) && Integer(w[1], a)) {
+        m.weaponEntity = static_cast<int32_t>(a);
+    } else if (verb == "wear" && arity(1)) {
+        if (!Contains(m.worn, HashOrName(w[1]))) m.worn.push_back(HashOrName(w[1]));
+    } else if (verb == "unwear" && arity(1)) {
+        Remove(m.worn, HashOrName(w[1]));
+    } else if (verb == "hour" && arity(1) && Integer(w[1], a) && a >= 0 && a < 24) {
+        m.clockSeconds = static_cast<int32_t>(a * 3600);
+    } else if (verb == "timer" && arity(1) && Integer(w[1], a)) {
+        m.gameTimer = static_cast<int32_t>(a);
+    } else if (verb == "tick" && arity(1) && Integer(w[1], a)) {
+        SetTickMs(static_cast<uint32_t>(a));
+    } else if (verb == "leaving" && arity(1) && Integer(w[1], a)) {
+        m.leaving = a != 0;
+    } else if (verb == "leansign" && arity(1) && Integer(w[1], a)) {
+        m.leanSign = a != 0;
+    } else if (verb == "shop" && arity(1) && Integer(w[1], a)) {
+        m.shopValue = static_cast<int32_t>(a);
+    } else if (verb == "combat" && arity(1) && Integer(w[1], a)) {
+        m.combatSignal = static_cast<int32_t>(a);
+    } else if (verb == "incombat" && arity(1) && Integer(w[1], a)) {
+        m.inCombat = a != 0;
+    } else if (verb == "horse" && arity(1) && Integer(w[1], a)) {
+        SetAttribute(m.saddleHorse, static_cast<int32_t>(a));
+    } else if (verb == "mount" && w.size() >= 2 && w.size() <= 3) {
+        if (w[1] == "none") m.mount = 0;
+        else if (w[1] == "saddle") m.mount = m.saddleHorse;
+        else if (w[1] == "other") m.mount = m.saddleHorse + 1;
+        else return fail("takes none, saddle or other");
+        if (w.size() == 3) {
+            if (!Integer(w[2], a)) return fail("points must be a number");
+            SetAttribute(m.mount, static_cast<int32_t>(a));
+        }
+    } else if (verb == "core" && arity(2) && Integer(w[1], a) && Integer(w[2], b) && a >= 0 && a < 3) {
+        m.cores[a] = static_cast<int32_t>(b);
+    } else if (verb == "restart" && arity(0)) {
+        RestartScript();
+    } else if (verb == "threadattach" && arity(0)) {
+        ThreadNotify(2);
+        ThreadNotify(3);
+    } else {
+        return fail("is not understood or has the wrong arguments");
+    }
+    return true;
+}
+
+bool RunSession(const Session& s, const char* pluginPath, std::string& error, FrameObserver observer, void* self) {
+    ResetHost();
+    if (s.seed) TheModel().rng = s.seed;
+    if (!LoadPlugin(pluginPath)) {
+        error = std::string("cannot load ") + pluginPath;
+        return false;
+    }
+    size_t next = 0;
+    for (int frame = 1; frame <= s.frames; ++frame) {
+        for (; next < s.events.size() && s.events[next].frame == frame; ++next)
+            if (!ApplyEvent(s.events[next], error)) return false;
+        StepFrame();
+        if (observer) observer(frame, self);
+    }
+    UnloadPlugin();
+    return true;
+}
+
+int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder, const char* recordPath,
+                    std::string& error, FrameObserver observer, void* self) {
+    namespace fs = std::filesystem;
+    Session s;
+    if (!ReadSessionFile(sessionPath, s, error)) return 2;
+    std::error_code ec;
+    fs::path plugin = pluginPath ? fs::absolute(pluginPath, ec) : fs::path();
+    fs::path record = recordPath ? fs::absolute(recordPath, ec) : fs::path();
+    fs::path before = fs::current_path(ec);
+    if (gameFolder) {
+        fs::current_path(gameFolder, ec);
+        if (ec) {
+            error = std::string("cannot enter game folder ") + gameFolder;
+            return 2;
+        }
+    }
+    bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
+    fs::current_path(before, ec);
+    if (!ok) return 1;
+    if (recordPath) {
+        std::ofstream out(record, std::ios::binary);
+        out << RecordText();
+        if (!out) {
+            error = "cannot write " + record.string();
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace sim

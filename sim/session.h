@@ -1,0 +1,49 @@
+// Sessions: line-based text files of timed player actions and world changes.
+//
+//   # comment
+//   frames 300                  how many game frames to run
+//   seed 7                      the model's random seed
+//   <frame> <verb> <args...>    applied just before that frame runs, in file order
+//
+// Verbs: scenario NAME|none; press CONTROL; release CONTROL; key CODE down|up|tap; keyboard 0|1;
+// position X Y Z; heading H; held NAME|0xHASH|none; weapon ENTITY; wear CATEGORY; unwear CATEGORY;
+// hour H; timer MS; tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1;
+// horse POINTS; mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct SessionEvent {
+    int frame = 0;
+    int line = 0;
+    std::vector<std::string> words; // the verb first
+};
+
+struct Session {
+    int frames = 0;
+    uint32_t seed = 0;
+    std::vector<SessionEvent> events;
+};
+
+bool ParseSession(const std::string& text, Session& out, std::string& error);
+bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
+
+// Applies one event to the world now (before the next frame); false with a message when malformed.
+bool ApplyEvent(const SessionEvent& event, std::string& error);
+
+using FrameObserver = void (*)(int frame, void* self);
+
+// A whole run: a fresh world, the plug-in loaded, every frame, the plug-in unloaded.
+bool RunSession(const Session& session, const char* pluginPath, std::string& error,
+                FrameObserver observer = nullptr, void* self = nullptr);
+
+// The same from files: reads the session, runs it with `gameFolder` as the current directory,
+// writes the record to `recordPath` (when not null). Returns 0 on success.
+int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
+                    const char* recordPath, std::string& error, FrameObserver observer = nullptr,
+                    void* self = nullptr);
+
+} // namespace sim

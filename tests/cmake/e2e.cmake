@@ -1,0 +1,15 @@
+# The same sessions in-process on Linux and through the real packaged Orv.asi under Wine: the two
+# records must be identical.
+if(ORV_E2E)
+    file(GLOB ORV_E2E_SESSIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/sessions/*.session
+                                                 ${CMAKE_SOURCE_DIR}/sim/sessions/*.session)
+    foreach(session ${ORV_E2E_SESSIONS})
+        get_filename_component(name ${session} NAME_WE)
+        add_test(NAME e2e.${name}
+                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                         sh ${CMAKE_SOURCE_DIR}/tests/e2e/compare.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                         ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/${name} ${session})
+        set_tests_properties(e2e.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300 RESOURCE_LOCK wine)
+    endforeach()
+    add_test(NAME package.imports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/imports.sh ${ORV_PACKAGE_DIR}/Orv.asi)
+endif()

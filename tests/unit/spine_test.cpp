@@ -1,0 +1,75 @@
+// The library entry, the script's start and its frame loop, over the substitute host.
+#include <gtest/gtest.h>
+
+#include "host/entry.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using orvtest::SimTest;
+
+struct Spine : SimTest {};
+
+bool Has(const std::vector<std::string>& lines, const std::string& tail) {
+    for (const std::string& l : lines)
+        if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0) return true;
+    return false;
+}
+
+TEST_F(Spine, AttachRegistersScriptThenKeyboardAndDetachUnregistersInTheSameOrder) {
+    sim::LoadPlugin(nullptr);
+    EXPECT_EQ(Lines(0), (std::vector<std::string>{"0 scriptRegister m1", "0 keyboardHandlerRegister"}));
+    EXPECT_TRUE(sim::ScriptRegistered());
+    EXPECT_TRUE(sim::KeyboardRegistered());
+    sim::UnloadPlugin();
+    EXPECT_EQ(Lines(0), (std::vector<std::string>{"0 scriptRegister m1", "0 keyboardHandlerRegister",
+                                                  "0 scriptUnregister m1", "0 keyboardHandlerUnregister"}));
+    EXPECT_FALSE(sim::ScriptRegistered());
+    EXPECT_FALSE(sim::KeyboardRegistered());
+}
+
+TEST_F(Spine, EveryReasonAnswersTrueAndThreadNotificationsRegisterNothing) {
+    char module;
+    for (uint32_t reason : {2u, 3u}) {
+        EXPECT_TRUE(orv::PluginEntry(&module, reason)) << reason;
+        EXPECT_TRUE(sim::RecordText().empty()) << reason;
+    }
+    EXPECT_TRUE(orv::PluginEntry(&module, 1));
+    EXPECT_TRUE(orv::PluginEntry(&module, 0));
+    EXPECT_TRUE(orv::PluginEntry(&module, 7));
+}
+
+TEST_F(Spine, TheScriptStartsOnTheFirstFrameAndEveryPassEndsWithAWaitOfZero) {
+    sim::LoadPlugin(nullptr);
+    EXPECT_TRUE(sim::Calls().empty()); // nothing runs before the host runs the script
+    Run(3);
+    for (int frame = 1; frame <= 3; ++frame) {
+        std::vector<std::string> lines = Lines(frame);
+        ASSERT_FALSE(lines.empty()) << frame;
+        EXPECT_EQ(lines.back(), std::to_string(frame) + " wait 0") << frame;
+        int waits = 0;
+        for (const std::string& l : lines) waits += l.find(" wait ") != std::string::npos;
+        EXPECT_EQ(waits, 1) << frame;
+    }
+}
+
+TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
+    sim::LoadPlugin(nullptr);
+    Run(2);
+    size_t firstFrameCalls = CallsOf(1).size();
+    sim::RestartScript();
+    Run(1);
+    EXPECT_EQ(CallsOf(3).size(), firstFrameCalls);
+    EXPECT_TRUE(Has(Lines(3), "wait 0"));
+}
+
+TEST_F(Spine, TheFrameLoopAllocatesNothing) {
+    sim::LoadPlugin(nullptr);
+    Run(2); // the start-up may allocate (the label texts); the passes after it may not
+    for (int i = 0; i < 20; ++i) {
+        sim::StepFrame();
+        EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << sim::Frame();
+    }
+}
+
+} // namespace
