@@ -19,7 +19,14 @@ void UnloadPlugin() {
     plugin = nullptr;
 }
 
-// Windows delivers these itself when threads start and end; nothing to do here.
-void ThreadNotify(unsigned) {}
+// Windows delivers thread notifications itself: a thread that starts and ends brings both.
+void ThreadNotify(unsigned reason) {
+    if (reason != 2) return;
+    HANDLE thread = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+    if (thread) {
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
+}
 
 } // namespace sim
