@@ -1,0 +1,82 @@
+// The substitute host's own rules, which every scenario test leans on.
+#include <gtest/gtest.h>
+
+#include "host/natives.h"
+#include "session.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using orvtest::SimTest;
+
+struct Sim : SimTest {};
+
+TEST_F(Sim, APromptCompletesOnlyWhenEnabledVisibleAndItsControlIsPressedThatFrame) {
+    orv::Prompt p = orv::PromptRegisterBegin();
+    orv::Hash control = orv::HashOf("INPUT_CONTEXT_Y");
+    orv::PromptSetControl(p, control);
+    orv::PromptRegisterEnd(p);
+    sim::Model& m = sim::TheModel();
+    struct Case {
+        bool enabled, visible, pressed, disabled, completes;
+    };
+    const Case cases[] = {
+        {true, true, true, false, true},   {false, true, true, false, false},
+        {true, false, true, false, false}, {true, true, false, false, false},
+        {true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        orv::PromptSetEnabled(p, c.enabled);
+        orv::PromptSetVisible(p, c.visible);
+        if (c.pressed) m.pressed.push_back(control);
+        if (c.disabled) orv::DisableControl(control);
+        EXPECT_EQ(orv::PromptCompleted(p), c.completes) << c.enabled << c.visible << c.pressed << c.disabled;
+        sim::StepFrame(); // the press is gone with the frame
+        EXPECT_FALSE(orv::PromptCompleted(p));
+    }
+}
+
+TEST_F(Sim, AScenarioPointSeatsThePlayerWhereItStands) {
+    orv::Ped player = orv::PlayerPed();
+    orv::Hash banjo = orv::HashOf("PROP_HUMAN_SEAT_CHAIR_BANJO");
+    int32_t point = orv::CreateScenarioPoint(banjo, {10, 20, 30}, 45);
+    EXPECT_FALSE(orv::PedUsesAnyScenario(player));
+    orv::UseScenarioPoint(player, point, true);
+    EXPECT_TRUE(orv::PedUsesScenario(player, banjo));
+    orv::ClearTasksNow(player);
+    EXPECT_FALSE(orv::PedUsesAnyScenario(player));
+}
+
+TEST_F(Sim, WaitsSuspendTheScriptForTheirFramesWhileTheGameRunsOn) {
+    static int passes = 0;
+    passes = 0;
+    sim::HostScriptRegister(&passes, [] {
+        for (;;) {
+            ++passes;
+            orv::host::ScriptWait(passes == 2 ? 100 : 0); // 100 ms: four frames of 33 ms
+        }
+    });
+    int32_t timer = sim::TheModel().gameTimer;
+    Run(7);
+    EXPECT_EQ(passes, 4); // frames 1, 2, then 6 and 7
+    EXPECT_EQ(sim::TheModel().gameTimer - timer, 7 * sim::frameMs);
+    sim::HostScriptUnregister(&passes);
+}
+
+TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
+    sim::Session s;
+    std::string error;
+    ASSERT_TRUE(sim::ParseSession("frames 10\n# sit down\n3 scenario PROP_HUMAN_SEAT_CHAIR\r\n2 key 89 tap\n",
+                                  s, error));
+    EXPECT_EQ(s.frames, 10);
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[0].frame, 2); // in frame order
+    EXPECT_EQ(s.events[1].words, (std::vector<std::string>{"scenario", "PROP_HUMAN_SEAT_CHAIR"}));
+    EXPECT_FALSE(sim::ParseSession("frames\n", s, error));
+    EXPECT_FALSE(sim::ParseSession("x scenario none\n", s, error));
+    ASSERT_TRUE(sim::ParseSession("4 fly away\n", s, error));
+    EXPECT_FALSE(sim::ApplyEvent(s.events[0], error));
+    EXPECT_NE(error.find("line 1"), std::string::npos);
+}
+
+} // namespace
