@@ -1,0 +1,47 @@
+#include "config/prompt_labels.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace orv {
+
+PromptLabels ReadPromptLabels() { return ReadPromptLabelsFrom("lml/Orv/prompts.gxt2"); }
+
+PromptLabels ReadPromptLabelsFrom(const char* path) {
+    PromptLabels labels;
+    // Binary mode everywhere: text mode on Windows would also end the file at a byte 0x1A.
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return labels;
+
+    char chunk[4096];
+    std::size_t line = 0;
+    while (line < kPromptLabelCount) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (got == 0) break; // end of file or a read error: the rest stays empty
+        const char* p = chunk;
+        const char* const end = chunk + got;
+        while (p < end && line < kPromptLabelCount) {
+            std::string& text = labels.text[line];
+            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (lf == nullptr) { // the line goes on in the next chunk, or ends the file
+                text.append(p, end);
+                break;
+            }
+            text.append(p, static_cast<const char*>(lf));
+            // Only a carriage return right before the line feed belongs to the line end.
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            ++line;
+            p = static_cast<const char*>(lf) + 1;
+        }
+    }
+    std::fclose(file);
+
+    for (std::string& text : labels.text) {
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos) text.erase(0, eq + 1);
+    }
+    return labels;
+}
+
+} // namespace orv
