@@ -50,7 +50,8 @@ void HostScriptRegister(void* module, ScriptEntry entry) {
 
 void HostScriptUnregister(void* module) {
     HostScope scope;
-    RecordLine(host.frame, std::string("scriptUnregister ") + (module == host.module ? "m" + std::to_string(host.modules) : "?"));
+    RecordLine(host.frame, std::string("scriptUnregister ") +
+                               (module == host.module ? "m" + std::to_string(host.modules) : "?"));
     if (module != host.module) return;
     host.script = nullptr;
     host.needStart = false;
@@ -160,6 +161,7 @@ ScriptEntry RegisteredScript() { return host.script; }
 KeyboardFn RegisteredKeyboard() { return host.keyboard; }
 const std::vector<CallRecord>& Calls() { return host.calls; }
 const std::string& RecordText() { return RecorderText(); }
+const char* NameOfHash(uint32_t hash) { return sim::NameOfHashAsked(hash); }
 void SetRecordCalls(bool on) { host.recordCalls = on; }
 uint64_t FrameAllocations() { return host.frameAllocations; }
 uint64_t AllocationsSoFar() { return PluginAllocations(); }

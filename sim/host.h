@@ -49,6 +49,7 @@ KeyboardFn RegisteredKeyboard();
 
 const std::vector<CallRecord>& Calls();
 const std::string& RecordText();
+const char* NameOfHash(uint32_t hash); // as asked of HashOf in this run, or null
 void SetRecordCalls(bool on); // benchmarks turn the text record off
 
 // Heap allocations the plug-in made during the last frame (Linux build; 0 where not counted).

@@ -18,33 +18,63 @@ namespace {
 
 struct Summary {
     size_t calls = 0;
+    size_t recordBytes = 0;
+    size_t lastMade = 0;
     std::string lastShown;
     uint32_t lastScenario = 0;
-    int waitsBefore = 0;
 };
 
 std::string Visible() {
     std::string s;
-    const sim::Model& m = sim::TheModel();
-    for (const sim::PromptState& p : m.prompts)
-        if (p.enabled && p.visible) s += (s.empty() ? "" : ", ") + ("\"" + p.label + "\"");
+    for (const sim::PromptState& p : sim::TheModel().prompts)
+        if (p.enabled && p.visible) s += (s.empty() ? "\"" : ", \"") + p.label + "\"";
     return s.empty() ? "none" : s;
 }
 
+std::string ScenarioName(uint32_t hash) {
+    if (hash == 0) return "none";
+    if (const char* name = sim::NameOfHash(hash)) return name;
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%08X", hash);
+    return b;
+}
+
+// The record lines of this frame that are not native calls: session events and waits.
+std::string Happenings(Summary& sum, int frame) {
+    const std::string& text = sim::RecordText();
+    std::string out, prefix = std::to_string(frame) + " ";
+    size_t at = sum.recordBytes;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(prefix, 0) != 0) continue;
+        std::string what = line.substr(prefix.size());
+        bool call = what.size() > 17 && what[16] == ' ';
+        if (!call && what != "wait 0") out += (out.empty() ? "" : "; ") + what;
+    }
+    sum.recordBytes = text.size();
+    return out;
+}
+
+// One line for every frame in which something changed: events, waits, the scenario, the prompts
+// shown, or the number of native calls.
 void PrintFrame(int frame, void* self) {
     auto& sum = *static_cast<Summary*>(self);
-    const auto& calls = sim::Calls();
-    size_t made = calls.size() - sum.calls;
-    sum.calls = calls.size();
+    size_t made = sim::Calls().size() - sum.calls;
+    sum.calls = sim::Calls().size();
     const sim::Model& m = sim::TheModel();
     std::string shown = Visible();
-    bool changed = shown != sum.lastShown || m.scenario != sum.lastScenario || frame == 1;
-    if (made == 0 && !changed) return;
-    std::printf("frame %4d  timer %7d  %3zu calls  %llu allocs  scenario %s  prompts: %s\n", frame, m.gameTimer, made,
-                static_cast<unsigned long long>(sim::FrameAllocations()),
-                m.scenario ? std::to_string(m.scenario).c_str() : "none", shown.c_str());
+    std::string happened = Happenings(sum, frame);
+    bool changed = frame == 1 || !happened.empty() || shown != sum.lastShown ||
+                   m.scenario != sum.lastScenario || made != sum.lastMade;
     sum.lastShown = shown;
     sum.lastScenario = m.scenario;
+    sum.lastMade = made;
+    if (!changed) return;
+    std::printf("frame %4d  %4zu calls  %llu allocs  scenario %s  prompts %s%s%s\n", frame, made,
+                static_cast<unsigned long long>(sim::FrameAllocations()), ScenarioName(m.scenario).c_str(),
+                shown.c_str(), happened.empty() ? "" : "  | ", happened.c_str());
 }
 
 } // namespace
@@ -55,10 +85,14 @@ int main(int argc, char** argv) {
     const char* session = nullptr;
     bool trace = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--game") && i + 1 < argc) game = argv[++i];
-        else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) record = argv[++i];
-        else if (!std::strcmp(argv[i], "--trace")) trace = true;
-        else if (argv[i][0] != '-' && !session) session = argv[i];
+        if (!std::strcmp(argv[i], "--game") && i + 1 < argc)
+            game = argv[++i];
+        else if (!std::strcmp(argv[i], "--record") && i + 1 < argc)
+            record = argv[++i];
+        else if (!std::strcmp(argv[i], "--trace"))
+            trace = true;
+        else if (argv[i][0] != '-' && !session)
+            session = argv[i];
         else {
             std::fprintf(stderr, "usage: orv-sim [--game DIR] [--record FILE] [--trace] SESSION\n");
             return 2;

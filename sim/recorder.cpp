@@ -119,12 +119,16 @@ void RecordCall(int frame, const Call& call, const uint64_t* result) {
         s += ' ';
         switch (kind) {
         case 'h':
-            if (w >> 32) Hex(s, w);
-            else HashText(s, static_cast<uint32_t>(w));
+            if (w >> 32)
+                Hex(s, w);
+            else
+                HashText(s, static_cast<uint32_t>(w));
             break;
         case 'f':
-            if (w >> 32) Hex(s, w);
-            else Float(s, static_cast<uint32_t>(w));
+            if (w >> 32)
+                Hex(s, w);
+            else
+                Float(s, static_cast<uint32_t>(w));
             break;
         case 's':
             Quoted(s, reinterpret_cast<const char*>(static_cast<uintptr_t>(w)));
@@ -192,5 +196,11 @@ void RecordCall(int frame, const Call& call, const uint64_t* result) {
 }
 
 const std::string& RecorderText() { return text; }
+
+const char* NameOfHashAsked(uint32_t hash) {
+    for (const Named& n : names)
+        if (n.hash == hash) return n.name.c_str();
+    return nullptr;
+}
 
 } // namespace sim

@@ -12,4 +12,7 @@ void RecordCall(int frame, const Call& call, const uint64_t* result);
 void RecordLine(int frame, const std::string& line);
 const std::string& RecorderText();
 
+// The name a hash was asked for by HashOf during this run, or null.
+const char* NameOfHashAsked(uint32_t hash);
+
 } // namespace sim
