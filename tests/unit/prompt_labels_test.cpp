@@ -70,7 +70,12 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"20 lines without a final line feed", Lines(0, 19) + "K19=label 19", Labels(20)},
         {"25 lines: the rest is ignored", Lines(0, 25), Labels(20)},
         {"empty file", "", {}},
-        {"4 MB line", "A=" + big + "\r\nB=x\n", {big, "x"}},
+        {"4 MB line: cut at 16 KiB, the next line still read",
+         "A=" + big + "\r\nB=x\n",
+         {big.substr(0, 16 * 1024 - 2), "x"}},
+        {"a line of exactly 16 KiB keeps its CRLF rule",
+         "A=" + big.substr(0, 16 * 1024 - 2) + "\r\nB=x\n",
+         {big.substr(0, 16 * 1024 - 2), "x"}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
