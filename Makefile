@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test bench format clean
+.PHONY: all deps win package linux asan run test fuzz format clean
 
 all: package linux
 
@@ -30,6 +30,16 @@ run: package linux
 test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
+
+# Each fuzz target for FUZZ_SECONDS (default 60), its corpus kept in build/fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@for t in build/fuzz/fuzz/*_fuzz; do \
+		mkdir -p build/fuzz/corpus/$$(basename $$t); \
+		$$t -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$(basename $$t) || exit 1; \
+	done
 
 format:
 	@find src sim tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
