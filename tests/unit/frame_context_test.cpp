@@ -1,0 +1,339 @@
+// The head of every frame: the start-up before the first one, the questions asked and what they set.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "context/frame_context.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using orvtest::SimTest;
+
+constexpr uint64_t promptRegisterBegin = 0x04F97DE45A519419;
+constexpr uint64_t hashOf = 0xFD340785ADF8CFB7;
+constexpr uint64_t playerPed = 0x096275889B8E0EE0;
+constexpr uint64_t pedUsesScenario = 0x34D6AC1157C8226C;
+constexpr uint64_t pedLeavingScenario = 0x0C3CB2E600C8977D;
+constexpr uint64_t controlJustReleased = 0x50F940259D3841E6;
+constexpr uint64_t controlJustPressed = 0x580417101DDB492F;
+constexpr uint64_t entityCoords = 0xA86D5F069399F44D;
+constexpr uint64_t entityHeading = 0xC230DD956E2F5507;
+constexpr uint64_t distance3 = 0x2A488C176D52CCA5;
+constexpr uint64_t pedLeanSign = 0x84D0BF2B21862059;
+constexpr uint64_t scriptRunCount = 0x8E34C953364A76DD;
+constexpr uint64_t heldWeaponEntity = 0x3B390A939AF0B5FC;
+constexpr uint64_t entityAsObject = 0x280BBE5601EAA983;
+
+std::string NameOf(uint64_t hash) {
+    const sim::NativeInfo* n = sim::FindNative(hash);
+    return n ? n->name : "?";
+}
+
+const char* TextOf(const sim::CallRecord& c) { return reinterpret_cast<const char*>(c.call.words[0]); }
+
+std::vector<std::string> Names(const std::vector<sim::CallRecord>& calls) {
+    std::vector<std::string> out;
+    for (const sim::CallRecord& c : calls) out.push_back(NameOf(c.call.hash));
+    return out;
+}
+
+void Append(std::vector<std::string>& to, uint64_t hash, int times = 1) {
+    for (int i = 0; i < times; ++i) to.push_back(NameOf(hash));
+}
+
+// The head of a frame in which the character uses no scenario, carries nothing and stands far from
+// every spot.
+std::vector<std::string> IdleHead() {
+    std::vector<std::string> s;
+    Append(s, playerPed);
+    Append(s, hashOf); // INPUT_CONTEXT_X
+    Append(s, controlJustReleased);
+    Append(s, pedLeavingScenario);
+    Append(s, controlJustPressed, 4);
+    Append(s, pedUsesScenario, 3 + 3); // piano, ground
+    Append(s, pedUsesScenario, 9 + 8); // chore pick-up, put-down
+    Append(s, entityCoords);
+    Append(s, entityHeading);
+    Append(s, distance3, 106);
+    for (int i = 0; i < 13; ++i) { // lean: each member, then the game's own sign
+        Append(s, pedUsesScenario);
+        Append(s, pedLeanSign);
+    }
+    Append(s, pedUsesScenario, 28); // seat
+    Append(s, hashOf);              // shop_pearson
+    Append(s, scriptRunCount);
+    Append(s, playerPed);
+    Append(s, heldWeaponEntity);
+    Append(s, entityAsObject);
+    return s;
+}
+
+// The calls of a frame up to and including the last sampling call, EntityAsObject.
+std::vector<sim::CallRecord> HeadOf(const std::vector<sim::CallRecord>& calls) {
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].call.hash == entityAsObject)
+            return {calls.begin(), calls.begin() + static_cast<long>(i) + 1};
+    return calls;
+}
+
+void StandFarFromSpots() {
+    sim::Model& m = sim::TheModel();
+    m.x = m.y = m.z = 5000.0f;
+}
+
+struct FrameHead : SimTest {};
+
+TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWithoutWaiting) {
+    orv::ScenarioCatalogue reference{};
+    orv::BuildScenarioCatalogue(reference);
+    std::vector<std::string> catalogueNames;
+    for (const sim::CallRecord& c : sim::Calls()) catalogueNames.emplace_back(TextOf(c));
+    ASSERT_EQ(catalogueNames.size(), 83u);
+    sim::ResetHost();
+
+    StandFarFromSpots();
+    sim::LoadPlugin(nullptr);
+    EXPECT_TRUE(sim::Calls().empty()); // nothing of the script runs at frame 0
+    Run(2);
+
+    std::vector<sim::CallRecord> frame1 = HeadOf(CallsOf(1));
+    const std::vector<std::string> head = IdleHead();
+    ASSERT_GT(frame1.size(), 83 + head.size());
+    const size_t prompts = frame1.size() - 83 - head.size();
+
+    EXPECT_EQ(frame1[0].call.hash, promptRegisterBegin);
+    int registered = 0;
+    for (size_t i = 0; i < prompts; ++i) registered += frame1[i].call.hash == promptRegisterBegin;
+    EXPECT_EQ(registered, 25);
+
+    std::vector<std::string> built;
+    for (size_t i = prompts; i < prompts + 83; ++i) {
+        bool named = frame1[i].call.hash == hashOf;
+        built.emplace_back(named ? TextOf(frame1[i]) : NameOf(frame1[i].call.hash));
+    }
+    EXPECT_EQ(built, catalogueNames);
+
+    std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(prompts + 83), frame1.end());
+    EXPECT_EQ(Names(sampled), head);
+
+    // The only wait of the first frame is the one that ends it.
+    std::vector<std::string> lines = Lines(1);
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_EQ(lines[i].find(" wait "), std::string::npos) << lines[i];
+    EXPECT_EQ(lines.back(), "1 wait 0");
+}
+
+TEST_F(FrameHead, AnIdleFrameAsks198QuestionsAndAllocatesNothing) {
+    StandFarFromSpots();
+    sim::LoadPlugin(nullptr);
+    Run(1);
+    for (int frame = 2; frame <= 4; ++frame) {
+        sim::StepFrame();
+        std::vector<sim::CallRecord> head = HeadOf(CallsOf(frame));
+        EXPECT_EQ(head.size(), 198u) << "frame " << frame;
+        EXPECT_EQ(Names(head), IdleHead()) << "frame " << frame;
+        EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << frame;
+    }
+}
+
+// The sampling operations called directly, over a model that can report several scenarios in use.
+struct FrameContext : SimTest {
+    orv::ScenarioCatalogue catalogue{};
+    orv::FrameContext context{};
+    static inline std::vector<uint32_t> inUse;
+
+    void SetUp() override {
+        SimTest::SetUp();
+        inUse.clear();
+        orv::BuildScenarioCatalogue(catalogue);
+        StandFarFromSpots();
+        context.player = sim::TheModel().player;
+        sim::SetAnswerer(
+            [](void*, const sim::Call& call, uint64_t* result) {
+                if (call.hash == pedUsesScenario &&
+                    sim::Contains(inUse, static_cast<uint32_t>(call.words[1])))
+                    result[0] = 1;
+                else
+                    sim::AnswerFromModel(nullptr, call, result);
+            },
+            nullptr);
+    }
+
+    static void Use(std::initializer_list<const char*> scenarios) {
+        inUse.clear();
+        for (const char* s : scenarios) inUse.push_back(sim::Joaat(s));
+    }
+
+    static size_t Mark() { return sim::Calls().size(); }
+    static std::vector<sim::CallRecord> Since(size_t mark) {
+        return {sim::Calls().begin() + static_cast<long>(mark), sim::Calls().end()};
+    }
+    static bool AskedName(size_t mark, const char* name) {
+        for (const sim::CallRecord& c : Since(mark))
+            if (c.call.hash == hashOf && std::string(TextOf(c)) == name) return true;
+        return false;
+    }
+};
+
+TEST_F(FrameContext, FirstPartFlagsFollowTheirQuestions) {
+    sim::Model& m = sim::TheModel();
+    m.player = 7;
+    m.leaving = true;
+    m.released = {sim::Joaat("INPUT_CONTEXT_X")};
+    m.pressed = {sim::Joaat("INPUT_FRONTEND_NAV_DOWN")};
+    Use({"WORLD_PLAYER_CAMP_FIRE_SIT"});
+    orv::SampleControlsAndGroups(context, catalogue);
+    EXPECT_EQ(context.player, 7);
+    EXPECT_TRUE(context.contextXReleased);
+    EXPECT_TRUE(context.leavingScenario);
+    EXPECT_TRUE(context.navPressed);
+    EXPECT_TRUE(context.onGround);
+    EXPECT_FALSE(context.atPiano);
+
+    m.leaving = false;
+    m.released.clear();
+    m.pressed.clear();
+    Use({});
+    orv::SampleControlsAndGroups(context, catalogue);
+    EXPECT_FALSE(context.contextXReleased);
+    EXPECT_FALSE(context.leavingScenario);
+    EXPECT_FALSE(context.navPressed);
+    EXPECT_FALSE(context.onGround);
+}
+
+TEST_F(FrameContext, PianoModeLastsExactlyWhileAPianoScenarioIsInUse) {
+    for (const char* piano : {"PROP_HUMAN_PIANO", "PROP_HUMAN_PIANO_UPPERCLASS"}) {
+        Use({piano});
+        orv::SampleControlsAndGroups(context, catalogue);
+        EXPECT_TRUE(context.atPiano) << piano;
+        Use({});
+        orv::SampleControlsAndGroups(context, catalogue);
+        EXPECT_FALSE(context.atPiano) << piano;
+    }
+}
+
+TEST_F(FrameContext, ChoreCarryingIsSetByAPickUpAndClearedByAPutDownOrContextB) {
+    const char* pickUp = "WORLD_PLAYER_CHORES_SACK_PICKUP_1";
+    const char* putDown = "WORLD_PLAYER_CHORES_FEEDBAG_PUTDOWN";
+    struct Case {
+        const char* what;
+        bool before;
+        std::initializer_list<const char*> scenarios;
+        bool releaseB;
+        bool after;
+        bool asksContextB;
+    };
+    const Case cases[] = {
+        {"pick-up", false, {pickUp}, false, true, true},
+        {"pick-up and put-down at once", false, {pickUp, putDown}, false, false, false},
+        {"put-down while carrying", true, {putDown}, true, false, false},
+        {"pick-up with CONTEXT_B released", false, {pickUp}, true, false, true},
+        {"carrying, nothing in use", true, {}, false, true, true},
+        {"carrying, CONTEXT_B released", true, {}, true, false, true},
+        {"not carrying, CONTEXT_B released", false, {}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        sim::TheModel().released.clear();
+        if (c.releaseB) sim::TheModel().released = {sim::Joaat("INPUT_CONTEXT_B")};
+        Use(c.scenarios);
+        context.carryingChore = c.before;
+        size_t mark = Mark();
+        orv::SampleCarryAndPlace(context, catalogue);
+        EXPECT_EQ(context.carryingChore, c.after) << c.what;
+        EXPECT_EQ(AskedName(mark, "INPUT_CONTEXT_B"), c.asksContextB) << c.what;
+    }
+}
+
+TEST_F(FrameContext, ADroppedItemIsCarriedAgainWhileThePickUpGoesOn) {
+    Use({"WORLD_PLAYER_CHORES_BUCKET_PICKUP_EMPTY"});
+    sim::TheModel().released = {sim::Joaat("INPUT_CONTEXT_B")};
+    orv::SampleCarryAndPlace(context, catalogue);
+    EXPECT_FALSE(context.carryingChore);
+    sim::StepFrame(); // the release belongs to that frame only
+    orv::SampleCarryAndPlace(context, catalogue);
+    EXPECT_TRUE(context.carryingChore);
+}
+
+TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
+    struct Case {
+        const char* what;
+        const char* scenario; // nullptr: none
+        bool sign;
+        bool leaning;
+        int membersAsked; // the sign follows each member that does not match
+    };
+    const Case cases[] = {
+        {"neither", nullptr, false, false, 13},
+        {"the sign alone", nullptr, true, true, 1},
+        {"first member", "WORLD_HUMAN_LEAN_WALL_RIGHT", false, true, 1},
+        {"railing", "WORLD_HUMAN_LEAN_RAILING", false, true, 5},
+        {"last member", "WORLD_HUMAN_BUCKET_DRINK_GROUND", false, true, 13},
+        {"sitting on the ground is no lean", "WORLD_HUMAN_SIT_GROUND", false, false, 13},
+    };
+    for (const Case& c : cases) {
+        if (c.scenario)
+            Use({c.scenario});
+        else
+            Use({});
+        sim::TheModel().leanSign = c.sign;
+        size_t mark = Mark();
+        orv::SampleCarryAndPlace(context, catalogue);
+        EXPECT_EQ(context.leaning, c.leaning) << c.what;
+
+        // The lean questions sit between the last distance and the 28 seat questions.
+        std::vector<sim::CallRecord> calls = Since(mark);
+        size_t start = 0;
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].call.hash == distance3) start = i + 1;
+        ASSERT_GE(calls.size(), start + 28) << c.what;
+        std::vector<sim::CallRecord> lean(calls.begin() + static_cast<long>(start), calls.end() - 28);
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.membersAsked; ++i) {
+            Append(expected, pedUsesScenario);
+            bool memberMatched = c.scenario && i == c.membersAsked - 1 && c.leaning;
+            if (!memberMatched) Append(expected, pedLeanSign);
+        }
+        EXPECT_EQ(Names(lean), expected) << c.what;
+        size_t member = 0;
+        for (const sim::CallRecord& r : lean) {
+            if (r.call.hash == pedUsesScenario) {
+                EXPECT_EQ(r.call.words[1], catalogue.LeanScenarios[member++]) << c.what;
+            }
+        }
+    }
+}
+
+TEST_F(FrameContext, PlaceAndSpotsComeFromTheCharacter) {
+    sim::Model& m = sim::TheModel();
+    m.heading = 123.5f;
+    orv::SampleCarryAndPlace(context, catalogue);
+    EXPECT_EQ(context.position.x, 5000.0f);
+    EXPECT_EQ(context.heading, 123.5f);
+    EXPECT_TRUE(context.farFromSpots);
+    m.x = m.y = m.z = 0.0f; // the world origin is a listed spot
+    orv::SampleCarryAndPlace(context, catalogue);
+    EXPECT_FALSE(context.farFromSpots);
+    Use({"PROP_HUMAN_SEAT_CHAIR_WHITTLE"});
+    orv::SampleCarryAndPlace(context, catalogue);
+    EXPECT_TRUE(context.seated);
+}
+
+TEST_F(FrameContext, ShopValueAndTheWeaponObject) {
+    sim::Model& m = sim::TheModel();
+    m.shopValue = 3;
+    m.weaponEntity = 42;
+    size_t mark = Mark();
+    orv::SampleShopAndWeapon(context);
+    EXPECT_EQ(context.shopValue, 3);
+    EXPECT_EQ(context.weaponObject, 1042); // the model's object of entity 42
+    EXPECT_TRUE(AskedName(mark, "shop_pearson"));
+    m.weaponEntity = 0;
+    orv::SampleShopAndWeapon(context);
+    EXPECT_EQ(context.weaponObject, 0);
+}
+
+} // namespace
