@@ -1,0 +1,237 @@
+// A streaming reader of one integer from a profile file, matching GetPrivateProfileIntA as Wine gives it.
+// The file goes through a fixed chunk, one character at a time, so no line length or byte can hurt.
+//
+// What the profile API does, and this reader with it:
+// - Lines end at CR or LF. Names and values are trimmed of space, tab, VT and FF; so is the query.
+// - A line whose first character is '[' and that holds a ']' is a section header; its name runs to
+//   the last ']'. Every other non-blank line is a key, up to the first '=' (no '=': a key without value).
+//   ';' and '#' start no comment: such a line is a key of that name like any other.
+// - Lines before the first header form the section "". Only the first section of a name counts, and
+//   only the first key of a name in it; names match with ASCII letter case folded.
+// - A name or value ends at its first NUL, after the trimming. A value quoted with the same quote
+//   at both ends loses the quotes. An empty value, or a key without one, gives the fallback.
+// - The value is cut to 29 characters (28 inside quotes), then read like RtlUnicodeStringToInteger:
+//   characters 0x01..0x20 skipped, one sign, a prefix 0x, 0o or 0b (lower case only), digits up to
+//   the first that is not one, wrapping modulo 2^32. No digits give 0.
+// - A UTF-8 byte order mark is skipped; a UTF-16 one (LE or BE) makes the file UTF-16. Beyond ASCII,
+//   names compare code unit to query byte.
+#include "config/profile_reader.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace orv {
+namespace {
+
+using Unit = uint32_t;
+
+constexpr std::size_t kValueMax = 29; // what fits the profile API's integer buffer, without its NUL
+
+bool IsBlank(Unit c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+Unit Fold(Unit c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+struct Query {
+    const char* text;
+    std::size_t size;
+};
+
+Query Trimmed(const char* s) {
+    const char* end = s;
+    while (*end != '\0') ++end;
+    while (s < end && IsBlank(static_cast<unsigned char>(*s))) ++s;
+    while (end > s && IsBlank(static_cast<unsigned char>(end[-1]))) --end;
+    return {s, static_cast<std::size_t>(end - s)};
+}
+
+// Compares a name, fed one character at a time, with the query. Blanks count only once something
+// follows them, so they are compared on trial; a NUL ends the name.
+struct NameMatch {
+    Query query;
+    std::size_t size = 0, trial = 0;
+    bool bad = false, trialBad = false, started = false, ended = false;
+
+    void Feed(Unit c) {
+        if (ended || (!started && IsBlank(c))) return;
+        started = true;
+        if (c == 0) {
+            Commit();
+            ended = true;
+            return;
+        }
+        if (!trialBad) {
+            trialBad = trial >= query.size || Fold(c) != Fold(static_cast<unsigned char>(query.text[trial]));
+            ++trial;
+        }
+        if (!IsBlank(c)) Commit();
+    }
+    void Commit() {
+        size = trial;
+        bad = trialBad;
+    }
+    bool Matches() const { return !bad && size == query.size; }
+};
+
+// Keeps what the integer read needs of a value: its head, its length and its last character,
+// blanks at its end not counted unless a NUL ends it first.
+struct ValueScan {
+    Unit head[kValueMax] = {};
+    std::size_t size = 0, sizeToLast = 0;
+    Unit last = 0, lastSolid = 0;
+    bool started = false, ended = false;
+
+    void Feed(Unit c) {
+        if (ended || (!started && IsBlank(c))) return;
+        started = true;
+        if (c == 0) {
+            ended = true;
+            return;
+        }
+        if (size < kValueMax) head[size] = c;
+        ++size;
+        last = c;
+        if (!IsBlank(c)) {
+            sizeToLast = size;
+            lastSolid = c;
+        }
+    }
+
+    int32_t Value(int32_t fallback) const {
+        const std::size_t n = ended ? size : sizeToLast;
+        const Unit end = ended ? last : lastSolid;
+        const Unit* text = head;
+        std::size_t count = n < kValueMax ? n : kValueMax;
+        if (n >= 2 && (head[0] == '"' || head[0] == '\'') && end == head[0]) {
+            text = head + 1;
+            count = n - 2 < kValueMax - 1 ? n - 2 : kValueMax - 1;
+        }
+        if (count == 0) return fallback;
+
+        std::size_t i = 0;
+        while (i < count && text[i] <= ' ') ++i;
+        const bool negative = i < count && text[i] == '-';
+        if (i < count && (text[i] == '-' || text[i] == '+')) ++i;
+        uint32_t base = 10;
+        if (i + 1 < count && text[i] == '0') {
+            const Unit p = text[i + 1];
+            base = p == 'x' ? 16 : p == 'o' ? 8 : p == 'b' ? 2 : 10;
+            if (base != 10) i += 2;
+        }
+        uint32_t value = 0;
+        for (; i < count; ++i) {
+            const Unit c = Fold(text[i]);
+            const uint32_t digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;
+            if (digit >= base) break;
+            value = value * base + digit;
+        }
+        return static_cast<int32_t>(negative ? 0u - value : value);
+    }
+};
+
+// The current line, seen both as a key line and, when it opens with '[', as a section header.
+struct Line {
+    NameMatch key, section;
+    ValueScan value = {};
+    bool started = false, bracket = false, closed = false, sectionMatches = false, hasValue = false;
+
+    void Feed(Unit c) {
+        if (!started && IsBlank(c)) return;
+        if (!started) {
+            started = true;
+            bracket = c == '[';
+        } else if (bracket) {
+            if (c == ']') { // the name so far, should no later ']' come
+                closed = true;
+                sectionMatches = section.Matches();
+            }
+            section.Feed(c);
+        }
+        if (hasValue) {
+            value.Feed(c);
+        } else if (c == '=') {
+            hasValue = true;
+        } else {
+            key.Feed(c);
+        }
+    }
+};
+
+// Yields the file's characters: bytes, or UTF-16 code units after their byte order mark.
+struct Source {
+    std::FILE* file = nullptr;
+    unsigned char chunk[4096];
+    std::size_t size = 0, at = 0;
+    int utf16 = 0; // 0: bytes, 1: little-endian, 2: big-endian
+
+    bool Byte(unsigned char& b) {
+        if (at == size) {
+            size = std::fread(chunk, 1, sizeof chunk, file);
+            at = 0;
+            if (size == 0) return false; // end of file or a read error
+        }
+        b = chunk[at++];
+        return true;
+    }
+
+    void SkipMark() {
+        size = std::fread(chunk, 1, sizeof chunk, file);
+        const auto starts = [&](unsigned char a, unsigned char b) {
+            return size >= 2 && chunk[0] == a && chunk[1] == b;
+        };
+        if (starts(0xEF, 0xBB) && size >= 3 && chunk[2] == 0xBF) {
+            at = 3;
+        } else if (starts(0xFF, 0xFE) || starts(0xFE, 0xFF)) {
+            at = 2;
+            utf16 = chunk[0] == 0xFF ? 1 : 2;
+        }
+    }
+
+    bool Next(Unit& c) {
+        unsigned char a = 0, b = 0;
+        if (!Byte(a)) return false;
+        if (utf16 == 0) {
+            c = a;
+            return true;
+        }
+        if (!Byte(b)) return false; // an odd last byte is no character
+        c = utf16 == 1 ? a | Unit{b} << 8 : Unit{a} << 8 | b;
+        return true;
+    }
+};
+
+} // namespace
+
+int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+    if (section == nullptr || key == nullptr || path == nullptr) return fallback;
+    Source source;
+    source.file = std::fopen(path, "rb");
+    if (source.file == nullptr) return fallback;
+    std::setvbuf(source.file, nullptr, _IONBF, 0); // our chunk is the only buffer
+    source.SkipMark();
+
+    const Query sectionQuery = Trimmed(section), keyQuery = Trimmed(key);
+    bool inSection = sectionQuery.size == 0; // the lines before any header
+    bool entered = inSection;
+    int32_t result = fallback;
+    Line line{{keyQuery}, {sectionQuery}};
+    bool more = true;
+    while (more) {
+        Unit c = 0;
+        more = source.Next(c);
+        if (more && c != '\r' && c != '\n') {
+            line.Feed(c);
+            continue;
+        }
+        if (line.bracket && line.closed) {
+            if (entered) break; // the section ends, and later ones of its name are not read
+            inSection = entered = line.sectionMatches;
+        } else if (line.started && inSection && line.key.Matches()) {
+            if (line.hasValue) result = line.value.Value(fallback);
+            break;
+        }
+        line = Line{{keyQuery}, {sectionQuery}};
+    }
+    std::fclose(source.file);
+    return result;
+}
+
+} // namespace orv
