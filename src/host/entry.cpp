@@ -1,5 +1,6 @@
 #include "host/entry.h"
 
+#include "config/settings.h"
 #include "host/host.h"
 #include "host/keyboard.h"
 #include "host/script.h"
@@ -8,6 +9,7 @@
 namespace orv {
 
 void LoadModule() {
+    LoadSettings();
     ResetKeyStates();
     ResetPromptSet();
 }
