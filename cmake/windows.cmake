@@ -1,5 +1,5 @@
 # The game's plug-in, the Windows build of the substitute host and its runner.
-set(ORV_WIN_LINK -static -static-libgcc -static-libstdc++ -s)
+set(ORV_WIN_LINK -static -static-libgcc -static-libstdc++ -s -Wl,--gc-sections)
 
 file(GLOB ORV_WIN_BINDING CONFIGURE_DEPENDS src/host/win/*.cpp)
 add_library(Orv SHARED ${ORV_WIN_BINDING})

@@ -25,10 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (file == nullptr) return 0;
     std::fwrite(data, 1, size, file);
     std::fclose(file);
-    const orv::PromptLabels labels = orv::ReadPromptLabelsFrom(FuzzPath().c_str());
+    static orv::PromptLabels labels;
+    orv::ReadPromptLabelsFrom(FuzzPath().c_str(), labels);
     size_t total = 0;
-    for (const std::string& text : labels.text) {
-        if (text.find('\n') != std::string::npos) __builtin_trap();
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
+        std::string_view text = labels.Text(n);
+        if (text.size() > orv::kPromptLabelBytes || text.find('\n') != std::string_view::npos)
+            __builtin_trap();
+        if (labels.text[n][text.size()] != '\0') __builtin_trap();
         total += text.size();
     }
     if (total > size) __builtin_trap();

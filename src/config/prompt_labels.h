@@ -1,21 +1,28 @@
 // The texts of the prompts, read from a small key=text file once at script start.
 #pragma once
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <string_view>
 
 namespace orv {
 
 inline constexpr std::size_t kPromptLabelCount = 20;
+// A prompt shows a few words; longer labels are cut here, so no file can make the reader hungry.
+inline constexpr std::size_t kPromptLabelBytes = 1024;
 
-// Label i comes from line i + 1 of the file; bytes pass unchanged, so the file is in the game's encoding.
+// Label i comes from line i + 1 of the file; bytes pass unchanged, so the file is in the game's
+// encoding. Fixed buffers: reading the labels allocates nothing.
 struct PromptLabels {
-    std::string text[kPromptLabelCount];
+    char text[kPromptLabelCount][kPromptLabelBytes + 1] = {}; // each NUL-terminated for the game
+    uint16_t length[kPromptLabelCount] = {};                  // bytes kept, a NUL byte included
+
+    std::string_view Text(std::size_t i) const { return {text[i], length[i]}; }
 };
 
 // Reads "lml/Orv/prompts.gxt2" below the current directory.
-PromptLabels ReadPromptLabels();
+void ReadPromptLabels(PromptLabels& labels);
 
 // Reads the label file at `path`; a missing or unreadable file gives empty labels.
-PromptLabels ReadPromptLabelsFrom(const char* path);
+void ReadPromptLabelsFrom(const char* path, PromptLabels& labels);
 
 } // namespace orv

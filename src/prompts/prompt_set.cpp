@@ -52,14 +52,14 @@ constexpr Slot prioritised[] = {
 
 // Everything HideAllPrompts touches, in its order; the holster prompt is not among them.
 constexpr Slot hiddenByHideAll[] = {
-    &PromptSet::PromptChairGuitar,    &PromptSet::PromptBanjo,          &PromptSet::PromptConcertina,
-    &PromptSet::PromptHarmonica,      &PromptSet::PromptMusicMenu,      &PromptSet::PromptSmokeMenu,
-    &PromptSet::PromptClose,          &PromptSet::PromptSmokeRoll,      &PromptSet::PromptCigar,
-    &PromptSet::PromptCleanGun,       &PromptSet::PromptBrushHat,       &PromptSet::PromptCleanBoots,
-    &PromptSet::PromptPastimeMenu,    &PromptSet::PromptLeanWhittle,    &PromptSet::PromptSleepTwoHours,
-    &PromptSet::PromptSleepFourHours, &PromptSet::PromptSleepSixHours,  &PromptSet::PromptRailingSmoke,
-    &PromptSet::PromptRailingDrink,   &PromptSet::PromptMusicBack,      &PromptSet::PromptPastimeBack,
-    &PromptSet::PromptSmokeBack,      &PromptSet::PromptWhittle,        &PromptSet::PromptGroundGuitar,
+    &PromptSet::PromptChairGuitar,    &PromptSet::PromptBanjo,         &PromptSet::PromptConcertina,
+    &PromptSet::PromptHarmonica,      &PromptSet::PromptMusicMenu,     &PromptSet::PromptSmokeMenu,
+    &PromptSet::PromptClose,          &PromptSet::PromptSmokeRoll,     &PromptSet::PromptCigar,
+    &PromptSet::PromptCleanGun,       &PromptSet::PromptBrushHat,      &PromptSet::PromptCleanBoots,
+    &PromptSet::PromptPastimeMenu,    &PromptSet::PromptLeanWhittle,   &PromptSet::PromptSleepTwoHours,
+    &PromptSet::PromptSleepFourHours, &PromptSet::PromptSleepSixHours, &PromptSet::PromptRailingSmoke,
+    &PromptSet::PromptRailingDrink,   &PromptSet::PromptMusicBack,     &PromptSet::PromptPastimeBack,
+    &PromptSet::PromptSmokeBack,      &PromptSet::PromptWhittle,       &PromptSet::PromptGroundGuitar,
 };
 
 } // namespace
@@ -77,9 +77,10 @@ void CreatePrompt(Prompt& slot, const char* control, const char* label) {
 
 void CreatePrompts() {
     // The labels live only until the game has made its own texts of them.
-    PromptLabels labels = ReadPromptLabels();
+    PromptLabels labels;
+    ReadPromptLabels(labels);
     for (const PromptRow& row : promptRows)
-        CreatePrompt(promptSet.*row.slot, row.control, labels.text[row.label].c_str());
+        CreatePrompt(promptSet.*row.slot, row.control, labels.text[row.label]);
     for (Slot slot : prioritised) PromptSetPriority(promptSet.*slot);
 }
 

@@ -29,7 +29,13 @@ class PromptLabelsTest : public ::testing::Test {
         return path.string();
     }
 
+    const orv::PromptLabels& Read(const std::string& path) {
+        orv::ReadPromptLabelsFrom(path.c_str(), labelsRead);
+        return labelsRead;
+    }
+
     fs::path dir;
+    orv::PromptLabels labelsRead;
 };
 
 std::string Lines(int from, int to) { // "K<n>=label <n>\n" for n in [from, to)
@@ -52,6 +58,7 @@ struct Case {
 
 TEST_F(PromptLabelsTest, LinesBecomeLabels) {
     const std::string big(4 << 20, 'g');
+    const std::string cut = big.substr(0, orv::kPromptLabelBytes);
     const std::vector<Case> cases = {
         {"key and text", "ORV_LABEL_00=Play guitar\n", {"Play guitar"}},
         {"no equals sign: the whole line", "Play guitar\n", {"Play guitar"}},
@@ -70,40 +77,38 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"20 lines without a final line feed", Lines(0, 19) + "K19=label 19", Labels(20)},
         {"25 lines: the rest is ignored", Lines(0, 25), Labels(20)},
         {"empty file", "", {}},
-        {"4 MB line: cut at 16 KiB, the next line still read",
-         "A=" + big + "\r\nB=x\n",
-         {big.substr(0, 16 * 1024 - 2), "x"}},
-        {"a line of exactly 16 KiB keeps its CRLF rule",
-         "A=" + big.substr(0, 16 * 1024 - 2) + "\r\nB=x\n",
-         {big.substr(0, 16 * 1024 - 2), "x"}},
+        {"4 MB line: the label is cut, the next line still read", "A=" + big + "\r\nB=x\n", {cut, "x"}},
+        {"the cut applies to the label, not the key", big + "=y\n", {"y"}},
+        {"a label one short of the cut keeps its CRLF rule", "A=" + cut.substr(1) + "\r\n", {cut.substr(1)}},
+        {"a label of exactly the cut drops the CR past it", "A=" + cut + "\r\n", {cut}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        const orv::PromptLabels labels = orv::ReadPromptLabelsFrom(Write(std::to_string(i), c.file).c_str());
+        const orv::PromptLabels& labels = Read(Write(std::to_string(i), c.file));
         for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
             const std::string expected = n < c.expected.size() ? c.expected[n] : "";
-            EXPECT_TRUE(labels.text[n] == expected) << "label " << n << " has " << labels.text[n].size()
+            EXPECT_TRUE(labels.Text(n) == expected) << "label " << n << " has " << labels.Text(n).size()
                                                     << " bytes, expected " << expected.size();
+            EXPECT_EQ(labels.text[n][labels.length[n]], '\0') << "label " << n << " is not terminated";
         }
     }
 }
 
 // The reader works in blocks; a CRLF may straddle a block boundary wherever it falls.
 TEST_F(PromptLabelsTest, CrlfAcrossReadBoundaries) {
-    for (size_t length = 4085; length <= 4100; ++length) {
-        const std::string text(length, 'x');
-        const std::string path = Write("boundary", "A=" + text + "\r\nB=y\r\n");
-        const orv::PromptLabels labels = orv::ReadPromptLabelsFrom(path.c_str());
-        EXPECT_TRUE(labels.text[0] == text) << length;
-        EXPECT_EQ(labels.text[1], "y") << length;
+    for (size_t pad = 4085; pad <= 4097; ++pad) { // the CR of line 2 lands at byte pad + 4
+        const orv::PromptLabels& labels = Read(Write("boundary", std::string(pad, 'p') + "\nA=x\r\nB=y\r\n"));
+        EXPECT_EQ(labels.Text(0), std::string(orv::kPromptLabelBytes, 'p')) << pad;
+        EXPECT_EQ(labels.Text(1), "x") << pad;
+        EXPECT_EQ(labels.Text(2), "y") << pad;
     }
 }
 
 TEST_F(PromptLabelsTest, MissingFileGivesEmptyLabels) {
     for (const fs::path& path : {dir / "absent.gxt2", dir}) { // nothing there, and a directory
-        const orv::PromptLabels labels = orv::ReadPromptLabelsFrom(path.string().c_str());
-        for (const std::string& text : labels.text) EXPECT_EQ(text, "");
+        const orv::PromptLabels& labels = Read(path.string());
+        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_EQ(labels.Text(n), "");
     }
 }
 
@@ -114,10 +119,10 @@ TEST_F(PromptLabelsTest, ShippedFileHasTwentyLabels) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')), orv::kPromptLabelCount);
     EXPECT_EQ(bytes.find('\r'), std::string::npos);
-    const orv::PromptLabels labels = orv::ReadPromptLabelsFrom(path.c_str());
-    for (const std::string& text : labels.text) EXPECT_FALSE(text.empty());
-    EXPECT_EQ(labels.text[0], "Play guitar");
-    EXPECT_EQ(labels.text[19], "Play guitar");
+    const orv::PromptLabels& labels = Read(path);
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_FALSE(labels.Text(n).empty());
+    EXPECT_EQ(labels.Text(0), "Play guitar");
+    EXPECT_EQ(labels.Text(19), "Play guitar");
 }
 
 TEST_F(PromptLabelsTest, ReadsFromTheCurrentDirectory) {
@@ -125,9 +130,10 @@ TEST_F(PromptLabelsTest, ReadsFromTheCurrentDirectory) {
     Write("lml/Orv/prompts.gxt2", "A=first\n");
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
-    const orv::PromptLabels labels = orv::ReadPromptLabels();
+    orv::PromptLabels labels;
+    orv::ReadPromptLabels(labels);
     fs::current_path(previous);
-    EXPECT_EQ(labels.text[0], "first");
+    EXPECT_EQ(labels.Text(0), "first");
 }
 
 } // namespace

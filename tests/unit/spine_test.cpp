@@ -63,9 +63,8 @@ TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
     EXPECT_TRUE(Has(Lines(3), "wait 0"));
 }
 
-TEST_F(Spine, TheFrameLoopAllocatesNothing) {
+TEST_F(Spine, NeitherTheStartUpNorTheFrameLoopAllocates) {
     sim::LoadPlugin(nullptr);
-    Run(2); // the start-up may allocate (the label texts); the passes after it may not
     for (int i = 0; i < 20; ++i) {
         sim::StepFrame();
         EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << sim::Frame();
