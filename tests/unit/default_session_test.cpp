@@ -19,7 +19,9 @@ TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
     for (const sim::CallRecord& c : sim::Calls()) {
         registrations += c.call.hash == 0x04F97DE45A519419;
         bool shows = c.call.hash == 0x8A0FB4D03A630D21 || c.call.hash == 0x71215ACCFDE075EE;
-        if (c.frame == 1 && shows) EXPECT_EQ(c.call.words[1], 0u) << "a prompt shown at start-up";
+        if (c.frame == 1 && shows) {
+            EXPECT_EQ(c.call.words[1], 0u) << "a prompt shown at start-up";
+        }
     }
     EXPECT_EQ(registrations, 25);
 
