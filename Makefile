@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test fuzz format clean
+.PHONY: all deps win package linux asan run test bench fuzz format clean
 
 all: package linux
 
@@ -30,6 +30,9 @@ run: package linux
 test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
+
+bench: linux
+	build/linux/orv-bench
 
 # Each fuzz target for FUZZ_SECONDS (default 60), its corpus kept in build/fuzz/corpus/.
 FUZZ_SECONDS ?= 60

@@ -13,6 +13,12 @@ target_link_libraries(orv-sim PRIVATE orv_sim)
 set(ORV_WIN_BUILD_DIR "${CMAKE_SOURCE_DIR}/build/win" CACHE PATH "The Windows cross-build, for the tests under Wine")
 set(ORV_PACKAGE_DIR "${CMAKE_SOURCE_DIR}/build/package" CACHE PATH "The packaged plug-in")
 
+find_package(benchmark QUIET)
+if(benchmark_FOUND AND NOT ORV_FUZZ)
+    add_executable(orv-bench bench/frame_bench.cpp)
+    target_link_libraries(orv-bench PRIVATE orv_sim benchmark::benchmark)
+endif()
+
 if(ORV_FUZZ)
     add_subdirectory(fuzz)
 else()
