@@ -47,7 +47,8 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels) {
         }
     }
     // A last line without a line feed is read whole; its carriage return, if any, is part of it.
-    if (line < kPromptLabelCount && kept > 0) {
+    // Ending it also terminates what a dropped key may have left in its buffer.
+    if (line < kPromptLabelCount) {
         lastKeptIsCr = false;
         endLine();
     }

@@ -66,6 +66,7 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"equals sign last: empty", "A=\nB=x\n", {"", "x"}},
         {"empty lines give empty labels", "\n\nC=x\n", {"", "", "x"}},
         {"last line without a line feed", "A=x\nB=y", {"x", "y"}},
+        {"last line is a key and its equals sign", "A=x\nBB=", {"x", ""}},
         {"CRLF line ends", "A=x\r\nB=y\r\n", {"x", "y"}},
         {"only the CR before the LF goes", "A=x\r\r\n", {"x\r"}},
         {"lone CR is kept", "A=x\ry\nB=z\n", {"x\ry", "z"}},
