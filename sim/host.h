@@ -35,9 +35,9 @@ struct CallRecord {
 
 constexpr int32_t frameMs = 33;
 
-void ResetHost();             // a fresh world: model, record, clock; nothing registered
-void StepFrame();             // one game frame: resumes the script when its wait is over
-void RestartScript();         // the host starts the script entry anew at the next frame
+void ResetHost();     // a fresh world: model, record, clock; nothing registered
+void StepFrame();     // one game frame: resumes the script when its wait is over
+void RestartScript(); // the host starts the script entry anew at the next frame
 void DeliverKey(uint32_t key, bool up, bool wasDown); // one keyboard event, to the registered handler
 void Note(const std::string& text); // a line of the record that is not a call (session events)
 
@@ -50,7 +50,7 @@ KeyboardFn RegisteredKeyboard();
 const std::vector<CallRecord>& Calls();
 const std::string& RecordText();
 const char* NameOfHash(uint32_t hash); // as asked of HashOf in this run, or null
-void SetRecordCalls(bool on); // benchmarks turn the text record off
+void SetRecordCalls(bool on);          // benchmarks turn the text record off
 
 // Heap allocations the plug-in made during the last frame (Linux build; 0 where not counted).
 uint64_t FrameAllocations();

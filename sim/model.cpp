@@ -57,7 +57,8 @@ void EndModelFrame(int32_t frameMs) {
     model.pressed.clear();
     model.released.clear();
     model.disabled.clear();
-    model.gameTimer = static_cast<int32_t>(static_cast<uint32_t>(model.gameTimer) + static_cast<uint32_t>(frameMs));
+    model.gameTimer =
+        static_cast<int32_t>(static_cast<uint32_t>(model.gameTimer) + static_cast<uint32_t>(frameMs));
 }
 
 namespace {
@@ -65,7 +66,9 @@ namespace {
 int32_t I(const Call& c, int i) { return static_cast<int32_t>(static_cast<uint32_t>(c.words[i])); }
 uint32_t U(const Call& c, int i) { return static_cast<uint32_t>(c.words[i]); }
 float F(const Call& c, int i) { return std::bit_cast<float>(static_cast<uint32_t>(c.words[i])); }
-const char* S(const Call& c, int i) { return reinterpret_cast<const char*>(static_cast<uintptr_t>(c.words[i])); }
+const char* S(const Call& c, int i) {
+    return reinterpret_cast<const char*>(static_cast<uintptr_t>(c.words[i]));
+}
 
 // The game leaves junk above the 32 bits it answers, so a reader that takes more than it should shows.
 constexpr uint64_t junk = 0xA5A5A5A500000000ull;
@@ -78,8 +81,12 @@ void PutVector(uint64_t* r, float x, float y, float z) {
     r[2] = junk | std::bit_cast<uint32_t>(z);
 }
 
-bool Pressed(uint32_t control) { return Contains(model.pressed, control) && !Contains(model.disabled, control); }
-bool Released(uint32_t control) { return Contains(model.released, control) && !Contains(model.disabled, control); }
+bool Pressed(uint32_t control) {
+    return Contains(model.pressed, control) && !Contains(model.disabled, control);
+}
+bool Released(uint32_t control) {
+    return Contains(model.released, control) && !Contains(model.disabled, control);
+}
 
 uint32_t NextRandom() {
     uint32_t x = model.rng;
@@ -196,8 +203,10 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         }
         break;
     case 0xA86D5F069399F44D:
-        if (me) PutVector(r, m.x, m.y, m.z);
-        else PutVector(r, 0, 0, 0);
+        if (me)
+            PutVector(r, m.x, m.y, m.z);
+        else
+            PutVector(r, 0, 0, 0);
         break;
     case 0xC230DD956E2F5507:
         PutFloat(r, me ? m.heading : 0.0f);

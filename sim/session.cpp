@@ -58,8 +58,10 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                 error = "line " + std::to_string(number) + ": " + w[0] + " needs a number";
                 return false;
             }
-            if (w[0] == "frames") out.frames = static_cast<int>(v);
-            else out.seed = static_cast<uint32_t>(v);
+            if (w[0] == "frames")
+                out.frames = static_cast<int>(v);
+            else
+                out.seed = static_cast<uint32_t>(v);
             continue;
         }
         if (!Integer(w[0], v) || v < 1 || w.size() < 2) {
@@ -110,12 +112,15 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         (verb == "press" ? m.pressed : m.released).push_back(HashOrName(w[1]));
     } else if (verb == "key" && arity(2) && Integer(w[1], a)) {
         uint32_t key = static_cast<uint32_t>(a);
-        if (w[2] == "down") DeliverKey(key, false, false);
-        else if (w[2] == "up") DeliverKey(key, true, true);
+        if (w[2] == "down")
+            DeliverKey(key, false, false);
+        else if (w[2] == "up")
+            DeliverKey(key, true, true);
         else if (w[2] == "tap") {
             DeliverKey(key, false, false);
             DeliverKey(key, true, true);
-        } else return fail("takes down, up or tap");
+        } else
+            return fail("takes down, up or tap");
     } else if (verb == "keyboard" && arity(1) && Integer(w[1], a)) {
         m.keyboardMouse = a != 0;
     } else if (verb == "position" && arity(3) && Number(w[1], x) && Number(w[2], y) && Number(w[3], z)) {
@@ -151,10 +156,14 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "horse" && arity(1) && Integer(w[1], a)) {
         SetAttribute(m.saddleHorse, static_cast<int32_t>(a));
     } else if (verb == "mount" && w.size() >= 2 && w.size() <= 3) {
-        if (w[1] == "none") m.mount = 0;
-        else if (w[1] == "saddle") m.mount = m.saddleHorse;
-        else if (w[1] == "other") m.mount = m.saddleHorse + 1;
-        else return fail("takes none, saddle or other");
+        if (w[1] == "none")
+            m.mount = 0;
+        else if (w[1] == "saddle")
+            m.mount = m.saddleHorse;
+        else if (w[1] == "other")
+            m.mount = m.saddleHorse + 1;
+        else
+            return fail("takes none, saddle or other");
         if (w.size() == 3) {
             if (!Integer(w[2], a)) return fail("points must be a number");
             SetAttribute(m.mount, static_cast<int32_t>(a));
@@ -172,7 +181,8 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     return true;
 }
 
-bool RunSession(const Session& s, const char* pluginPath, std::string& error, FrameObserver observer, void* self) {
+bool RunSession(const Session& s, const char* pluginPath, std::string& error, FrameObserver observer,
+                void* self) {
     ResetHost();
     if (s.seed) TheModel().rng = s.seed;
     if (!LoadPlugin(pluginPath)) {
@@ -190,8 +200,8 @@ bool RunSession(const Session& s, const char* pluginPath, std::string& error, Fr
     return true;
 }
 
-int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder, const char* recordPath,
-                    std::string& error, FrameObserver observer, void* self) {
+int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
+                    const char* recordPath, std::string& error, FrameObserver observer, void* self) {
     namespace fs = std::filesystem;
     Session s;
     if (!ReadSessionFile(sessionPath, s, error)) return 2;

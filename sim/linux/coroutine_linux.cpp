@@ -33,7 +33,8 @@ size_t driverStackSize = 0;
 
 void SwitchToDriver(bool finishing) {
 #if ORV_FIBER_ASAN
-    __sanitizer_start_switch_fiber(finishing ? nullptr : &scriptFakeStack, driverStackBottom, driverStackSize);
+    __sanitizer_start_switch_fiber(finishing ? nullptr : &scriptFakeStack, driverStackBottom,
+                                   driverStackSize);
 #else
     (void)finishing;
 #endif

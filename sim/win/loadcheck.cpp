@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "asi-loadcheck: LoadLibrary failed (%lu)\n", GetLastError());
         return 1;
     }
-    HANDLE thread = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+    HANDLE thread = CreateThread(
+        nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
     if (thread) {
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);

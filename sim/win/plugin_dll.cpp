@@ -22,7 +22,8 @@ void UnloadPlugin() {
 // Windows delivers thread notifications itself: a thread that starts and ends brings both.
 void ThreadNotify(unsigned reason) {
     if (reason != 2) return;
-    HANDLE thread = CreateThread(nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
+    HANDLE thread = CreateThread(
+        nullptr, 0, [](LPVOID) -> DWORD { return 0; }, nullptr, 0, nullptr);
     if (thread) {
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);

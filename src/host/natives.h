@@ -72,6 +72,9 @@ template <class R = void, class... A> R Invoke(uint64_t hash, A... args) {
 
 using native::Invoke;
 
+// One line per native, kept as a table.
+// clang-format off
+
 // Prompts
 inline Prompt PromptRegisterBegin() { return Invoke<Prompt>(0x04F97DE45A519419); }
 inline void PromptSetControl(Prompt p, Hash control) { Invoke(0xB5352B7494A08258, p, control); }
@@ -166,5 +169,7 @@ inline Entity PlayerHorse(Ped ped) { return Invoke<Entity>(0xB48050D326E9A2F3, p
 inline Entity PedMount(Ped ped) { return Invoke<Entity>(0xE7E11B8DCBED1058, ped); }
 inline int32_t AttributePoints(Entity e) { return Invoke<int32_t>(0x219DA04BAA9CB065, e, 16); }
 inline void SetAttributePoints(Entity e) { Invoke(0x09A59688C26D88DF, e, 16, 770); }
+
+// clang-format on
 
 } // namespace orv

@@ -31,9 +31,14 @@ TEST_F(Natives, IntegersAreZeroExtendedAndFloatsPushTheirBitPattern) {
     const Case cases[] = {
         {"float 1.0 and 0.0", [] { orv::CamOrbitRange(1.0f, 0.0f); }, 0x2126C740A4AC370B, {0x3F800000, 0}},
         {"negative handle", [] { orv::PromptSetEnabled(-1, true); }, 0x8A0FB4D03A630D21, {0xFFFFFFFF, 1}},
-        {"hash above 2^31", [] { orv::PromptSetControl(7, 0xDEADBEEF); }, 0xB5352B7494A08258, {7, 0xDEADBEEF}},
+        {"hash above 2^31",
+         [] { orv::PromptSetControl(7, 0xDEADBEEF); },
+         0xB5352B7494A08258,
+         {7, 0xDEADBEEF}},
         {"fixed arguments", [] { orv::DisableControl(0x1234); }, 0xFE99B66D079CF6BC, {0, 0x1234, 1}},
-        {"core overpower", [] { orv::CoreOverpower(2, 1, 500.0f); }, 0x4AF5A4C7B9157D14,
+        {"core overpower",
+         [] { orv::CoreOverpower(2, 1, 500.0f); },
+         0x4AF5A4C7B9157D14,
          {2, 1, std::bit_cast<uint32_t>(500.0f), 1}},
         {"clock step", [] { orv::AddClockTime(); }, 0xAB7C251C7701D336, {0, 0, 30}},
         {"no arguments", [] { orv::PlayerPed(); }, 0x096275889B8E0EE0, {}},
@@ -48,9 +53,9 @@ TEST_F(Natives, IntegersAreZeroExtendedAndFloatsPushTheirBitPattern) {
 
 TEST_F(Natives, ScenarioPointsGoToTheGameExactlyAsTheGameTakesThem) {
     orv::CreateScenarioPoint(0xABCDEF01, {1.5f, -2.0f, 3.25f}, 90.0f);
-    EXPECT_EQ(Words(), (std::vector<uint64_t>{0xABCDEF01, std::bit_cast<uint32_t>(1.5f), std::bit_cast<uint32_t>(-2.0f),
-                                              std::bit_cast<uint32_t>(3.25f), std::bit_cast<uint32_t>(90.0f), 0,
-                                              0xFFFFFFFFFFFFFFFF, 1}));
+    EXPECT_EQ(Words(), (std::vector<uint64_t>{0xABCDEF01, std::bit_cast<uint32_t>(1.5f),
+                                              std::bit_cast<uint32_t>(-2.0f), std::bit_cast<uint32_t>(3.25f),
+                                              std::bit_cast<uint32_t>(90.0f), 0, 0xFFFFFFFFFFFFFFFF, 1}));
     for (bool flag : {true, false}) {
         orv::UseScenarioPoint(2, 501, flag);
         uint64_t f = flag ? 1 : 0;
@@ -89,8 +94,8 @@ TEST_F(Natives, ResultsAreReadFromTheirOwnBytesOnly) {
     uint32_t held = 0;
     orv::CurrentWeaponHash(m.player, &held);
     EXPECT_EQ(held, 0x5C54EFD4u);
-    EXPECT_EQ(Words(), (std::vector<uint64_t>{static_cast<uint32_t>(m.player), reinterpret_cast<uintptr_t>(&held), 1,
-                                              0, 1}));
+    EXPECT_EQ(Words(), (std::vector<uint64_t>{static_cast<uint32_t>(m.player),
+                                              reinterpret_cast<uintptr_t>(&held), 1, 0, 1}));
 }
 
 TEST_F(Natives, TheSubstituteGameKnowsEveryNativeByName) {
@@ -107,15 +112,16 @@ TEST_F(Natives, TheRecordShowsWordsByKindAndNoAddress) {
     orv::CreateScenarioPoint(h, {0, 0, 0}, 0);
     orv::GameText t = orv::LiteralString("a\"b");
     orv::PromptSetText(101, t);
-    EXPECT_EQ(Lines(0), (std::vector<std::string>{
-                            "0 FD340785ADF8CFB7 HashOf \"INPUT_CONTEXT_Y\" = 0xD51B784F<INPUT_CONTEXT_Y>",
-                            "0 B5352B7494A08258 PromptSetControl 101 0xD51B784F<INPUT_CONTEXT_Y>",
-                            "0 2126C740A4AC370B CamOrbitRange f:3F800000(1) f:40300000(2.75)",
-                            "0 94B745CE41DB58A1 CreateScenarioPoint 0xD51B784F<INPUT_CONTEXT_Y> f:00000000(0) "
-                            "f:00000000(0) f:00000000(0) f:00000000(0) 0 0xFFFFFFFFFFFFFFFF 1 = 501",
-                            "0 FA925AC00EB830B9 LiteralString 10 \"LITERAL_STRING\" \"a\\x22b\" = t1",
-                            "0 5DD02A8318420DD7 PromptSetText 101 t1",
-                        }));
+    EXPECT_EQ(Lines(0),
+              (std::vector<std::string>{
+                  "0 FD340785ADF8CFB7 HashOf \"INPUT_CONTEXT_Y\" = 0xD51B784F<INPUT_CONTEXT_Y>",
+                  "0 B5352B7494A08258 PromptSetControl 101 0xD51B784F<INPUT_CONTEXT_Y>",
+                  "0 2126C740A4AC370B CamOrbitRange f:3F800000(1) f:40300000(2.75)",
+                  "0 94B745CE41DB58A1 CreateScenarioPoint 0xD51B784F<INPUT_CONTEXT_Y> f:00000000(0) "
+                  "f:00000000(0) f:00000000(0) f:00000000(0) 0 0xFFFFFFFFFFFFFFFF 1 = 501",
+                  "0 FA925AC00EB830B9 LiteralString 10 \"LITERAL_STRING\" \"a\\x22b\" = t1",
+                  "0 5DD02A8318420DD7 PromptSetText 101 t1",
+              }));
 }
 
 } // namespace

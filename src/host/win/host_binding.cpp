@@ -36,14 +36,15 @@ bool win::ResolveHost() {
     HMODULE module = GetModuleHandleA("ScriptHookRDR2.dll");
     if (module == nullptr) return false;
     HostExports found{};
-    bool all = Find(module, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", found.scriptRegister) &&
-               Find(module, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", found.scriptUnregister) &&
-               Find(module, "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerRegister) &&
-               Find(module, "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerUnregister) &&
-               Find(module, "?scriptWait@@YAXK@Z", found.scriptWait) &&
-               Find(module, "?nativeInit@@YAX_K@Z", found.nativeInit) &&
-               Find(module, "?nativePush64@@YAX_K@Z", found.nativePush64) &&
-               Find(module, "?nativeCall@@YAPEA_KXZ", found.nativeCall);
+    bool all =
+        Find(module, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", found.scriptRegister) &&
+        Find(module, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", found.scriptUnregister) &&
+        Find(module, "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerRegister) &&
+        Find(module, "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerUnregister) &&
+        Find(module, "?scriptWait@@YAXK@Z", found.scriptWait) &&
+        Find(module, "?nativeInit@@YAX_K@Z", found.nativeInit) &&
+        Find(module, "?nativePush64@@YAX_K@Z", found.nativePush64) &&
+        Find(module, "?nativeCall@@YAPEA_KXZ", found.nativeCall);
     if (all) exports = found;
     return all;
 }
@@ -53,7 +54,9 @@ void host::ScriptRegister(void* module, ScriptEntry entry) {
 }
 void host::ScriptUnregister(void* module) { exports.scriptUnregister(static_cast<HMODULE>(module)); }
 void host::KeyboardHandlerRegister(KeyboardHandlerFn handler) { exports.keyboardHandlerRegister(handler); }
-void host::KeyboardHandlerUnregister(KeyboardHandlerFn handler) { exports.keyboardHandlerUnregister(handler); }
+void host::KeyboardHandlerUnregister(KeyboardHandlerFn handler) {
+    exports.keyboardHandlerUnregister(handler);
+}
 void host::ScriptWait(uint32_t ms) { exports.scriptWait(ms); }
 void host::NativeInit(uint64_t hash) { exports.nativeInit(hash); }
 void host::NativePush64(uint64_t word) { exports.nativePush64(word); }
