@@ -2,35 +2,20 @@
 // can have a value, so every answer is the fallback.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "config/profile_reader.h"
-
-namespace {
-
-const std::string& FuzzPath() {
-    static const std::string path = (std::filesystem::temp_directory_path() /
-                                     ("orv-profile-fuzz-" + std::to_string(std::random_device{}()) + ".ini"))
-                                        .string();
-    return path;
-}
-
-} // namespace
+#include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(FuzzPath().c_str(), "wb");
-    if (file == nullptr) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const char* path = orvfuzz::WriteInputFile("orv-profile-fuzz-", data, size);
+    if (path == nullptr) return 0;
     const char* keys[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC", "", " A "};
     bool anyEquals = std::memchr(data, '=', size) != nullptr;
     for (const char* key : keys) {
         for (const char* section : {"SETTINGS", "", "s"}) {
-            int32_t v = orv::ReadProfileInt(section, key, -7, FuzzPath().c_str());
+            int32_t v = orv::ReadProfileInt(section, key, -7, path);
             if (!anyEquals && v != -7) __builtin_trap();
         }
     }

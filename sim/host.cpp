@@ -19,7 +19,6 @@ struct HostState {
     int frame = 0;
     int resumeFrame = 0; // the script sleeps until this frame
     Call pending;
-    bool calling = false;
     alignas(8) uint64_t result[4] = {};
     AnswerFn answer = AnswerFromModel;
     void* answerSelf = nullptr;
@@ -41,7 +40,7 @@ void RunScript() {
 
 void HostScriptRegister(void* module, ScriptEntry entry) {
     HostScope scope;
-    if (!host.module || host.module != module) ++host.modules;
+    if (host.module != module) ++host.modules;
     host.module = module;
     host.script = entry;
     host.needStart = true;
@@ -83,7 +82,6 @@ void HostNativeInit(uint64_t hash) {
     HostScope scope;
     host.pending = Call{};
     host.pending.hash = hash;
-    host.calling = true;
 }
 
 void HostNativePush64(uint64_t word) {
@@ -105,7 +103,6 @@ uint64_t* HostNativeCall() {
         host.calls.push_back(r);
         RecordCall(host.frame, host.pending, host.result);
     }
-    host.calling = false;
     return host.result;
 }
 

@@ -23,7 +23,6 @@ char* stack = nullptr;
 CoroutineEntry entryFn = nullptr;
 bool alive = false;
 bool inside = false;
-bool fresh = false;
 #if ORV_FIBER_ASAN
 void* driverFakeStack = nullptr;
 void* scriptFakeStack = nullptr;
@@ -70,12 +69,10 @@ void CoStart(CoroutineEntry entry) {
     scriptContext.uc_link = nullptr;
     makecontext(&scriptContext, Trampoline, 0);
     alive = true;
-    fresh = true;
 }
 
 void CoResume() {
     if (!alive) return;
-    fresh = false;
 #if ORV_FIBER_ASAN
     __sanitizer_start_switch_fiber(&driverFakeStack, stack, stackSize);
 #endif
@@ -87,10 +84,7 @@ void CoResume() {
 
 void CoYield() { SwitchToDriver(false); }
 
-void CoDrop() {
-    alive = false;
-    fresh = false;
-}
+void CoDrop() { alive = false; }
 
 bool CoAlive() { return alive; }
 bool CoInside() { return inside; }

@@ -13,12 +13,9 @@
 
 namespace {
 
-using orvtest::SimTest;
+using orvtest::Native;
 
-constexpr uint64_t hashOf = 0xFD340785ADF8CFB7;
-constexpr uint64_t pedUsesScenario = 0x34D6AC1157C8226C;
-constexpr uint64_t controlJustPressed = 0x580417101DDB492F;
-constexpr uint64_t distance3 = 0x2A488C176D52CCA5;
+using orvtest::SimTest;
 
 struct Catalogue : SimTest {
     orv::ScenarioCatalogue catalogue{};
@@ -28,7 +25,7 @@ struct Catalogue : SimTest {
         orv::BuildScenarioCatalogue(catalogue);
         std::vector<std::string> names;
         for (const sim::CallRecord& c : sim::Calls()) {
-            EXPECT_EQ(c.call.hash, hashOf);
+            EXPECT_EQ(c.call.hash, Native("HashOf"));
             names.emplace_back(reinterpret_cast<const char*>(c.call.words[0]));
         }
         return names;
@@ -174,19 +171,19 @@ TEST_F(Catalogue, MembershipTestsStopAtTheFirstHit) {
     size_t before = sim::Calls().size();
     m.scenario = sim::Joaat("PROP_HUMAN_PIANO_SKETCHY");
     EXPECT_TRUE(orv::UsesAnyScenario(m.player, catalogue.PianoScenarios));
-    EXPECT_EQ(CountOf(pedUsesScenario), 2);
+    EXPECT_EQ(CountOf(Native("PedUsesScenario")), 2);
     EXPECT_EQ(sim::Calls().back().call.words[0], static_cast<uint64_t>(m.player));
     m.scenario = 0;
     EXPECT_FALSE(orv::UsesAnyScenario(m.player, catalogue.PianoScenarios));
-    EXPECT_EQ(CountOf(pedUsesScenario), 5);
+    EXPECT_EQ(CountOf(Native("PedUsesScenario")), 5);
 
     m.pressed = {sim::Joaat("INPUT_FRONTEND_NAV_UP")};
     EXPECT_TRUE(orv::AnyControlJustPressed(catalogue.NavControls));
-    EXPECT_EQ(CountOf(controlJustPressed), 3);
+    EXPECT_EQ(CountOf(Native("ControlJustPressed")), 3);
     EXPECT_EQ(sim::Calls().back().call.words[0], 0u); // control pad 0
     m.pressed.clear();
     EXPECT_FALSE(orv::AnyControlJustPressed(catalogue.NavControls));
-    EXPECT_EQ(CountOf(controlJustPressed), 7);
+    EXPECT_EQ(CountOf(Native("ControlJustPressed")), 7);
     EXPECT_EQ(sim::Calls().size() - before, 12u);
 }
 
@@ -214,7 +211,7 @@ TEST_F(Catalogue, SpotScanIsNearOnlyBelowTwoAndStopsAtTheFirstNearRow) {
     for (const Case& c : cases) {
         sim::ResetHost();
         EXPECT_EQ(orv::ScanSpots(catalogue, c.position), c.far) << c.what;
-        EXPECT_EQ(CountOf(distance3), c.distances) << c.what;
+        EXPECT_EQ(CountOf(Native("Distance3")), c.distances) << c.what;
     }
 
     // The character's position first, then the row.

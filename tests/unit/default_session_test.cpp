@@ -9,6 +9,8 @@
 
 namespace {
 
+using orvtest::Native;
+
 TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
     std::string error;
     ASSERT_EQ(sim::RunSessionFiles(nullptr, ORV_SOURCE_DIR "/sim/sessions/default.session",
@@ -17,8 +19,8 @@ TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
         << error;
     int registrations = 0;
     for (const sim::CallRecord& c : sim::Calls()) {
-        registrations += c.call.hash == 0x04F97DE45A519419;
-        bool shows = c.call.hash == 0x8A0FB4D03A630D21 || c.call.hash == 0x71215ACCFDE075EE;
+        registrations += c.call.hash == Native("PromptRegisterBegin");
+        bool shows = c.call.hash == Native("PromptSetEnabled") || c.call.hash == Native("PromptSetVisible");
         if (c.frame == 1 && shows) {
             EXPECT_EQ(c.call.words[1], 0u) << "a prompt shown at start-up";
         }

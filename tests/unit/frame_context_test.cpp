@@ -11,22 +11,9 @@
 
 namespace {
 
-using orvtest::SimTest;
+using orvtest::Native;
 
-constexpr uint64_t promptRegisterBegin = 0x04F97DE45A519419;
-constexpr uint64_t hashOf = 0xFD340785ADF8CFB7;
-constexpr uint64_t playerPed = 0x096275889B8E0EE0;
-constexpr uint64_t pedUsesScenario = 0x34D6AC1157C8226C;
-constexpr uint64_t pedLeavingScenario = 0x0C3CB2E600C8977D;
-constexpr uint64_t controlJustReleased = 0x50F940259D3841E6;
-constexpr uint64_t controlJustPressed = 0x580417101DDB492F;
-constexpr uint64_t entityCoords = 0xA86D5F069399F44D;
-constexpr uint64_t entityHeading = 0xC230DD956E2F5507;
-constexpr uint64_t distance3 = 0x2A488C176D52CCA5;
-constexpr uint64_t pedLeanSign = 0x84D0BF2B21862059;
-constexpr uint64_t scriptRunCount = 0x8E34C953364A76DD;
-constexpr uint64_t heldWeaponEntity = 0x3B390A939AF0B5FC;
-constexpr uint64_t entityAsObject = 0x280BBE5601EAA983;
+using orvtest::SimTest;
 
 std::string NameOf(uint64_t hash) {
     const sim::NativeInfo* n = sim::FindNative(hash);
@@ -49,33 +36,33 @@ void Append(std::vector<std::string>& to, uint64_t hash, int times = 1) {
 // every spot.
 std::vector<std::string> IdleHead() {
     std::vector<std::string> s;
-    Append(s, playerPed);
-    Append(s, hashOf); // INPUT_CONTEXT_X
-    Append(s, controlJustReleased);
-    Append(s, pedLeavingScenario);
-    Append(s, controlJustPressed, 4);
-    Append(s, pedUsesScenario, 3 + 3); // piano, ground
-    Append(s, pedUsesScenario, 9 + 8); // chore pick-up, put-down
-    Append(s, entityCoords);
-    Append(s, entityHeading);
-    Append(s, distance3, 106);
+    Append(s, Native("PlayerPed"));
+    Append(s, Native("HashOf")); // INPUT_CONTEXT_X
+    Append(s, Native("ControlJustReleased"));
+    Append(s, Native("PedLeavingScenario"));
+    Append(s, Native("ControlJustPressed"), 4);
+    Append(s, Native("PedUsesScenario"), 3 + 3); // piano, ground
+    Append(s, Native("PedUsesScenario"), 9 + 8); // chore pick-up, put-down
+    Append(s, Native("EntityCoords"));
+    Append(s, Native("EntityHeading"));
+    Append(s, Native("Distance3"), 106);
     for (int i = 0; i < 13; ++i) { // lean: each member, then the game's own sign
-        Append(s, pedUsesScenario);
-        Append(s, pedLeanSign);
+        Append(s, Native("PedUsesScenario"));
+        Append(s, Native("PedLeanSign"));
     }
-    Append(s, pedUsesScenario, 28); // seat
-    Append(s, hashOf);              // shop_pearson
-    Append(s, scriptRunCount);
-    Append(s, playerPed);
-    Append(s, heldWeaponEntity);
-    Append(s, entityAsObject);
+    Append(s, Native("PedUsesScenario"), 28); // seat
+    Append(s, Native("HashOf"));              // shop_pearson
+    Append(s, Native("ScriptRunCount"));
+    Append(s, Native("PlayerPed"));
+    Append(s, Native("HeldWeaponEntity"));
+    Append(s, Native("EntityAsObject"));
     return s;
 }
 
 // The calls of a frame up to and including the last sampling call, EntityAsObject.
 std::vector<sim::CallRecord> HeadOf(const std::vector<sim::CallRecord>& calls) {
     for (size_t i = 0; i < calls.size(); ++i)
-        if (calls[i].call.hash == entityAsObject)
+        if (calls[i].call.hash == Native("EntityAsObject"))
             return {calls.begin(), calls.begin() + static_cast<long>(i) + 1};
     return calls;
 }
@@ -105,14 +92,14 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     ASSERT_GT(frame1.size(), 83 + head.size());
     const size_t prompts = frame1.size() - 83 - head.size();
 
-    EXPECT_EQ(frame1[0].call.hash, promptRegisterBegin);
+    EXPECT_EQ(frame1[0].call.hash, Native("PromptRegisterBegin"));
     int registered = 0;
-    for (size_t i = 0; i < prompts; ++i) registered += frame1[i].call.hash == promptRegisterBegin;
+    for (size_t i = 0; i < prompts; ++i) registered += frame1[i].call.hash == Native("PromptRegisterBegin");
     EXPECT_EQ(registered, 25);
 
     std::vector<std::string> built;
     for (size_t i = prompts; i < prompts + 83; ++i) {
-        bool named = frame1[i].call.hash == hashOf;
+        bool named = frame1[i].call.hash == Native("HashOf");
         built.emplace_back(named ? TextOf(frame1[i]) : NameOf(frame1[i].call.hash));
     }
     EXPECT_EQ(built, catalogueNames);
@@ -154,7 +141,7 @@ struct FrameContext : SimTest {
         context.player = sim::TheModel().player;
         sim::SetAnswerer(
             [](void*, const sim::Call& call, uint64_t* result) {
-                if (call.hash == pedUsesScenario &&
+                if (call.hash == Native("PedUsesScenario") &&
                     sim::Contains(inUse, static_cast<uint32_t>(call.words[1])))
                     result[0] = 1;
                 else
@@ -174,7 +161,7 @@ struct FrameContext : SimTest {
     }
     static bool AskedName(size_t mark, const char* name) {
         for (const sim::CallRecord& c : Since(mark))
-            if (c.call.hash == hashOf && std::string(TextOf(c)) == name) return true;
+            if (c.call.hash == Native("HashOf") && std::string(TextOf(c)) == name) return true;
         return false;
     }
 };
@@ -288,19 +275,19 @@ TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
         std::vector<sim::CallRecord> calls = Since(mark);
         size_t start = 0;
         for (size_t i = 0; i < calls.size(); ++i)
-            if (calls[i].call.hash == distance3) start = i + 1;
+            if (calls[i].call.hash == Native("Distance3")) start = i + 1;
         ASSERT_GE(calls.size(), start + 28) << c.what;
         std::vector<sim::CallRecord> lean(calls.begin() + static_cast<long>(start), calls.end() - 28);
         std::vector<std::string> expected;
         for (int i = 0; i < c.membersAsked; ++i) {
-            Append(expected, pedUsesScenario);
+            Append(expected, Native("PedUsesScenario"));
             bool memberMatched = c.scenario && i == c.membersAsked - 1 && c.leaning;
-            if (!memberMatched) Append(expected, pedLeanSign);
+            if (!memberMatched) Append(expected, Native("PedLeanSign"));
         }
         EXPECT_EQ(Names(lean), expected) << c.what;
         size_t member = 0;
         for (const sim::CallRecord& r : lean) {
-            if (r.call.hash == pedUsesScenario) {
+            if (r.call.hash == Native("PedUsesScenario")) {
                 EXPECT_EQ(r.call.words[1], catalogue.LeanScenarios[member++]) << c.what;
             }
         }

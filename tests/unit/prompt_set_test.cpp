@@ -9,6 +9,8 @@
 
 namespace {
 
+using orvtest::Native;
+
 namespace fs = std::filesystem;
 using orvtest::SimTest;
 
@@ -95,8 +97,9 @@ TEST_F(PromptSetTest, ControlsAreHashedOncePerPromptAndPrioritiesSetInTheirOrder
     int hashes = 0;
     std::vector<int32_t> prioritised;
     for (const sim::CallRecord& c : CallsOf(1)) {
-        if (c.call.hash == 0xCA24F528D0D16289) prioritised.push_back(static_cast<int32_t>(c.call.words[0]));
-        if (prioritised.empty() && c.call.hash == 0xFD340785ADF8CFB7) ++hashes;
+        if (c.call.hash == Native("PromptSetPriority"))
+            prioritised.push_back(static_cast<int32_t>(c.call.words[0]));
+        if (prioritised.empty() && c.call.hash == Native("HashOf")) ++hashes;
     }
     EXPECT_EQ(hashes, 25);
     const orv::PromptSet& s = orv::promptSet;
@@ -111,8 +114,8 @@ TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
     orv::HideAllPrompts();
     EXPECT_EQ(sim::Calls().size() - first, 48u);
     for (size_t i = first; i < sim::Calls().size(); i += 2) { // enable call first, then visibility
-        EXPECT_EQ(sim::Calls()[i].call.hash, 0x8A0FB4D03A630D21u);
-        EXPECT_EQ(sim::Calls()[i + 1].call.hash, 0x71215ACCFDE075EEu);
+        EXPECT_EQ(sim::Calls()[i].call.hash, Native("PromptSetEnabled"));
+        EXPECT_EQ(sim::Calls()[i + 1].call.hash, Native("PromptSetVisible"));
         EXPECT_EQ(sim::Calls()[i].call.words[0], sim::Calls()[i + 1].call.words[0]);
     }
     for (const sim::PromptState& p : sim::TheModel().prompts) {

@@ -4,13 +4,25 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalogue.h"
 #include "host.h"
 #include "model.h"
 #include "plugin.h"
 
 namespace orvtest {
+
+// The hash of a native, by the name the substitute game knows it by.
+inline uint64_t Native(const char* name) {
+    int count = 0;
+    const sim::NativeInfo* all = sim::NativeCatalogue(&count);
+    for (int i = 0; i < count; ++i)
+        if (std::string_view(all[i].name) == name) return all[i].hash;
+    ADD_FAILURE() << "no native named " << name;
+    return 0;
+}
 
 struct SimTest : ::testing::Test {
     void SetUp() override { sim::ResetHost(); }

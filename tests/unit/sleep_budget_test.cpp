@@ -10,9 +10,9 @@
 
 namespace {
 
-using orvtest::SimTest;
+using orvtest::Native;
 
-constexpr uint64_t gameTimer = 0x4F67E8ECA7D3F667;
+using orvtest::SimTest;
 
 struct SleepBudget : SimTest {
     orv::SleepBudget budget{};
@@ -23,7 +23,7 @@ struct SleepBudget : SimTest {
     }
     static int TimerReads() {
         int n = 0;
-        for (const sim::CallRecord& c : sim::Calls()) n += c.call.hash == gameTimer;
+        for (const sim::CallRecord& c : sim::Calls()) n += c.call.hash == Native("GameTimer");
         return n;
     }
 };
