@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test bench fuzz format clean
+.PHONY: all deps win package linux asan run test bench fuzz soak format clean
 
 all: package linux
 
@@ -34,18 +34,38 @@ test: package linux asan
 bench: linux
 	build/linux/orv-bench
 
-# Each fuzz target for FUZZ_SECONDS (default 60), its corpus kept in build/fuzz/corpus/.
+# Each fuzz target for FUZZ_SECONDS (default 60), seeded with its checked-in corpus (tests/data/fuzz/),
+# new inputs kept in build/fuzz/corpus/; FUZZ_JOBS processes per target share that corpus;
+# FUZZ_TARGETS picks targets. Each prints its executions and executions per second; logs in build/fuzz/logs/.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?= $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
-	@for t in build/fuzz/fuzz/*_fuzz; do \
-		mkdir -p build/fuzz/corpus/$$(basename $$t); \
-		$$t -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$(basename $$t) || exit 1; \
+	@mkdir -p build/fuzz/logs build/fuzz/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build/fuzz/corpus/$$t; rm -f build/fuzz/logs/$$t.*.log; pids=; j=0; \
+		while [ $$j -lt $(FUZZ_JOBS) ]; do \
+			build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+				-artifact_prefix=build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t tests/data/fuzz/$$t \
+				>build/fuzz/logs/$$t.$$j.log 2>&1 & pids="$$pids $$!"; j=$$((j + 1)); \
+		done; \
+		rc=0; for p in $$pids; do wait $$p || rc=1; done; \
+		sh scripts/fuzz-summary.sh $$t build/fuzz/logs/$$t.*.log; \
+		[ $$rc = 0 ] || { grep -h -A30 -E 'ERROR|finding|deadly' build/fuzz/logs/$$t.*.log | head -60; exit 1; }; \
 	done
 
+# Seeded random play, SOAK_SEEDS seeds of SOAK_FRAMES frames each (1,000,000 frames in all);
+# SEED=N replays one seed exactly, the one a finding names.
+SOAK_SEEDS ?= 50
+SOAK_FRAMES ?= 20000
+soak: linux
+	@if [ -n "$(SEED)" ]; then build/linux/tests/orv-soak --seed $(SEED) --seeds 1 --frames $(SOAK_FRAMES); \
+	else build/linux/tests/orv-soak --seed 1 --seeds $(SOAK_SEEDS) --frames $(SOAK_FRAMES); fi
+
 format:
-	@find src sim tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src sim tests bench fuzz soak -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -22,6 +22,9 @@ struct HostState {
     alignas(8) uint64_t result[4] = {};
     AnswerFn answer = AnswerFromModel;
     void* answerSelf = nullptr;
+    WaitFn waitObserver = nullptr;
+    void* waitObserverSelf = nullptr;
+    uint64_t callsSinceWait = 0;
     std::vector<CallRecord> calls;
     bool recordCalls = true;
     uint64_t frameAllocations = 0;
@@ -72,6 +75,8 @@ void HostKeyboardHandlerUnregister(KeyboardFn handler) {
 void HostScriptWait(uint32_t ms) {
     HostScope scope;
     RecordLine(host.frame, "wait " + std::to_string(ms));
+    host.callsSinceWait = 0;
+    if (host.waitObserver) host.waitObserver(host.waitObserverSelf, ms);
     if (!CoInside()) return; // a wait outside the script fiber has nothing to suspend
     uint32_t frames = ms == 0 ? 1u : (ms + frameMs - 1) / frameMs;
     host.resumeFrame = host.frame + static_cast<int>(frames);
@@ -94,6 +99,7 @@ uint64_t* HostNativeCall() {
     HostScope scope;
     std::memset(host.result, 0, sizeof host.result);
     if (host.pending.count > 16) host.pending.count = 16;
+    ++host.callsSinceWait;
     host.answer(host.answerSelf, host.pending, host.result);
     if (host.recordCalls) {
         CallRecord r;
@@ -111,6 +117,13 @@ void SetAnswerer(AnswerFn answer, void* self) {
     host.answerSelf = self;
 }
 
+void SetWaitObserver(WaitFn observe, void* self) {
+    host.waitObserver = observe;
+    host.waitObserverSelf = self;
+}
+
+uint64_t CallsSinceWait() { return host.callsSinceWait; }
+
 void ResetHost() {
     CoDrop();
     host = HostState{};
@@ -126,6 +139,7 @@ void StepFrame() {
         if (host.needStart) {
             host.needStart = false;
             CoStart(host.script);
+            host.callsSinceWait = 0;
             host.resumeFrame = host.frame;
         }
         if (CoAlive() && host.frame >= host.resumeFrame) RunScript();

@@ -26,6 +26,13 @@ uint64_t* HostNativeCall();
 using AnswerFn = void (*)(void* self, const Call& call, uint64_t* result);
 void SetAnswerer(AnswerFn answer, void* self);
 
+// Sees every scriptWait the script makes, before it suspends; soak and fuzz drivers check waits here.
+using WaitFn = void (*)(void* self, uint32_t ms);
+void SetWaitObserver(WaitFn observe, void* self);
+
+// Native calls since the script last waited (or started): a script that never yields shows here.
+uint64_t CallsSinceWait();
+
 // One recorded native call, kept for tests beside the text record.
 struct CallRecord {
     int frame = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "clock.h"
@@ -38,6 +39,9 @@ void Remove(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(
 
 } // namespace
 
+// Frame numbers must fit an int: a larger one would wrap to a frame that never comes.
+constexpr long long kMaxFrame = std::numeric_limits<int>::max();
+
 bool ParseSession(const std::string& text, Session& out, std::string& error) {
     out = Session{};
     std::istringstream in(text);
@@ -54,7 +58,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         if (w.empty()) continue;
         long long v = 0;
         if (w[0] == "frames" || w[0] == "seed") {
-            if (w.size() != 2 || !Integer(w[1], v) || v < 0) {
+            if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > kMaxFrame) {
                 error = "line " + std::to_string(number) + ": " + w[0] + " needs a number";
                 return false;
             }
@@ -64,7 +68,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                 out.seed = static_cast<uint32_t>(v);
             continue;
         }
-        if (!Integer(w[0], v) || v < 1 || w.size() < 2) {
+        if (!Integer(w[0], v) || v < 1 || v > kMaxFrame || w.size() < 2) {
             error = "line " + std::to_string(number) + ": expected <frame> <verb> [args]";
             return false;
         }

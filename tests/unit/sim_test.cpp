@@ -74,6 +74,11 @@ TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     EXPECT_EQ(s.events[1].words, (std::vector<std::string>{"scenario", "PROP_HUMAN_SEAT_CHAIR"}));
     EXPECT_FALSE(sim::ParseSession("frames\n", s, error));
     EXPECT_FALSE(sim::ParseSession("x scenario none\n", s, error));
+    // Frame numbers beyond an int used to wrap to a frame that never comes (found by fuzzing).
+    EXPECT_FALSE(sim::ParseSession("2147483648 scenario none\n", s, error));
+    EXPECT_FALSE(sim::ParseSession("555555555555555555555 scenario none\n", s, error));
+    EXPECT_FALSE(sim::ParseSession("frames 4294967297\n", s, error));
+    EXPECT_TRUE(sim::ParseSession("2147483647 scenario none\n", s, error));
     ASSERT_TRUE(sim::ParseSession("4 fly away\n", s, error));
     EXPECT_FALSE(sim::ApplyEvent(s.events[0], error));
     EXPECT_NE(error.find("line 1"), std::string::npos);
