@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
+#include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 
 namespace orv {
@@ -19,6 +20,7 @@ namespace {
 struct ScriptState {
     FrameContext context;
     ScenarioCatalogue catalogue;
+    MenuFlags menu;
     SleepBudget sleepBudget; // advanced by the sleep step
     AmbientState ambient;
 };
@@ -33,7 +35,8 @@ struct ScriptState {
         UpdateWashing(state.context, state.ambient);
         SampleShopAndWeapon(state.context);
         UpdateCleanGun(state.context, state.ambient);
-        // The prompt menu, the leaf actions and the sleep step come here.
+        UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
+        // The leaf actions and the sleep step run here, in that order.
         SuppressCombatMusic(state.context);
         CleanHorses(state.context);
         host::ScriptWait(0);
