@@ -1,5 +1,6 @@
 #include "host/script.h"
 
+#include "actions/scenario_launch.h"
 #include "actions/sleep_budget.h"
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
@@ -30,7 +31,8 @@ struct ScriptState {
         SampleShopAndWeapon(state.context);
         // The gun cleaning runs here, with the weapon just sampled.
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
-        // The leaf actions, the sleep step and the two world options run here, in that order.
+        RunLeafActions(state.context, state.catalogue);
+        // The sleep step and the two world options run here, in that order.
         host::ScriptWait(0);
     }
 }
