@@ -1,5 +1,6 @@
 #include "host/script.h"
 
+#include "actions/scenario_launch.h"
 #include "actions/sleep_budget.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
@@ -36,7 +37,8 @@ struct ScriptState {
         SampleShopAndWeapon(state.context);
         UpdateCleanGun(state.context, state.ambient);
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
-        // The leaf actions and the sleep step run here, in that order.
+        RunLeafActions(state.context, state.catalogue);
+        // The sleep step runs here.
         SuppressCombatMusic(state.context);
         CleanHorses(state.context);
         host::ScriptWait(0);
