@@ -60,6 +60,7 @@ struct Model {
     // Time and chance
     int32_t gameTimer = 100000;
     int32_t clockSeconds = 12 * 3600; // seconds into the day
+    bool clockHeld = false;           // the game holds its clock: AddClockTime moves nothing
     uint32_t rng = 0x9E3779B9u;
 
     // Screen

@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include "actions/scenario_launch.h"
+#include "actions/sleep.h"
 #include "actions/sleep_budget.h"
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
@@ -18,6 +19,7 @@ struct ScriptState {
     FrameContext context;
     ScenarioCatalogue catalogue;
     MenuFlags menu;
+    SleepState sleep;
     SleepBudget sleepBudget; // advanced by the sleep step
 };
 
@@ -32,7 +34,8 @@ struct ScriptState {
         // The gun cleaning runs here, with the weapon just sampled.
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
         RunLeafActions(state.context, state.catalogue);
-        // The sleep step and the two world options run here, in that order.
+        RunSleepActions(state.sleep, state.menu, state.sleepBudget, state.context);
+        // The two world options run here.
         host::ScriptWait(0);
     }
 }
