@@ -54,6 +54,11 @@ void SetAttribute(int32_t entity, int32_t points) {
 }
 
 void EndModelFrame(int32_t frameMs) {
+    // The game updates its prompts between frames: what is shown now can complete in the next one.
+    for (PromptState& p : model.prompts) {
+        p.shownAtFrameStart = p.enabled && p.visible;
+        p.shownThisFrame = false;
+    }
     model.pressed.clear();
     model.released.clear();
     model.disabled.clear();
@@ -86,6 +91,12 @@ bool Pressed(uint32_t control) {
 }
 bool Released(uint32_t control) {
     return Contains(model.released, control) && !Contains(model.disabled, control);
+}
+
+// The game completes only prompts it had on screen when it read the frame's input, so a prompt the
+// script brings up in a frame does not take that frame's press.
+void NoteShown(PromptState& p, bool wasShown) {
+    if (!wasShown && p.enabled && p.visible && !p.shownAtFrameStart) p.shownThisFrame = true;
 }
 
 uint32_t NextRandom() {
@@ -134,14 +145,23 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
         break;
     case 0x8A0FB4D03A630D21:
-        if (PromptState* p = FindPrompt(I(c, 0))) p->enabled = I(c, 1) != 0;
+        if (PromptState* p = FindPrompt(I(c, 0))) {
+            bool was = p->enabled && p->visible;
+            p->enabled = I(c, 1) != 0;
+            NoteShown(*p, was);
+        }
         break;
     case 0x71215ACCFDE075EE:
-        if (PromptState* p = FindPrompt(I(c, 0))) p->visible = I(c, 1) != 0;
+        if (PromptState* p = FindPrompt(I(c, 0))) {
+            bool was = p->enabled && p->visible;
+            p->visible = I(c, 1) != 0;
+            NoteShown(*p, was);
+        }
         break;
-    case 0xC92AC953F0A982AE: { // PromptCompleted: enabled, visible and its control pressed this frame
+    case 0xC92AC953F0A982AE: { // PromptCompleted: shown, and its control pressed this frame
         PromptState* p = FindPrompt(I(c, 0));
-        PutInt(r, p && p->registered && p->enabled && p->visible && Pressed(p->control));
+        PutInt(r,
+               p && p->registered && p->enabled && p->visible && !p->shownThisFrame && Pressed(p->control));
         break;
     }
     case 0xFD340785ADF8CFB7:

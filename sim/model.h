@@ -23,7 +23,9 @@ struct PromptState {
     bool standardMode = false;
     bool enabled = false;
     bool visible = false;
-    int32_t priority = -1; // -1: never set
+    bool shownAtFrameStart = false; // enabled and visible when the game last updated its prompts
+    bool shownThisFrame = false;    // brought up by the script after that: it cannot complete yet
+    int32_t priority = -1;          // -1: never set
 };
 
 struct ScenarioPoint {
