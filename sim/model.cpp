@@ -54,14 +54,10 @@ void SetAttribute(int32_t entity, int32_t points) {
 }
 
 void EndModelFrame(int32_t frameMs) {
-    // The game updates its prompts between frames: what is shown now can complete in the next one.
-    for (PromptState& p : model.prompts) {
-        p.shownAtFrameStart = p.enabled && p.visible;
-        p.shownThisFrame = false;
-    }
     model.pressed.clear();
     model.released.clear();
     model.disabled.clear();
+    ++model.frame;
     model.gameTimer =
         static_cast<int32_t>(static_cast<uint32_t>(model.gameTimer) + static_cast<uint32_t>(frameMs));
 }
@@ -89,14 +85,16 @@ void PutVector(uint64_t* r, float x, float y, float z) {
 bool Pressed(uint32_t control) {
     return Contains(model.pressed, control) && !Contains(model.disabled, control);
 }
-bool Released(uint32_t control) {
-    return Contains(model.released, control) && !Contains(model.disabled, control);
+// A press lands on what the player saw: a prompt brought on screen in this frame cannot have been
+// pressed yet, so one press never runs down a chain of menus.
+void SetShown(PromptState& p, bool enabled, bool visible) {
+    if (enabled && visible && !(p.enabled && p.visible)) p.shownInFrame = model.frame;
+    p.enabled = enabled;
+    p.visible = visible;
 }
 
-// The game completes only prompts it had on screen when it read the frame's input, so a prompt the
-// script brings up in a frame does not take that frame's press.
-void NoteShown(PromptState& p, bool wasShown) {
-    if (!wasShown && p.enabled && p.visible && !p.shownAtFrameStart) p.shownThisFrame = true;
+bool Released(uint32_t control) {
+    return Contains(model.released, control) && !Contains(model.disabled, control);
 }
 
 uint32_t NextRandom() {
@@ -145,23 +143,15 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
         break;
     case 0x8A0FB4D03A630D21:
-        if (PromptState* p = FindPrompt(I(c, 0))) {
-            bool was = p->enabled && p->visible;
-            p->enabled = I(c, 1) != 0;
-            NoteShown(*p, was);
-        }
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, I(c, 1) != 0, p->visible);
         break;
     case 0x71215ACCFDE075EE:
-        if (PromptState* p = FindPrompt(I(c, 0))) {
-            bool was = p->enabled && p->visible;
-            p->visible = I(c, 1) != 0;
-            NoteShown(*p, was);
-        }
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, p->enabled, I(c, 1) != 0);
         break;
-    case 0xC92AC953F0A982AE: { // PromptCompleted: shown, and its control pressed this frame
+    case 0xC92AC953F0A982AE: { // PromptCompleted: on screen before this frame, still so, and pressed
         PromptState* p = FindPrompt(I(c, 0));
-        PutInt(r,
-               p && p->registered && p->enabled && p->visible && !p->shownThisFrame && Pressed(p->control));
+        PutInt(r, p && p->registered && p->enabled && p->visible && p->shownInFrame != m.frame &&
+                      Pressed(p->control));
         break;
     }
     case 0xFD340785ADF8CFB7:
@@ -169,6 +159,9 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         break;
     case 0x096275889B8E0EE0:
         PutInt(r, m.player);
+        break;
+    case 0x217E9DC48139933D: // PlayerId
+        PutInt(r, m.playerId);
         break;
     case 0x34D6AC1157C8226C:
         PutInt(r, me && m.scenario != 0 && m.scenario == U(c, 1));
@@ -320,8 +313,8 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case 0xFB4891BD7578CDC1:
         PutInt(r, me && Contains(m.worn, U(c, 1)));
         break;
-    case 0xABC532F9098BFD9D:
-        PutInt(r, me ? m.combatSignal : 0);
+    case 0xABC532F9098BFD9D: // CombatSignal asks of the player, not the character
+        PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.combatSignal : 0);
         break;
     case 0x4859F1FC66A6278E:
         PutInt(r, me && m.inCombat);
@@ -329,8 +322,8 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case 0xB9EFD5C25018725A:
         if (S(c, 0) && std::strcmp(S(c, 0), "OpenWorldMusicDisabled") == 0) m.musicDisabled = I(c, 1) != 0;
         break;
-    case 0xB48050D326E9A2F3:
-        PutInt(r, me ? m.saddleHorse : 0);
+    case 0xB48050D326E9A2F3: // PlayerHorse, likewise
+        PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.saddleHorse : 0);
         break;
     case 0xE7E11B8DCBED1058:
         PutInt(r, me ? m.mount : 0);

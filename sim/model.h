@@ -23,9 +23,8 @@ struct PromptState {
     bool standardMode = false;
     bool enabled = false;
     bool visible = false;
-    bool shownAtFrameStart = false; // enabled and visible when the game last updated its prompts
-    bool shownThisFrame = false;    // brought up by the script after that: it cannot complete yet
-    int32_t priority = -1;          // -1: never set
+    int32_t priority = -1;     // -1: never set
+    int64_t shownInFrame = -1; // the model frame in which the plug-in last brought it on screen
 };
 
 struct ScenarioPoint {
@@ -41,6 +40,7 @@ struct Attribute {
 struct Model {
     // The player's character
     int32_t player = 2;
+    int32_t playerId = 0;  // the game's player, a number unlike the character handle
     uint32_t scenario = 0; // hash of the scenario in use, 0 for none
     bool leaving = false;
     bool leanSign = false;
@@ -60,6 +60,7 @@ struct Model {
     std::vector<uint32_t> pressed, released, disabled;
 
     // Time and chance
+    int64_t frame = 0; // frames the model has ended
     int32_t gameTimer = 100000;
     int32_t clockSeconds = 12 * 3600; // seconds into the day
     bool clockHeld = false;           // the game holds its clock: AddClockTime moves nothing

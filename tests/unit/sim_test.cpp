@@ -11,7 +11,7 @@ using orvtest::SimTest;
 
 struct Sim : SimTest {};
 
-TEST_F(Sim, APromptCompletesOnlyWhenEnabledVisibleAndItsControlIsPressedThatFrame) {
+TEST_F(Sim, APromptCompletesOnlyWhenOnScreenSinceAnEarlierFrameAndItsControlIsPressedInThisOne) {
     orv::Prompt p = orv::PromptRegisterBegin();
     orv::Hash control = orv::HashOf("INPUT_CONTEXT_Y");
     orv::PromptSetControl(p, control);
@@ -28,25 +28,14 @@ TEST_F(Sim, APromptCompletesOnlyWhenEnabledVisibleAndItsControlIsPressedThatFram
     for (const Case& c : cases) {
         orv::PromptSetEnabled(p, c.enabled);
         orv::PromptSetVisible(p, c.visible);
-        sim::StepFrame(); // the game takes up the prompt's new state
+        EXPECT_FALSE(orv::PromptCompleted(p)) << "a prompt brought on screen this frame was not pressed yet";
+        sim::StepFrame();
         if (c.pressed) m.pressed.push_back(control);
         if (c.disabled) orv::DisableControl(control);
         EXPECT_EQ(orv::PromptCompleted(p), c.completes) << c.enabled << c.visible << c.pressed << c.disabled;
         sim::StepFrame(); // the press is gone with the frame
         EXPECT_FALSE(orv::PromptCompleted(p));
     }
-
-    // Brought up in the frame of the press, it takes the press only from the next frame on.
-    orv::PromptSetEnabled(p, false);
-    sim::StepFrame();
-    orv::PromptSetEnabled(p, true);
-    m.pressed.push_back(control);
-    EXPECT_FALSE(orv::PromptCompleted(p));
-    sim::StepFrame();
-    m.pressed.push_back(control);
-    orv::PromptSetEnabled(p, false); // hidden and shown again in one frame: on screen all along for the game
-    orv::PromptSetEnabled(p, true);
-    EXPECT_TRUE(orv::PromptCompleted(p));
 }
 
 TEST_F(Sim, AScenarioPointSeatsThePlayerWhereItStands) {
