@@ -57,11 +57,12 @@ fuzz: deps
 	done
 
 # Seeded random play, SOAK_SEEDS seeds of SOAK_FRAMES frames each (1,000,000 frames in all);
-# SEED=N replays one seed exactly, the one a finding names.
+# SEED=N replays one seed exactly, the one a finding names; SOAK_RECORD=1 prints the finding's frames.
 SOAK_SEEDS ?= 50
 SOAK_FRAMES ?= 20000
 soak: linux
-	@if [ -n "$(SEED)" ]; then build/linux/tests/orv-soak --seed $(SEED) --seeds 1 --frames $(SOAK_FRAMES); \
+	@if [ -n "$(SEED)" ]; then build/linux/tests/orv-soak --seed $(SEED) --seeds 1 --frames $(SOAK_FRAMES) \
+		$(if $(SOAK_RECORD),--record); \
 	else build/linux/tests/orv-soak --seed 1 --seeds $(SOAK_SEEDS) --frames $(SOAK_FRAMES); fi
 
 format:

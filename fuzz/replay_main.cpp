@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         }
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::fprintf(stderr, "%s\n", path.c_str()); // names the input if it brings the run down
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        static const uint8_t none = 0; // libFuzzer never passes a null pointer, not even for no bytes
+        LLVMFuzzerTestOneInput(bytes.empty() ? &none : bytes.data(), bytes.size());
     }
     std::printf("%zu inputs replayed\n", files.size());
     return 0;

@@ -65,7 +65,8 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         }
         long long v = 0;
         if (w[0] == "frames" || w[0] == "seed") {
-            if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > kMaxFrame) {
+            const long long most = w[0] == "frames" ? kMaxFrame : std::numeric_limits<uint32_t>::max();
+            if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > most) {
                 error = "line " + std::to_string(number) + ": " + w[0] + " needs a number";
                 return false;
             }

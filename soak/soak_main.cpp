@@ -3,7 +3,7 @@
 // menu controls, changes the hour and the timer, and is restarted or reloaded now and then. A finding
 // names its seed and frame; the same seed replays the same run exactly.
 //
-//   orv-soak [--seed N] [--seeds COUNT] [--frames F]    seeds N .. N+COUNT-1, F frames each
+//   orv-soak [--seed N] [--seeds COUNT] [--frames F] [--record]   seeds N .. N+COUNT-1, F frames each
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +28,9 @@ constexpr uint64_t kPedUsesScenario = 0x34D6AC1157C8226C;
 constexpr uint64_t kPedUsesAnyScenario = 0x57AB4A3080F85143;
 constexpr uint64_t kAddClockTime = 0xAB7C251C7701D336;
 constexpr uint64_t kGameTimer = 0x4F67E8ECA7D3F667;
+constexpr uint64_t kPostFxStop = 0xB4FD7446BAB2F394;
+constexpr uint64_t kUseScenarioPoint = 0xCCDAE6324B6A821C;
+constexpr uint64_t kPromptSetVisible = 0x71215ACCFDE075EE;
 constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 const char* const kScenarios[] = {"PROP_HUMAN_SEAT_CHAIR",
@@ -57,10 +60,12 @@ const char* const kScenarios[] = {"PROP_HUMAN_SEAT_CHAIR",
                                   "WORLD_HUMAN_BUCKET_DRINK_GROUND",
                                   "WORLD_HUMAN_SMOKE",
                                   "SOMETHING_ELSE_ENTIRELY"};
-const char* const kControls[] = {
-    "INPUT_CONTEXT_X",         "INPUT_CONTEXT_A",         "INPUT_CONTEXT_B",         "INPUT_CONTEXT_Y",
-    "INPUT_INTERACT_OPTION1",  "INPUT_SWITCH_SHOULDER",   "INPUT_QUICK_USE_ITEM",    "INPUT_FRONTEND_NAV_UP",
-    "INPUT_FRONTEND_NAV_DOWN", "INPUT_FRONTEND_NAV_LEFT", "INPUT_FRONTEND_NAV_RIGHT"};
+const char* const kControls[] = {"INPUT_CONTEXT_X",     "INPUT_CONTEXT_A",        "INPUT_CONTEXT_B",
+                                 "INPUT_CONTEXT_Y",     "INPUT_INTERACT_OPTION1", "INPUT_SWITCH_SHOULDER",
+                                 "INPUT_QUICK_USE_ITEM"};
+// A navigation press also gets the player up from the scenario, so it comes rarely.
+const char* const kNavControls[] = {"INPUT_FRONTEND_NAV_UP", "INPUT_FRONTEND_NAV_DOWN",
+                                    "INPUT_FRONTEND_NAV_LEFT", "INPUT_FRONTEND_NAV_RIGHT"};
 
 template <class T, size_t N> constexpr size_t Count(const T (&)[N]) { return N; }
 
@@ -82,17 +87,19 @@ struct Watch {
     int passWaits = 0;
     int passStartFrame = 1;
     bool askedScenario = false, scenarioSeen = false, clockStep = false, timerRead = false;
-    uint64_t sleepPasses = 0;
+    uint64_t sleepSteps = 0; // clock steps of the sleep under way
     uint64_t frameCalls = 0;
     // The idle pass: its count in a fresh run, what the budget's stamp adds, and the current stretch.
     uint64_t idleReference = 0;
     int64_t idleStretch = -1;
-    bool idleFrame = false, idleBefore = false;
+    bool idleFrame = false, idleBefore = false, idlePassBefore = false;
     std::string finding;
     uint64_t idlePassesChecked = 0, sleepsSeen = 0, passesChecked = 0;
+    uint64_t promptsShown = 0, launches = 0, longWaits = 0; // how much of the plug-in the play reached
 };
 
 Watch watch;
+bool keepRecord = false; // --record: a finding prints the record of its frame and the one before
 
 void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
@@ -115,8 +122,16 @@ void Answer(void*, const sim::Call& call, uint64_t* result) {
         watch.scenarioSeen |= yes;
     } else if (call.hash == kAddClockTime) {
         watch.clockStep = true;
+        if (++watch.sleepSteps == 1) ++watch.sleepsSeen;
+        if (watch.sleepSteps > kLongestSleepPasses) Finding("a sleep runs past a whole day of clock steps");
+    } else if (call.hash == kPostFxStop) {
+        watch.sleepSteps = 0; // the sleep has ended
     } else if (call.hash == kGameTimer) {
         watch.timerRead = true;
+    } else if (call.hash == kUseScenarioPoint) {
+        ++watch.launches;
+    } else if (call.hash == kPromptSetVisible && call.words[1] != 0) {
+        ++watch.promptsShown;
     }
 }
 
@@ -137,17 +152,14 @@ void EndOfPass() {
     if (watch.askedScenario && !watch.scenarioSeen && sim::TheModel().scenario == 0 &&
         !OnlyTheHolsterPromptShows())
         Finding("a menu prompt shows while the player uses no scenario");
-    if (watch.clockStep) {
-        if (++watch.sleepPasses == 1) ++watch.sleepsSeen;
-        if (watch.sleepPasses > kLongestSleepPasses) Finding("a sleep runs past a whole day of clock steps");
-    } else {
-        watch.sleepPasses = 0;
-    }
+    if (!watch.clockStep) watch.sleepSteps = 0;
     // An idle pass costs what it costs in a fresh run, or one timer read more once the sleep budget
-    // has taken a stamp; within a stretch of idle passes it never changes.
-    const bool wholeIdlePass =
-        watch.passWaits == 1 && watch.passStartFrame == sim::Frame() && watch.idleFrame && watch.idleBefore;
-    if (wholeIdlePass && watch.idleReference != 0) {
+    // has taken a stamp; within a stretch of idle passes it never changes. The first idle pass after
+    // play may still put down something carried, so the check starts with the second.
+    const bool wholeIdlePass = watch.passWaits == 1 && watch.passStartFrame == sim::Frame() &&
+                               watch.idleFrame && watch.idleBefore && watch.askedScenario &&
+                               !watch.scenarioSeen && !watch.clockStep && sim::TheModel().scenario == 0;
+    if (wholeIdlePass && watch.idlePassBefore && watch.idleReference != 0) {
         ++watch.idlePassesChecked;
         const uint64_t n = watch.passCalls;
         if (n != watch.idleReference && n != watch.idleReference + 1)
@@ -157,15 +169,19 @@ void EndOfPass() {
             Finding("an idle pass made " + std::to_string(n) + " native calls after " +
                     std::to_string(watch.idleStretch));
         watch.idleStretch = static_cast<int64_t>(n);
-    } else if (!wholeIdlePass) {
+    } else {
         watch.idleStretch = -1;
     }
+    watch.idlePassBefore = wholeIdlePass;
 }
 
 void OnWait(void*, uint32_t ms) {
     if (ms > kLongestWaitMs) Finding("a wait of " + std::to_string(ms) + " ms");
     ++watch.passWaits;
-    if (ms != 0) return;
+    if (ms != 0) {
+        ++watch.longWaits;
+        return;
+    }
     EndOfPass();
     watch.passCalls = 0;
     watch.passWaits = 0;
@@ -179,13 +195,14 @@ void PassRestarts() {
     watch.passWaits = 0;
     watch.askedScenario = watch.scenarioSeen = watch.clockStep = watch.timerRead = false;
     watch.passStartFrame = sim::Frame() + 1;
-    watch.sleepPasses = 0;
+    watch.sleepSteps = 0;
     watch.idleStretch = -1;
+    watch.idlePassBefore = false;
 }
 
 void FreshWorld() {
     sim::ResetHost();
-    sim::SetRecordCalls(false);
+    sim::SetRecordCalls(keepRecord);
     sim::SetAnswerer(Answer, nullptr);
     sim::SetWaitObserver(OnWait, nullptr);
     PassRestarts();
@@ -256,7 +273,6 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
         if (p.idle) {
             p.framesLeft = 20 + static_cast<int>(rng.Below(400));
             MakeIdle(m);
-            m.released.push_back(Hash("INPUT_CONTEXT_B")); // puts down anything carried
             return false;
         }
         p.framesLeft = 50 + static_cast<int>(rng.Below(1500));
@@ -273,11 +289,17 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
         return false;
     }
     if (p.idle) {
+        if (m.scenario != 0) { // a launch that was under way when the player turned idle seated them
+            MakeIdle(m);
+            return false;
+        }
+        m.released.push_back(Hash("INPUT_CONTEXT_B"));  // puts down anything carried, shows nothing
         if (rng.OneIn(50)) Tap(hotkey == 90 ? 91 : 90); // a key that is not the hotkey changes nothing
         return true;
     }
-    if (rng.OneIn(40)) Tap(hotkey);
-    if (rng.OneIn(12)) m.pressed.push_back(Hash(kControls[rng.Below(Count(kControls))]));
+    if (rng.OneIn(25)) Tap(hotkey);
+    if (rng.OneIn(4)) m.pressed.push_back(Hash(kControls[rng.Below(Count(kControls))]));
+    if (rng.OneIn(300)) m.pressed.push_back(Hash(kNavControls[rng.Below(Count(kNavControls))]));
     if (rng.OneIn(60)) m.released.push_back(Hash("INPUT_CONTEXT_X"));
     if (rng.OneIn(300)) m.leaving = !m.leaving;
     if (rng.OneIn(400)) m.leanSign = !m.leanSign;
@@ -287,11 +309,13 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
     }
     if (rng.OneIn(300)) m.weaponEntity = static_cast<int32_t>(rng.Below(3) == 0 ? 0 : 1 + rng.Below(500));
     if (rng.OneIn(500)) m.clockSeconds = static_cast<int32_t>(rng.Below(86400));
+    if (rng.OneIn(1500)) m.clockHeld = !m.clockHeld; // the game may hold its clock through a sleep
     if (rng.OneIn(700)) {
         const int32_t timers[] = {0, 1, INT32_MAX - 10000, INT32_MIN + 5, static_cast<int32_t>(rng.Next())};
         m.gameTimer = timers[rng.Below(5)];
     }
-    if (rng.OneIn(3000)) sim::TheModel().gameTimer += 700000; // the sleep window passes
+    if (rng.OneIn(3000)) // the sleep window passes; the game's timer wraps
+        m.gameTimer = static_cast<int32_t>(static_cast<uint32_t>(m.gameTimer) + 700000u);
     if (rng.OneIn(400)) m.shopValue = static_cast<int32_t>(rng.Below(3));
     if (rng.OneIn(300)) m.combatSignal = static_cast<int32_t>(rng.Below(3));
     if (rng.OneIn(300)) m.inCombat = !m.inCombat;
@@ -315,6 +339,19 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
     return false;
 }
 
+void PrintRecord(int from, int to) {
+    const std::string& text = sim::RecordText();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const int frame = std::atoi(text.c_str() + at);
+        if (frame >= from && frame <= to)
+            std::printf("%.*s\n", static_cast<int>(end - at), text.c_str() + at);
+        at = end + 1;
+    }
+}
+
 // One seed: a fresh world, the plug-in loaded, `frames` frames of play; false at the first finding.
 bool RunSeed(uint32_t seed, int frames, const uint64_t (&reference)[4]) {
     Rng rng{0x5EED0000ull ^ (uint64_t{seed} * 0x100000001B3ull)};
@@ -334,7 +371,8 @@ bool RunSeed(uint32_t seed, int frames, const uint64_t (&reference)[4]) {
         if (sim::FrameAllocations() != 0) Finding("the frame allocated");
         if (!watch.finding.empty()) {
             std::printf("soak: seed %u frame %d: %s\n", seed, sim::Frame(), watch.finding.c_str());
-            std::printf("soak: replay with: make soak SEED=%u\n", seed);
+            if (keepRecord) PrintRecord(sim::Frame() - 1, sim::Frame());
+            std::printf("soak: replay with: make soak SEED=%u (SOAK_RECORD=1 prints the frames)\n", seed);
             return false;
         }
     }
@@ -347,6 +385,10 @@ bool RunSeed(uint32_t seed, int frames, const uint64_t (&reference)[4]) {
 int main(int argc, char** argv) {
     uint32_t first = 1, seeds = 1;
     int frames = 20000;
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--record") == 0) {
+        keepRecord = true;
+        --argc;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const long long v = std::atoll(argv[i + 1]);
         if (std::strcmp(argv[i], "--seed") == 0 && v >= 0)
@@ -374,12 +416,15 @@ int main(int argc, char** argv) {
         if (!RunSeed(s, frames, reference)) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double total = static_cast<double>(seeds) * frames;
-    std::printf("soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
-                "and %llu sleeps checked; no findings\n",
-                first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
-                static_cast<unsigned long long>(watch.passesChecked),
-                static_cast<unsigned long long>(watch.idlePassesChecked),
-                static_cast<unsigned long long>(watch.sleepsSeen));
+    std::printf(
+        "soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
+        "and %llu sleeps checked; %llu prompts shown, %llu launches, %llu waits above 0; no findings\n",
+        first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
+        static_cast<unsigned long long>(watch.passesChecked),
+        static_cast<unsigned long long>(watch.idlePassesChecked),
+        static_cast<unsigned long long>(watch.sleepsSeen),
+        static_cast<unsigned long long>(watch.promptsShown), static_cast<unsigned long long>(watch.launches),
+        static_cast<unsigned long long>(watch.longWaits));
     sim::ResetHost();
     return 0;
 }

@@ -18,6 +18,10 @@ constexpr std::size_t smokeEntryAfter = 5;
 
 constexpr int32_t fadeOutMs = 1300;
 
+// Module-level, so that it outlives a run of the script: the fade-in of a launch still under way,
+// 0 when none is.
+int32_t pendingFadeInMs = 0;
+
 bool FlagOf(PointFlags flags, const FrameContext& context) {
     switch (flags) {
     case PointFlags::FarFromSpots:
@@ -68,6 +72,7 @@ void LaunchScenario(const LeafAction& action, const FrameContext& context,
         const uint32_t drawn = static_cast<uint32_t>(RandomInt());
         scenario = (catalogue.*action.variants)[drawn % 3];
     }
+    pendingFadeInMs = action.fadeInMs;
     ScreenFadeOut(fadeOutMs);
     host::ScriptWait(fadeOutMs);
     ClearTasksNow(context.player);
@@ -77,7 +82,16 @@ void LaunchScenario(const LeafAction& action, const FrameContext& context,
     for (int32_t ms : action.settleMs)
         if (ms != 0) host::ScriptWait(static_cast<uint32_t>(ms));
     ScreenFadeIn(action.fadeInMs);
+    pendingFadeInMs = 0;
     HideAllPrompts();
 }
+
+void FinishInterruptedLaunch() {
+    if (pendingFadeInMs == 0) return;
+    ScreenFadeIn(pendingFadeInMs);
+    pendingFadeInMs = 0;
+}
+
+void ResetLaunchState() { pendingFadeInMs = 0; }
 
 } // namespace orv

@@ -36,4 +36,11 @@ void RunLeafActions(const FrameContext& context, const ScenarioCatalogue& catalo
 void LaunchScenario(const LeafAction& action, const FrameContext& context,
                     const ScenarioCatalogue& catalogue);
 
+// Start-up: a run the host stopped inside a launch's fade left the screen dark; fade it back in.
+// Calls nothing when no launch was cut off.
+void FinishInterruptedLaunch();
+
+// Part of the module load step: no launch under way.
+void ResetLaunchState();
+
 } // namespace orv

@@ -14,6 +14,9 @@ constexpr const char* navControls[] = {
     "INPUT_FRONTEND_NAV_DOWN",
 };
 
+// Module-level, so that it outlives a run of the script: a sleep's filter is on.
+bool filterOn = false;
+
 void DisableNavControls() {
     for (const char* name : navControls) DisableControl(HashOf(name));
 }
@@ -58,6 +61,7 @@ void SleepHours(int32_t hours, SleepState& sleep, MenuFlags& menu, SleepBudget& 
     // The target is never the starting hour, so the first pass always runs; the core actions wait
     // for the end, so a sleep across midnight does not wake the character at every pass.
     int32_t steps = 0;
+    filterOn = true;
     do {
         host::ScriptWait(0);
         PostFxPlay();
@@ -70,9 +74,18 @@ void SleepHours(int32_t hours, SleepState& sleep, MenuFlags& menu, SleepBudget& 
     RunCoreActions(hours, context.player);
     menu.bedMenuOpen = false;
     PostFxStop();
+    filterOn = false;
     RequestOf(sleep, hours) = false;
     AddHoursSlept(budget, hours);
 }
+
+void FinishInterruptedSleep() {
+    if (!filterOn) return;
+    PostFxStop();
+    filterOn = false;
+}
+
+void ResetSleepFilter() { filterOn = false; }
 
 void BedNavLock(const MenuFlags& menu) {
     if (menu.bedMenuOpen) DisableNavControls();

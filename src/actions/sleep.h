@@ -29,4 +29,11 @@ void SleepHours(int32_t hours, SleepState& sleep, MenuFlags& menu, SleepBudget& 
 // While the bed menu is open, the four navigation controls are disabled.
 void BedNavLock(const MenuFlags& menu);
 
+// Start-up: a run the host stopped inside a sleep left the sleep's filter on; stop it. Calls
+// nothing when no sleep was cut off.
+void FinishInterruptedSleep();
+
+// Part of the module load step: no sleep under way.
+void ResetSleepFilter();
+
 } // namespace orv

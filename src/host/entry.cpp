@@ -1,5 +1,7 @@
 #include "host/entry.h"
 
+#include "actions/scenario_launch.h"
+#include "actions/sleep.h"
 #include "config/settings.h"
 #include "context/piano_camera.h"
 #include "host/host.h"
@@ -14,6 +16,8 @@ void LoadModule() {
     ResetKeyStates();
     ResetPromptSet();
     ResetPianoCamera();
+    ResetLaunchState();
+    ResetSleepFilter();
 }
 
 bool PluginEntry(void* instance, uint32_t reason) {

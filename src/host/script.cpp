@@ -53,6 +53,8 @@ void ScriptMain() {
     CreatePrompts();
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);
+    FinishInterruptedLaunch();
+    FinishInterruptedSleep();
     FrameLoop(state);
 }
 

@@ -76,6 +76,13 @@ void CreatePrompt(Prompt& slot, const char* control, const char* label) {
 }
 
 void CreatePrompts() {
+    // A run the host restarted leaves its prompts in the game as they were, a menu perhaps open with
+    // no one left to answer it: hide them all before making new ones. A first run has no handles yet.
+    if (promptSet.PromptHolsterItem != 0) {
+        HideAllPrompts();
+        PromptSetEnabled(promptSet.PromptHolsterItem, false);
+        PromptSetVisible(promptSet.PromptHolsterItem, false);
+    }
     // The labels live only until the game has made its own texts of them.
     PromptLabels labels;
     ReadPromptLabels(labels);

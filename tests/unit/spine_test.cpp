@@ -6,6 +6,7 @@
 
 namespace {
 
+using orvtest::Native;
 using orvtest::SimTest;
 
 struct Spine : SimTest {};
@@ -59,7 +60,14 @@ TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
     size_t firstFrameCalls = CallsOf(1).size();
     sim::RestartScript();
     Run(1);
-    EXPECT_EQ(CallsOf(3).size(), firstFrameCalls);
+    // The same start-up, after hiding the 25 prompts the stopped run left in the game.
+    std::vector<sim::CallRecord> calls = CallsOf(3);
+    ASSERT_EQ(calls.size(), firstFrameCalls + 50);
+    for (size_t i = 0; i < 50; ++i) {
+        EXPECT_EQ(calls[i].call.hash, Native(i % 2 ? "PromptSetVisible" : "PromptSetEnabled")) << i;
+        EXPECT_EQ(calls[i].call.words[1], 0u) << i;
+    }
+    EXPECT_EQ(calls[50].call.hash, Native("PromptRegisterBegin"));
     EXPECT_TRUE(Has(Lines(3), "wait 0"));
 }
 
