@@ -313,8 +313,11 @@ TEST_F(BadInput, ARestartInTheMiddleOfASleepTurnsTheFilterOffAndTheClockStops) {
     Run(3);
     EXPECT_FALSE(sim::TheModel().postFx);
     const int32_t clock = sim::TheModel().clockSeconds;
-    Run(10);
+    Run(460); // the new run makes the bed's wait again
     EXPECT_EQ(sim::TheModel().clockSeconds, clock);
+    Tap(kY);
+    Run(1);
+    EXPECT_TRUE(Shows(&orv::PromptSet::PromptSleepTwoHours));
 }
 
 } // namespace
