@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "actions/sleep_budget_test_seam.h"
 #include "config/settings.h"
 #include "host.h"
 #include "host/keyboard.h"
@@ -95,6 +96,7 @@ struct Watch {
     bool idleFrame = false, idleBefore = false, idlePassBefore = false;
     std::string finding;
     uint64_t idlePassesChecked = 0, sleepsSeen = 0, passesChecked = 0;
+    int32_t mostHoursSlept = 0;
     uint64_t promptsShown = 0, launches = 0, longWaits = 0; // how much of the plug-in the play reached
 };
 
@@ -173,6 +175,11 @@ void EndOfPass() {
         watch.idleStretch = -1;
     }
     watch.idlePassBefore = wholeIdlePass;
+}
+
+void OnBudget(const orv::SleepBudget& budget) {
+    if (budget.hoursSlept < 0) Finding("the hours slept are " + std::to_string(budget.hoursSlept));
+    if (budget.hoursSlept > watch.mostHoursSlept) watch.mostHoursSlept = budget.hoursSlept;
 }
 
 void OnWait(void*, uint32_t ms) {
@@ -406,6 +413,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: orv-soak [--seed N] [--seeds COUNT] [--frames F]\n");
         return 2;
     }
+    orv::sleepBudgetObserver = OnBudget;
     uint64_t reference[4];
     for (int options = 0; options < 4; ++options)
         reference[options] = MeasureIdle(orv::Settings{89, options / 2, options % 2});
@@ -416,15 +424,16 @@ int main(int argc, char** argv) {
         if (!RunSeed(s, frames, reference)) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double total = static_cast<double>(seeds) * frames;
-    std::printf(
-        "soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
-        "and %llu sleeps checked; %llu prompts shown, %llu launches, %llu waits above 0; no findings\n",
-        first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
-        static_cast<unsigned long long>(watch.passesChecked),
-        static_cast<unsigned long long>(watch.idlePassesChecked),
-        static_cast<unsigned long long>(watch.sleepsSeen),
-        static_cast<unsigned long long>(watch.promptsShown), static_cast<unsigned long long>(watch.launches),
-        static_cast<unsigned long long>(watch.longWaits));
+    std::printf("soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
+                "and %llu sleeps checked (at most %d hours slept in a window); %llu prompts shown, %llu "
+                "launches, %llu waits above 0; no findings\n",
+                first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
+                static_cast<unsigned long long>(watch.passesChecked),
+                static_cast<unsigned long long>(watch.idlePassesChecked),
+                static_cast<unsigned long long>(watch.sleepsSeen), static_cast<int>(watch.mostHoursSlept),
+                static_cast<unsigned long long>(watch.promptsShown),
+                static_cast<unsigned long long>(watch.launches),
+                static_cast<unsigned long long>(watch.longWaits));
     sim::ResetHost();
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "actions/sleep_budget.h"
 
+#include "actions/sleep_budget_test_seam.h"
 #include "host/natives.h"
 
 namespace orv {
+
+void (*sleepBudgetObserver)(const SleepBudget& budget) = nullptr;
 
 namespace {
 
@@ -30,6 +33,7 @@ void UpdateSleepBudget(SleepBudget& budget) {
         if (budget.hoursSlept >= hourLimit) budget.hoursSlept = 0;
         budget.budgetStamped = false;
     }
+    if (sleepBudgetObserver != nullptr) sleepBudgetObserver(budget);
 }
 
 } // namespace orv
