@@ -1,5 +1,8 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test bench fuzz format clean
+.PHONY: all deps win package linux asan run test bench fuzz format clean examples
+
+# The project's version, as CMakeLists.txt gives it.
+VERSION := $(shell grep -o 'Orv VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
 all: package linux
 
@@ -10,11 +13,13 @@ win: deps
 	@cmake --preset win >/dev/null
 	@cmake --build --preset win
 
-# What the player installs: the plug-in, its settings and its labels.
+# What the player installs: the plug-in, its settings, its labels and a README, as a folder and a zip.
 package: win
-	@rm -rf build/package && mkdir -p build/package
+	@rm -rf build/package build/Orv-*.zip && mkdir -p build/package
 	@cp build/win/Orv.asi build/package/
 	@cp -r dist/. build/package/
+	@cd build/package && zip -qrX ../Orv-$(VERSION).zip Orv.asi Orv.ini README.txt lml
+	@echo "build/package/ and build/Orv-$(VERSION).zip"
 
 linux: deps
 	@cmake --preset linux >/dev/null
@@ -24,8 +29,16 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
+# In a copy of the package, so the log the plug-in writes stays out of what the player installs.
 run: package linux
-	build/linux/orv-sim --game build/package sim/sessions/default.session
+	@rm -rf build/run && cp -r build/package build/run
+	build/linux/orv-sim run sim/sessions/default.session --game build/run
+
+# Rewrites the expected timelines of examples/ from what the simulator prints now.
+examples: linux
+	@for s in examples/*.session; do \
+		build/linux/orv-sim run $$s --game dist >$${s%.session}.expected || exit 1; \
+	done
 
 test: package linux asan
 	ctest --preset linux

@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include "actions/sleep_budget.h"
+#include "config/load_report.h"
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
 #include "host/host.h"
@@ -33,6 +34,7 @@ struct ScriptState {
 } // namespace
 
 void ScriptMain() {
+    WriteLoadLog(); // once per start, for the player who wonders why nothing happens
     CreatePrompts();
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);

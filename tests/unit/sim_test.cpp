@@ -76,7 +76,7 @@ TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     EXPECT_FALSE(sim::ParseSession("x scenario none\n", s, error));
     ASSERT_TRUE(sim::ParseSession("4 fly away\n", s, error));
     EXPECT_FALSE(sim::ApplyEvent(s.events[0], error));
-    EXPECT_NE(error.find("line 1"), std::string::npos);
+    EXPECT_EQ(error.rfind("1: ", 0), 0u) << error;
 }
 
 } // namespace

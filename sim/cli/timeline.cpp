@@ -1,0 +1,308 @@
+#include "cli/timeline.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace sim::cli {
+
+namespace {
+
+constexpr int kFrameMs = 33; // the substitute host's frame
+
+// A record line's words; a quoted text is one word, its quotes kept.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (i >= line.size()) break;
+        size_t start = i;
+        if (line[i] == '"') {
+            i = line.find('"', i + 1);
+            i = i == std::string::npos ? line.size() : i + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ') ++i;
+        }
+        out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool IsCallHash(const std::string& w) {
+    return w.size() == 16 && std::all_of(w.begin(), w.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+           });
+}
+
+// "0xD51B784F<INPUT_CONTEXT_Y>" gives the name, an unnamed hash itself.
+std::string HashName(const std::string& w) {
+    size_t open = w.find('<');
+    if (open == std::string::npos || w.back() != '>') return w;
+    return w.substr(open + 1, w.size() - open - 2);
+}
+
+// "f:3FC00000(1.5)" gives "1.5".
+std::string FloatText(const std::string& w) {
+    size_t open = w.find('(');
+    if (open == std::string::npos) return w;
+    size_t close = w.find(')', open);
+    return w.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+}
+
+std::string Unquoted(const std::string& w) {
+    if (w.size() >= 2 && w.front() == '"' && w.back() == '"') return w.substr(1, w.size() - 2);
+    return w;
+}
+
+int Int(const std::string& w) { return static_cast<int>(std::strtol(w.c_str(), nullptr, 10)); }
+
+const char* CoreName(const std::string& index) {
+    if (index == "0") return "health";
+    if (index == "1") return "stamina";
+    if (index == "2") return "dead eye";
+    return "core ?";
+}
+
+std::string Hour(int h) {
+    std::string s = std::to_string(h);
+    return (s.size() < 2 ? "0" + s : s) + ":00";
+}
+
+// Everything the reading keeps between lines.
+struct Reader {
+    Timeline t;
+    std::map<std::string, std::string> texts; // game text token to its label
+    struct PromptFlags {
+        bool enabled = false, visible = false;
+    };
+    std::map<int32_t, PromptFlags> flags;
+    std::string scenario;
+    int hour = -1;
+    bool faded = false;
+    int waitingUntil = 0;
+    int stepFrame = -1; // the last frame in which the clock was stepped
+    bool inSleep = false;
+    int sleepStartHour = 0;
+    int drawn = -1; // the last RandomInt answer, for the launch that follows it
+    std::string pointScenario;
+    int created = 0; // prompts created in the current frame
+};
+
+void EndSleep(Reader& r, TimelineFrame& f) {
+    if (!r.inSleep) return;
+    r.inSleep = false;
+    int hours = r.hour >= 0 ? (r.hour - r.sleepStartHour + 24) % 24 : 0;
+    r.t.summary.hoursSlept += hours;
+    f.events.push_back("sleep ends at " + Hour(r.hour) + ": " + std::to_string(hours) + " hours slept");
+}
+
+void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
+    ++f.calls;
+    ++r.t.summary.calls;
+    const std::string& name = w[2];
+    std::vector<std::string> args;
+    std::string answer;
+    for (size_t i = 3; i < w.size(); ++i) {
+        if (w[i] == "=") {
+            for (size_t j = i + 1; j < w.size(); ++j) answer += (answer.empty() ? "" : " ") + w[j];
+            break;
+        }
+        args.push_back(w[i]);
+    }
+    auto arg = [&](size_t i) -> std::string { return i < args.size() ? args[i] : std::string(); };
+
+    if (name == "PromptRegisterBegin") {
+        TimelinePrompt p;
+        p.handle = Int(answer);
+        r.t.prompts.push_back(p);
+        r.flags[p.handle] = {};
+        ++r.created;
+    } else if (name == "PromptSetControl" || name == "PromptSetText") {
+        for (TimelinePrompt& p : r.t.prompts)
+            if (p.handle == Int(arg(0))) {
+                if (name == "PromptSetControl")
+                    p.control = HashName(arg(1));
+                else
+                    p.label = r.texts[arg(1)];
+            }
+    } else if (name == "LiteralString") {
+        r.texts[answer] = Unquoted(arg(2));
+    } else if (name == "PromptSetEnabled") {
+        r.flags[Int(arg(0))].enabled = arg(1) != "0";
+    } else if (name == "PromptSetVisible") {
+        r.flags[Int(arg(0))].visible = arg(1) != "0";
+    } else if (name == "ScreenFadeOut") {
+        r.faded = true;
+        f.events.push_back("screen fades out over " + arg(0) + " ms");
+    } else if (name == "ScreenFadeIn") {
+        r.faded = false;
+        f.events.push_back("screen fades in over " + arg(0) + " ms");
+    } else if (name == "RandomInt") {
+        r.drawn = Int(answer);
+    } else if (name == "CreateScenarioPoint") {
+        r.pointScenario = HashName(arg(0));
+    } else if (name == "UseScenarioPoint") {
+        std::string what = "launch " + r.pointScenario;
+        if (r.drawn >= 0) what += ", variant " + std::to_string(r.drawn + 1) + " of 3 drawn";
+        f.events.push_back(what);
+        r.scenario = r.pointScenario;
+        r.drawn = -1;
+        ++r.t.summary.launches;
+    } else if (name == "ClockHours") {
+        int h = Int(answer);
+        if (r.inSleep && h != r.hour) f.events.push_back("clock " + Hour(h));
+        r.hour = h;
+    } else if (name == "AddClockTime") {
+        r.stepFrame = f.frame;
+        if (!r.inSleep) {
+            r.inSleep = true;
+            r.sleepStartHour = r.hour < 0 ? 0 : r.hour;
+            f.events.push_back("sleep begins at " + Hour(r.sleepStartHour));
+        }
+    } else if (name == "PostFxStop") {
+        EndSleep(r, f);
+    } else if (name == "SetCoreValue") {
+        f.events.push_back(std::string(CoreName(arg(1))) + " core set to " + arg(2));
+    } else if (name == "CoreOverpower") {
+        f.events.push_back(std::string(CoreName(arg(1))) + " core overpowered by " + FloatText(arg(2)));
+    } else if (name == "RestoreStamina") {
+        f.events.push_back("stamina restored by " + FloatText(arg(1)));
+    } else if (name == "WipeDirt") {
+        f.events.push_back("dirt wiped off entity " + arg(0));
+    } else if (name == "WipeDamageDecals" || name == "WipeDecorations") {
+        f.events.push_back(std::string(name == "WipeDecorations" ? "decorations" : "damage decals") +
+                           " wiped off entity " + arg(0));
+    } else if (name == "SetWeaponWear") {
+        f.events.push_back("weapon " + arg(0) + " wear set to " + FloatText(arg(1)));
+    } else if (name == "CamOrbitRange") {
+        f.events.push_back("camera orbit range " + FloatText(arg(0)) + " to " + FloatText(arg(1)));
+    } else if (name == "SetAudioFlag") {
+        f.events.push_back("audio flag " + Unquoted(arg(0)) + (arg(1) == "0" ? " off" : " on"));
+    } else if (name == "SetAttributePoints") {
+        f.events.push_back("entity " + arg(0) + " attribute " + arg(1) + " set to " + arg(2));
+    } else if (name == "HolsterWeapon") {
+        f.events.push_back("weapon holstered");
+    }
+}
+
+void ReadLine(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
+    if (w.size() >= 3 && IsCallHash(w[1])) return ReadCall(r, f, w);
+    const std::string& what = w[1];
+    if (what == "event" && w.size() >= 3) {
+        std::string text;
+        for (size_t i = 2; i < w.size(); ++i) text += (text.empty() ? "" : " ") + w[i];
+        if (w[2] == "scenario") {
+            r.scenario = w.size() > 3 && w[3] != "none" ? w[3] : "";
+            return;
+        }
+        if (w[2] == "hour" && w.size() > 3) r.hour = Int(w[3]);
+        f.events.push_back("session: " + text);
+    } else if (what == "wait" && w.size() >= 3) {
+        int ms = Int(w[2]);
+        if (ms == 0) return;
+        ++r.t.summary.waits;
+        r.waitingUntil = f.frame + (ms + kFrameMs - 1) / kFrameMs;
+        f.events.push_back("script waits " + w[2] + " ms");
+    } else if (what == "restart") {
+        f.events.push_back("host restarts the script");
+    }
+}
+
+std::string ShownText(const Timeline& t, const std::vector<int32_t>& shown) {
+    if (shown.empty()) return "prompts: none";
+    std::string s = "prompts:";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const TimelinePrompt* p = FindPrompt(t, shown[i]);
+        s += i == 0 ? " " : " | ";
+        s += "\"" + (p ? p->label : std::string("?")) + "\" [" + (p ? p->control : std::string("?")) + "]";
+    }
+    return s;
+}
+
+} // namespace
+
+const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
+    for (const TimelinePrompt& p : t.prompts)
+        if (p.handle == handle) return &p;
+    return nullptr;
+}
+
+Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
+    Reader r;
+    r.hour = startHour;
+    r.t.summary.frames = frames;
+    r.t.frames.resize(static_cast<size_t>(std::max(frames, 0)));
+    for (int i = 0; i < frames; ++i) r.t.frames[static_cast<size_t>(i)].frame = i + 1;
+
+    std::istringstream in(record);
+    std::string line;
+    int current = 0;
+    auto finish = [&](int upTo) {
+        // Frames up to `upTo` are done: their state is what the lines so far left.
+        for (; current < upTo && current < frames; ++current) {
+            TimelineFrame& f = r.t.frames[static_cast<size_t>(current)];
+            if (r.created > 0 && current + 1 == f.frame) {
+                f.events.insert(f.events.begin(),
+                                "script starts: " + std::to_string(r.created) + " prompts created");
+                r.created = 0;
+            }
+            for (const TimelinePrompt& p : r.t.prompts)
+                if (r.flags[p.handle].enabled && r.flags[p.handle].visible) f.shown.push_back(p.handle);
+            f.scenario = r.scenario;
+            f.hour = r.hour;
+            f.faded = r.faded;
+            f.waiting = f.frame < r.waitingUntil;
+            f.sleeping = r.stepFrame == f.frame;
+        }
+    };
+    TimelineFrame outside; // frame 0 and the unload after the last frame
+    while (std::getline(in, line)) {
+        std::vector<std::string> w = Words(line);
+        if (w.size() < 2) continue;
+        int frame = Int(w[0]);
+        finish(frame - 1);
+        bool inRange = frame >= 1 && frame <= frames;
+        ReadLine(r, inRange ? r.t.frames[static_cast<size_t>(frame - 1)] : outside, w);
+    }
+    finish(frames);
+    if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());
+    return r.t;
+}
+
+std::string FormatSummary(const TimelineSummary& s) {
+    auto plural = [](long long n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return plural(s.frames, "frame", "frames") + ", " +
+           plural(static_cast<long long>(s.calls), "native call", "native calls") + ", " +
+           plural(s.waits, "wait", "waits") + ", " + plural(s.launches, "launch", "launches") + ", " +
+           plural(s.hoursSlept, "hour slept", "hours slept") + "\n";
+}
+
+std::string FormatTimeline(const Timeline& t) {
+    std::string out;
+    std::vector<int32_t> shown;
+    std::string scenario;
+    for (const TimelineFrame& f : t.frames) {
+        std::vector<std::string> items;
+        bool launched = false;
+        for (const std::string& e : f.events) launched = launched || e.rfind("launch ", 0) == 0;
+        if (f.scenario != scenario && !launched)
+            items.push_back("scenario " + (f.scenario.empty() ? std::string("none") : f.scenario));
+        for (const std::string& e : f.events) items.push_back(e);
+        if (f.shown != shown) items.push_back(ShownText(t, f.shown));
+        shown = f.shown;
+        scenario = f.scenario;
+        if (items.empty()) continue;
+        std::string head = "frame " + std::to_string(f.frame);
+        head.resize(std::max<size_t>(head.size() + 2, 12), ' ');
+        for (size_t i = 0; i < items.size(); ++i)
+            out += (i == 0 ? head : std::string(head.size(), ' ')) + items[i] + "\n";
+    }
+    out += FormatSummary(t.summary);
+    return out;
+}
+
+} // namespace sim::cli
