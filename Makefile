@@ -16,8 +16,9 @@ win: deps
 # What the player installs: the plug-in, its settings, its labels and a README, as a folder and a zip.
 package: win
 	@rm -rf build/package build/Orv-*.zip && mkdir -p build/package
-	@cp build/win/Orv.asi build/package/
-	@cp -r dist/. build/package/
+	@mkdir -p build/package/lml/Orv
+	@cp build/win/Orv.asi dist/Orv.ini dist/README.txt build/package/
+	@cp dist/lml/Orv/prompts.gxt2 build/package/lml/Orv/
 	@cd build/package && zip -qrX ../Orv-$(VERSION).zip Orv.asi Orv.ini README.txt lml
 	@echo "build/package/ and build/Orv-$(VERSION).zip"
 

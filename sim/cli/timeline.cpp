@@ -88,7 +88,21 @@ struct Reader {
     int drawn = -1; // the last RandomInt answer, for the launch that follows it
     std::string pointScenario;
     int created = 0; // prompts created in the current frame
+    struct Held {
+        std::string value;
+        int frame = 0;
+    };
+    std::map<std::string, Held> held; // effects by what they touch: the last value and frame
 };
+
+// The plug-in repeats most effects every frame while they last (a flag, a horse's points, the camera
+// range, washing): each is told when it starts and when its value changes.
+void Changed(Reader& r, TimelineFrame& f, const std::string& what, const std::string& value = "") {
+    auto it = r.held.find(what);
+    bool same = it != r.held.end() && it->second.value == value && it->second.frame >= f.frame - 1;
+    r.held[what] = {value, f.frame};
+    if (!same) f.events.push_back(value.empty() ? what : what + " " + value);
+}
 
 void EndSleep(Reader& r, TimelineFrame& f) {
     if (!r.inSleep) return;
@@ -164,24 +178,25 @@ void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     } else if (name == "PostFxStop") {
         EndSleep(r, f);
     } else if (name == "SetCoreValue") {
-        f.events.push_back(std::string(CoreName(arg(1))) + " core set to " + arg(2));
+        Changed(r, f, std::string(CoreName(arg(1))) + " core set to", arg(2));
     } else if (name == "CoreOverpower") {
         f.events.push_back(std::string(CoreName(arg(1))) + " core overpowered by " + FloatText(arg(2)));
     } else if (name == "RestoreStamina") {
         f.events.push_back("stamina restored by " + FloatText(arg(1)));
     } else if (name == "WipeDirt") {
-        f.events.push_back("dirt wiped off entity " + arg(0));
+        Changed(r, f, "dirt wiped off entity " + arg(0));
     } else if (name == "WipeDamageDecals" || name == "WipeDecorations") {
-        f.events.push_back(std::string(name == "WipeDecorations" ? "decorations" : "damage decals") +
-                           " wiped off entity " + arg(0));
+        Changed(r, f,
+                std::string(name == "WipeDecorations" ? "decorations" : "damage decals") +
+                    " wiped off entity " + arg(0));
     } else if (name == "SetWeaponWear") {
-        f.events.push_back("weapon " + arg(0) + " wear set to " + FloatText(arg(1)));
+        Changed(r, f, "weapon " + arg(0) + " wear set to", FloatText(arg(1)));
     } else if (name == "CamOrbitRange") {
-        f.events.push_back("camera orbit range " + FloatText(arg(0)) + " to " + FloatText(arg(1)));
+        Changed(r, f, "camera orbit range", FloatText(arg(0)) + " to " + FloatText(arg(1)));
     } else if (name == "SetAudioFlag") {
-        f.events.push_back("audio flag " + Unquoted(arg(0)) + (arg(1) == "0" ? " off" : " on"));
+        Changed(r, f, "audio flag " + Unquoted(arg(0)), arg(1) == "0" ? "off" : "on");
     } else if (name == "SetAttributePoints") {
-        f.events.push_back("entity " + arg(0) + " attribute " + arg(1) + " set to " + arg(2));
+        Changed(r, f, "horse " + arg(0) + " attribute " + arg(1) + " set to", arg(2));
     } else if (name == "HolsterWeapon") {
         f.events.push_back("weapon holstered");
     }
