@@ -37,9 +37,7 @@ run: package linux
 
 # Rewrites the expected timelines of examples/ from what the simulator prints now.
 examples: linux
-	@for s in examples/*.session; do \
-		build/linux/orv-sim run $$s --game dist >$${s%.session}.expected || exit 1; \
-	done
+	@for s in examples/*.session; do sh tests/cmake/example_diff.sh build/linux/orv-sim $$s --update || exit 1; done
 
 test: package linux asan
 	ctest --preset linux

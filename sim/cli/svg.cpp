@@ -7,7 +7,7 @@ namespace sim::cli {
 
 namespace {
 
-constexpr int kLeft = 260;  // room for the lane names
+constexpr int kLeft = 340;  // room for the lane names
 constexpr int kPlot = 1000; // width of the time axis
 constexpr int kLane = 22;   // height of a lane
 constexpr int kTop = 56;    // title and axis
@@ -106,7 +106,8 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
         if (ever) lanes.push_back(&p);
     }
     for (const TimelinePrompt* p : lanes) {
-        c.LaneName(lane, "\"" + p->label + "\" [" + p->control + "]");
+        c.LaneName(lane,
+                   "\"" + p->label + "\" [" + p->control + "]" + (p->name.empty() ? "" : "  " + p->name));
         std::string text = "\"" + p->label + "\" [" + p->control + "]";
         Runs(
             c, t, lane, "prompt",

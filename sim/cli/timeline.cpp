@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,15 @@ namespace sim::cli {
 namespace {
 
 constexpr int kFrameMs = 33; // the substitute host's frame
+
+// The prompts in the order the plug-in creates them, so lanes with the same label tell apart.
+constexpr const char* promptNames[] = {
+    "ChairGuitar",    "SmokeMenu",     "Harmonica",    "Cigar",        "SmokeRoll",
+    "MusicMenu",      "Banjo",         "Concertina",   "Close",        "SleepTwoHours",
+    "SleepFourHours", "SleepSixHours", "PastimeMenu",  "CleanGun",     "CleanBoots",
+    "BrushHat",       "LeanWhittle",   "RailingSmoke", "RailingDrink", "HolsterItem",
+    "Whittle",        "GroundGuitar",  "PastimeBack",  "MusicBack",    "SmokeBack",
+};
 
 // A record line's words; a quoted text is one word, its quotes kept.
 std::vector<std::string> Words(const std::string& line) {
@@ -130,6 +140,8 @@ void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     if (name == "PromptRegisterBegin") {
         TimelinePrompt p;
         p.handle = Int(answer);
+        const size_t order = r.t.prompts.size();
+        if (order < std::size(promptNames)) p.name = promptNames[order];
         r.t.prompts.push_back(p);
         r.flags[p.handle] = {};
         ++r.created;
@@ -236,6 +248,27 @@ std::string ShownText(const Timeline& t, const std::vector<int32_t>& shown) {
     return s;
 }
 
+// A long list of prompts goes on over several lines, each prompt whole, under the first one.
+std::string Wrapped(const std::string& line, size_t indent) {
+    constexpr size_t kWidth = 110;
+    if (line.size() <= kWidth) return line + "\n";
+    std::string out, current;
+    size_t at = 0;
+    while (at <= line.size()) {
+        size_t bar = line.find(" | ", at);
+        std::string piece = line.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        if (!current.empty() && current.size() + 3 + piece.size() > kWidth) {
+            out += current + " |\n";
+            current = std::string(indent, ' ') + piece;
+        } else {
+            current += (current.empty() ? "" : " | ") + piece;
+        }
+        if (bar == std::string::npos) break;
+        at = bar + 3;
+    }
+    return out + current + "\n";
+}
+
 } // namespace
 
 const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
@@ -314,7 +347,7 @@ std::string FormatTimeline(const Timeline& t) {
         std::string head = "frame " + std::to_string(f.frame);
         head.resize(std::max<size_t>(head.size() + 2, 12), ' ');
         for (size_t i = 0; i < items.size(); ++i)
-            out += (i == 0 ? head : std::string(head.size(), ' ')) + items[i] + "\n";
+            out += Wrapped((i == 0 ? head : std::string(head.size(), ' ')) + items[i], head.size() + 9);
     }
     out += FormatSummary(t.summary);
     return out;

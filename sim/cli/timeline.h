@@ -11,6 +11,7 @@ namespace sim::cli {
 
 struct TimelinePrompt {
     int32_t handle = 0;
+    std::string name; // the plug-in's name for it, from the order of creation ("Close")
     std::string label;
     std::string control;
 };

@@ -4,6 +4,13 @@
 
 namespace sim::cli {
 
+namespace {
+constexpr const char* kSynopsis =
+    "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
+    "       orv-sim check [DIR]\n"
+    "       orv-sim --help | --version\n";
+} // namespace
+
 const char* const kUsage =
     "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
     "       orv-sim check [DIR]\n"
@@ -25,7 +32,7 @@ const char* const kUsage =
     "exit status: 0 all good, 1 check found something to warn about, 2 bad usage or bad input\n";
 
 int UsageError(const char* what) {
-    std::fprintf(stderr, "orv-sim: %s\n%s", what, kUsage);
+    std::fprintf(stderr, "orv-sim: %s\n%s", what, kSynopsis);
     return 2;
 }
 
