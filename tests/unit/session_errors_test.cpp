@@ -35,6 +35,7 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"4 scenario", "expected scenario NAME|none"},
         {"4 position 1 2", "expected position X Y Z"},
         {"4 hour 24", "expected hour H, H from 0 to 23"},
+        {"4 clock stop", "expected clock hold|run"},
         {"4 core 3 100", "expected core INDEX VALUE, INDEX from 0 to 2"},
         {"4 mount horse", "expected mount none|saddle|other [POINTS]"},
         {"4 mount saddle many", "expected mount none|saddle|other [POINTS]"},
