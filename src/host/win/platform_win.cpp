@@ -47,10 +47,19 @@ bool platform::WriteLog(const char* text, std::size_t size) {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text, static_cast<DWORD>(size), &written, nullptr);
+    // Windows line ends, so that every editor a player may open it with shows the lines.
+    bool ok = true;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= size && ok; ++i) {
+        if (i < size && text[i] != '\n') continue;
+        DWORD written = 0;
+        const DWORD part = static_cast<DWORD>(i - from);
+        ok = WriteFile(file, text + from, part, &written, nullptr) && written == part;
+        if (ok && i < size) ok = WriteFile(file, "\r\n", 2, &written, nullptr) && written == 2;
+        from = i + 1;
+    }
     CloseHandle(file);
-    return ok && written == size;
+    return ok;
 }
 
 } // namespace orv
