@@ -50,6 +50,7 @@ int CheckCommand(int argc, char** argv) {
     out.Add("labels:\n");
     orv::FormatLabels(*report, out);
     std::fwrite(out.data, 1, out.size, stdout);
+    std::fflush(stdout); // the warnings follow what they are about, also when both streams go to one file
 
     for (std::size_t i = 0; i < report->warningCount; ++i) {
         char line[1024];

@@ -136,7 +136,9 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
     c.LaneName(lane, "clock hour");
     Runs(
         c, t, lane++, "hour",
-        [](const TimelineFrame& f) { return f.hour < 0 ? std::string() : std::to_string(f.hour) + ":00"; },
+        [](const TimelineFrame& f) {
+            return f.hour < 0 ? std::string() : (f.hour < 10 ? "0" : "") + std::to_string(f.hour) + ":00";
+        },
         true);
     c.LaneName(lane, "sleeping");
     Runs(
@@ -168,7 +170,7 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
         ".axis{font-size:10px;fill:#666;text-anchor:middle}.lane{font-size:11.5px}.note{fill:#888}"
         ".in{font-size:10.5px;fill:#fff}.tick{stroke:#ddd;stroke-width:1}.rule{stroke:#eee;stroke-width:1}"
         ".prompt{fill:#3b6ea8}.scenario{fill:#5a8f3c}.wait{fill:#c98a1b}.fade{fill:#333}"
-        ".hour{fill:#7a5ca8}.sleep{fill:#2c3e70}</style>\n";
+        ".hour{fill:#7a5ca8;stroke:#fff;stroke-width:1}.sleep{fill:#2c3e70}</style>\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     svg += "<text x=\"8\" y=\"20\" class=\"title\">" + Escaped(title) + "</text>\n";
     svg += "<text x=\"" + std::to_string(kLeft) + "\" y=\"20\" class=\"note\">frames across; " +

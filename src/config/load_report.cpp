@@ -51,7 +51,7 @@ constexpr NamedKey namedKeys[] = {
 bool KeyCanMatch(int32_t code) { return code >= 0 && code <= 254; }
 
 void AddKeyName(int32_t code, TextOut& out) {
-    if (!KeyCanMatch(code)) return out.Add("no key can match it");
+    if (!KeyCanMatch(code) || code == 0) return out.Add("no key can match it");
     const char one[2] = {static_cast<char>(code), '\0'};
     if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
         out.Add("the ");
@@ -149,6 +149,13 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report) {
         t.Add("PROMPTS_HOTKEY is ");
         t.AddInt(loaded.promptsHotkey);
         t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
+    }
+    if (loaded.promptsHotkey == 0) {
+        // Windows has no key of code 0; a text such as "Y" reads as 0 too.
+        Warn(report, ReportFile::Settings)
+            .Add("PROMPTS_HOTKEY is 0, which no key sends (a value that is not a number reads as 0; give the "
+                 "key's "
+                 "code, 89 for Y); the keyboard never opens a menu");
     }
     AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
     AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
