@@ -103,7 +103,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         }
         long long v = 0;
         if (w[0] == "frames" || w[0] == "seed") {
-            const long long most = w[0] == "frames" ? 10000000 : 0xFFFFFFFFll;
+            const long long most = w[0] == "frames" ? 1000000 : 0xFFFFFFFFll;
             if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > most) {
                 error = std::to_string(number) + ": expected " + w[0] + " N, N a whole number from 0 to " +
                         std::to_string(most);
@@ -115,7 +115,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                 out.seed = static_cast<uint32_t>(v);
             continue;
         }
-        if (!Integer(w[0], v) || v < 1 || v > 10000000 || w.size() < 2) {
+        if (!Integer(w[0], v) || v < 1 || v > 1000000 || w.size() < 2) {
             error = std::to_string(number) +
                     ": expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N";
             return false;

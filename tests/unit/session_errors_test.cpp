@@ -21,9 +21,9 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         std::string expected; // after "PATH:3: "
     };
     const std::vector<Case> cases = {
-        {"frames", "expected frames N, N a whole number from 0 to 10000000"},
-        {"frames ten", "expected frames N, N a whole number from 0 to 10000000"},
-        {"frames 99999999999", "expected frames N, N a whole number from 0 to 10000000"},
+        {"frames", "expected frames N, N a whole number from 0 to 1000000"},
+        {"frames ten", "expected frames N, N a whole number from 0 to 1000000"},
+        {"frames 99999999999", "expected frames N, N a whole number from 0 to 1000000"},
         {"seed -1", "expected seed N, N a whole number from 0 to 4294967295"},
         {"scenario PROP_HUMAN_SEAT_CHAIR",
          "expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N"},
