@@ -105,11 +105,16 @@ struct Reader {
     std::map<std::string, Held> held; // effects by what they touch: the last value and frame
 };
 
-// The plug-in repeats most effects every frame while they last (a flag, a horse's points, the camera
-// range, washing): each is told when it starts and when its value changes.
-void Changed(Reader& r, TimelineFrame& f, const std::string& what, const std::string& value = "") {
+// The plug-in repeats most effects every frame while they last. A setting (the music flag) is told
+// when its value changes; an action (the camera range, washing, a horse cleaned) also when it comes
+// back after a frame without it.
+enum class Repeat { Setting, Action };
+
+void Changed(Reader& r, TimelineFrame& f, Repeat repeat, const std::string& what,
+             const std::string& value = "") {
     auto it = r.held.find(what);
-    bool same = it != r.held.end() && it->second.value == value && it->second.frame >= f.frame - 1;
+    bool same = it != r.held.end() && it->second.value == value &&
+                (repeat == Repeat::Setting || it->second.frame + 1 >= f.frame);
     r.held[what] = {value, f.frame};
     if (!same) f.events.push_back(value.empty() ? what : what + " " + value);
 }
@@ -190,25 +195,25 @@ void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     } else if (name == "PostFxStop") {
         EndSleep(r, f);
     } else if (name == "SetCoreValue") {
-        Changed(r, f, std::string(CoreName(arg(1))) + " core set to", arg(2));
+        Changed(r, f, Repeat::Action, std::string(CoreName(arg(1))) + " core set to", arg(2));
     } else if (name == "CoreOverpower") {
         f.events.push_back(std::string(CoreName(arg(1))) + " core overpowered by " + FloatText(arg(2)));
     } else if (name == "RestoreStamina") {
         f.events.push_back("stamina restored by " + FloatText(arg(1)));
     } else if (name == "WipeDirt") {
-        Changed(r, f, "dirt wiped off entity " + arg(0));
+        Changed(r, f, Repeat::Action, "dirt wiped off entity " + arg(0));
     } else if (name == "WipeDamageDecals" || name == "WipeDecorations") {
-        Changed(r, f,
+        Changed(r, f, Repeat::Action,
                 std::string(name == "WipeDecorations" ? "decorations" : "damage decals") +
                     " wiped off entity " + arg(0));
     } else if (name == "SetWeaponWear") {
-        Changed(r, f, "weapon " + arg(0) + " wear set to", FloatText(arg(1)));
+        Changed(r, f, Repeat::Action, "weapon " + arg(0) + " wear set to", FloatText(arg(1)));
     } else if (name == "CamOrbitRange") {
-        Changed(r, f, "camera orbit range", FloatText(arg(0)) + " to " + FloatText(arg(1)));
+        Changed(r, f, Repeat::Action, "camera orbit range", FloatText(arg(0)) + " to " + FloatText(arg(1)));
     } else if (name == "SetAudioFlag") {
-        Changed(r, f, "audio flag " + Unquoted(arg(0)), arg(1) == "0" ? "off" : "on");
+        Changed(r, f, Repeat::Setting, "audio flag " + Unquoted(arg(0)), arg(1) == "0" ? "off" : "on");
     } else if (name == "SetAttributePoints") {
-        Changed(r, f, "horse " + arg(0) + " attribute " + arg(1) + " set to", arg(2));
+        Changed(r, f, Repeat::Action, "horse " + arg(0) + " attribute " + arg(1) + " set to", arg(2));
     } else if (name == "HolsterWeapon") {
         f.events.push_back("weapon holstered");
     }
