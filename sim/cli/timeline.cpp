@@ -335,24 +335,47 @@ std::string FormatSummary(const TimelineSummary& s) {
 }
 
 std::string FormatTimeline(const Timeline& t) {
-    std::string out;
+    struct Block {
+        int frame = 0, last = 0; // a run of frames when one value moves frame by frame
+        std::vector<std::string> items;
+    };
+    std::vector<Block> blocks;
     std::vector<int32_t> shown;
     std::string scenario;
     for (const TimelineFrame& f : t.frames) {
-        std::vector<std::string> items;
+        Block b{f.frame, f.frame, {}};
         bool launched = false;
         for (const std::string& e : f.events) launched = launched || e.rfind("launch ", 0) == 0;
         if (f.scenario != scenario && !launched)
-            items.push_back("scenario " + (f.scenario.empty() ? std::string("none") : f.scenario));
-        for (const std::string& e : f.events) items.push_back(e);
-        if (f.shown != shown) items.push_back(ShownText(t, f.shown));
+            b.items.push_back("scenario " + (f.scenario.empty() ? std::string("none") : f.scenario));
+        for (const std::string& e : f.events) b.items.push_back(e);
+        if (f.shown != shown) b.items.push_back(ShownText(t, f.shown));
         shown = f.shown;
         scenario = f.scenario;
-        if (items.empty()) continue;
-        std::string head = "frame " + std::to_string(f.frame);
+        if (b.items.empty()) continue;
+        // An effect easing in (the piano camera) changes only its last word from one frame to the next.
+        auto stem = [](const std::string& s) { return s.substr(0, s.rfind(' ') + 1); };
+        if (!blocks.empty()) {
+            Block& prev = blocks.back();
+            const std::string first = prev.items[0].substr(0, prev.items[0].find(" ... "));
+            if (prev.items.size() == 1 && b.items.size() == 1 && prev.last + 1 == b.frame &&
+                first.find(' ') != std::string::npos && stem(first) == stem(b.items[0]) &&
+                first.rfind("session: ", 0) != 0) {
+                prev.items[0] = first + " ... " + b.items[0].substr(stem(b.items[0]).size());
+                prev.last = b.frame;
+                continue;
+            }
+        }
+        blocks.push_back(b);
+    }
+    std::string out;
+    for (const Block& b : blocks) {
+        std::string head = b.last == b.frame
+                               ? "frame " + std::to_string(b.frame)
+                               : "frames " + std::to_string(b.frame) + "-" + std::to_string(b.last);
         head.resize(std::max<size_t>(head.size() + 2, 12), ' ');
-        for (size_t i = 0; i < items.size(); ++i)
-            out += Wrapped((i == 0 ? head : std::string(head.size(), ' ')) + items[i], head.size() + 9);
+        for (size_t i = 0; i < b.items.size(); ++i)
+            out += Wrapped((i == 0 ? head : std::string(head.size(), ' ')) + b.items[i], head.size() + 9);
     }
     out += FormatSummary(t.summary);
     return out;
