@@ -1,0 +1,226 @@
+// The plug-in's eight host operations in the benchmark: one table of entries, as in the Windows
+// binding, pointed at the substitute host while a frame kind is recorded and at the replay host while
+// it is measured. The replay host is as small as a host can be: it checks each call's hash against the
+// record and hands back the recorded answer, so it costs the plug-in and the bare replay the same.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "alloc_count.h"
+#include "catalogue.h"
+#include "coroutine.h"
+#include "frame_record.h"
+#include "host.h"
+#include "host/host.h"
+#include "plugin.h"
+
+namespace bench {
+
+namespace {
+
+using orv::host::KeyboardHandlerFn;
+using orv::host::ScriptEntry;
+
+struct Door {
+    void (*scriptRegister)(void*, ScriptEntry);
+    void (*scriptUnregister)(void*);
+    void (*keyboardHandlerRegister)(KeyboardHandlerFn);
+    void (*keyboardHandlerUnregister)(KeyboardHandlerFn);
+    void (*scriptWait)(uint32_t);
+    void (*nativeInit)(uint64_t);
+    void (*nativePush64)(uint64_t);
+    uint64_t* (*nativeCall)();
+};
+
+// Recording: the substitute host answers, and every call and wait is kept as it passes.
+struct Recording {
+    FrameRecord* into = nullptr;
+    ReplayCall pending;
+    size_t segmentBegin = 0;
+};
+Recording recording;
+
+void RecordNativeInit(uint64_t hash) {
+    recording.pending = ReplayCall{};
+    recording.pending.hash = hash;
+    sim::HostNativeInit(hash);
+}
+
+void RecordNativePush64(uint64_t word) {
+    ReplayCall& c = recording.pending;
+    if (c.count < 16) c.words[c.count++] = word;
+    sim::HostNativePush64(word);
+}
+
+uint64_t* RecordNativeCall() {
+    uint64_t* result = sim::HostNativeCall();
+    sim::HostScope scope; // the record's growth is the benchmark's, not the plug-in's
+    std::memcpy(recording.pending.result, result, sizeof recording.pending.result);
+    recording.into->calls.push_back(recording.pending);
+    return result;
+}
+
+void RecordScriptWait(uint32_t ms) {
+    {
+        sim::HostScope scope;
+        const size_t end = recording.into->calls.size();
+        recording.into->segments.push_back(Segment{recording.segmentBegin, end, ms});
+        recording.segmentBegin = end;
+    }
+    sim::HostScriptWait(ms);
+}
+
+constexpr Door substituteDoor{sim::HostScriptRegister,
+                              sim::HostScriptUnregister,
+                              sim::HostKeyboardHandlerRegister,
+                              sim::HostKeyboardHandlerUnregister,
+                              sim::HostScriptWait,
+                              sim::HostNativeInit,
+                              sim::HostNativePush64,
+                              sim::HostNativeCall};
+constexpr Door recordingDoor{sim::HostScriptRegister,
+                             sim::HostScriptUnregister,
+                             sim::HostKeyboardHandlerRegister,
+                             sim::HostKeyboardHandlerUnregister,
+                             RecordScriptWait,
+                             RecordNativeInit,
+                             RecordNativePush64,
+                             RecordNativeCall};
+
+// The replay host's whole state.
+struct Replay {
+    ReplayCall* cursor = nullptr; // the next call the record expects
+    ReplayCall* calls = nullptr;
+    const Segment* segment = nullptr; // the segment being run
+    const Segment* measured = nullptr;
+    ReplayCall* segmentEnd = nullptr;
+    NextFrameFn next = nullptr;
+    void* nextSelf = nullptr;
+    const FrameRecord* record = nullptr;
+    ScriptEntry script = nullptr;
+    bool finished = false;
+};
+Replay replay;
+
+[[noreturn]] void LeftTheRecord(const char* what, uint64_t got) {
+    const size_t at = static_cast<size_t>(replay.cursor - replay.calls);
+    const uint64_t want = replay.cursor->hash;
+    const sim::NativeInfo* gotInfo = sim::FindNative(got);
+    const sim::NativeInfo* wantInfo = sim::FindNative(want);
+    std::fprintf(
+        stderr,
+        "%s: %s at call %zu of the record (segment %zu of %zu): got %s 0x%016llX, want %s 0x%016llX\n",
+        replay.record->kind, what, at, static_cast<size_t>(replay.segment - replay.record->segments.data()),
+        replay.record->segments.size(), gotInfo ? gotInfo->name : "?", static_cast<unsigned long long>(got),
+        wantInfo ? wantInfo->name : "?", static_cast<unsigned long long>(want));
+    std::exit(1);
+}
+
+void ReplayNativeInit(uint64_t hash) {
+    if (replay.cursor->hash != hash) [[unlikely]]
+        LeftTheRecord("another native", hash);
+}
+
+void ReplayNativePush64(uint64_t) {}
+
+uint64_t* ReplayNativeCall() { return (replay.cursor++)->result; }
+
+// The end of a segment: the lead-up moves on; the measured frame starts again from its first call.
+void ReplayScriptWait(uint32_t ms) {
+    if (replay.cursor != replay.segmentEnd || ms != replay.segment->waitMs) [[unlikely]]
+        LeftTheRecord(replay.cursor != replay.segmentEnd ? "a wait before the segment's end" : "another wait",
+                      ms);
+    if (replay.segment != replay.measured) {
+        ++replay.segment;
+        replay.segmentEnd = replay.calls + replay.segment->end;
+        if (replay.segment != replay.measured) return;
+    } else {
+        replay.cursor = replay.calls + replay.measured->begin;
+    }
+    if (!replay.next(replay.nextSelf)) {
+        replay.finished = true;
+        sim::CoYield(); // never resumed: the run is over
+    }
+}
+
+void ReplayScriptRegister(void*, ScriptEntry entry) { replay.script = entry; }
+void ReplayScriptUnregister(void*) { replay.script = nullptr; }
+void ReplayKeyboardHandler(KeyboardHandlerFn) {}
+
+constexpr Door replayDoor{ReplayScriptRegister,  ReplayScriptUnregister, ReplayKeyboardHandler,
+                          ReplayKeyboardHandler, ReplayScriptWait,       ReplayNativeInit,
+                          ReplayNativePush64,    ReplayNativeCall};
+
+Door door = substituteDoor;
+
+} // namespace
+
+void BeginRecording(FrameRecord& into) {
+    recording = Recording{};
+    recording.into = &into;
+    door = recordingDoor;
+}
+
+void EndRecording() {
+    FrameRecord& r = *recording.into;
+    r.calls.resize(recording.segmentBegin); // calls after the last wait belong to no whole segment
+    r.calls.push_back(ReplayCall{});
+    recording = Recording{};
+    door = substituteDoor;
+}
+
+void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void* self) {
+    if (record.segments.size() < 2) {
+        std::fprintf(stderr, "%s: a record needs a lead-up and a measured frame\n", record.kind);
+        std::exit(1);
+    }
+    replay = Replay{};
+    // The answers are handed out through the host's non-const result pointer; nothing writes them.
+    replay.calls = const_cast<ReplayCall*>(record.calls.data());
+    replay.cursor = replay.calls;
+    replay.segment = record.segments.data();
+    replay.measured = &record.segments.back();
+    replay.segmentEnd = replay.calls + replay.segment->end;
+    replay.next = next;
+    replay.nextSelf = self;
+    replay.record = &record;
+    door = replayDoor;
+
+    ScriptEntry entry = BareReplay;
+    if (runner == Runner::plugin) {
+        sim::LoadPlugin(nullptr);
+        entry = replay.script;
+    }
+    sim::CoStart(entry);
+    sim::SetInPlugin(true);
+    sim::CoResume();
+    sim::SetInPlugin(false);
+    sim::CoDrop();
+    if (runner == Runner::plugin) sim::UnloadPlugin();
+    door = substituteDoor;
+    if (!replay.finished) {
+        std::fprintf(stderr, "%s: the script returned before the measured frames were done\n", record.kind);
+        std::exit(1);
+    }
+}
+
+const FrameRecord& Replaying() { return *replay.record; }
+
+} // namespace bench
+
+namespace orv {
+
+void host::ScriptRegister(void* module, ScriptEntry entry) { bench::door.scriptRegister(module, entry); }
+void host::ScriptUnregister(void* module) { bench::door.scriptUnregister(module); }
+void host::KeyboardHandlerRegister(KeyboardHandlerFn handler) {
+    bench::door.keyboardHandlerRegister(handler);
+}
+void host::KeyboardHandlerUnregister(KeyboardHandlerFn handler) {
+    bench::door.keyboardHandlerUnregister(handler);
+}
+void host::ScriptWait(uint32_t ms) { bench::door.scriptWait(ms); }
+void host::NativeInit(uint64_t hash) { bench::door.nativeInit(hash); }
+void host::NativePush64(uint64_t word) { bench::door.nativePush64(word); }
+uint64_t* host::NativeCall() { return bench::door.nativeCall(); }
+
+} // namespace orv
