@@ -4,6 +4,7 @@
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
 #include "host/host.h"
+#include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 
 namespace orv {
@@ -15,6 +16,7 @@ namespace {
 struct ScriptState {
     FrameContext context;
     ScenarioCatalogue catalogue;
+    MenuFlags menu;
     SleepBudget sleepBudget; // advanced by the sleep step
 };
 
@@ -26,6 +28,9 @@ struct ScriptState {
         SampleCarryAndPlace(state.context, state.catalogue);
         // The lean refill and washing run here, before the last two fields are sampled.
         SampleShopAndWeapon(state.context);
+        // The gun cleaning runs here, with the weapon just sampled.
+        UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
+        // The leaf actions, the sleep step and the two world options run here, in that order.
         host::ScriptWait(0);
     }
 }

@@ -8,7 +8,7 @@ PromptSet promptSet;
 
 namespace {
 
-using Slot = Prompt PromptSet::*;
+using Slot = PromptSlot;
 
 struct PromptRow {
     Slot slot;

@@ -35,6 +35,9 @@ struct PromptSet {
 // Module-level: the handles live from load to unload.
 extern PromptSet promptSet;
 
+// One prompt of the set, named by its member, so tables of prompts can be plain data.
+using PromptSlot = Prompt PromptSet::*;
+
 // Reads the labels and creates every prompt, each disabled and hidden, then sets the six priorities.
 void CreatePrompts();
 

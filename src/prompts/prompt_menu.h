@@ -1,0 +1,26 @@
+// The menus: which prompts the player sees, decided once per frame from the frame context. The
+// game's prompt state is the menu state; only two flags are kept beside it.
+#pragma once
+#include "actions/sleep_budget.h"
+#include "context/frame_context.h"
+#include "context/scenario_catalogue.h"
+
+namespace orv {
+
+// The item the holster prompt puts away.
+inline constexpr Hash HolsterItemHash = 0x5C54EFD4;
+
+struct MenuFlags {
+    bool bedMenuOpen = false;  // the bed menu was shown; locks the navigation controls
+    bool bedWaitLatch = false; // the one wait on entering a bed has been made
+};
+
+// The holster prompt, the five menu gates and the completions of the menu prompts. Waits 15000 ms
+// in the first frame of each stay in a sleep scenario.
+void UpdatePromptMenu(MenuFlags& menu, const FrameContext& context, const ScenarioCatalogue& catalogue,
+                      const SleepBudget& budget);
+
+// The smoking entry of the seat menu; tested among the leaf prompts, after the railing drink.
+void HandleSmokeMenuEntry();
+
+} // namespace orv
