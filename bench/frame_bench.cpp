@@ -13,6 +13,7 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "catalogue.h"
 #include "frame_record.h"
 
 namespace {
@@ -121,11 +122,29 @@ int Smoke(std::vector<FrameRecord>& records) {
     return 0;
 }
 
+int Show(const std::vector<FrameRecord>& records, const char* kind) {
+    for (const FrameRecord& r : records) {
+        if (std::strcmp(r.kind, kind) != 0) continue;
+        for (size_t i = r.Measured().begin; i < r.Measured().end; ++i) {
+            const sim::NativeInfo* info = sim::FindNative(r.calls[i].hash);
+            std::printf("%s", info ? info->name : "?");
+            for (int w = 0; w < r.calls[i].count; ++w)
+                std::printf(" %llx", static_cast<unsigned long long>(r.calls[i].words[w]));
+            std::printf("\n");
+        }
+        std::printf("wait %u\n", r.Measured().waitMs);
+        return 0;
+    }
+    std::fprintf(stderr, "orv-bench: no frame kind %s\n", kind);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<FrameRecord> records = bench::RecordFrameKinds();
     if (argc == 3 && std::strcmp(argv[1], "--callgrind") == 0) return Callgrind(records, std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], "--smoke") == 0) return Smoke(records);
+    if (argc == 3 && std::strcmp(argv[1], "--show") == 0) return Show(records, argv[2]);
     return WallClock(records, argc, argv);
 }

@@ -23,7 +23,7 @@ void Idle(sim::Model&) { sim::StepFrame(); }
 void SeatMenuOpen(sim::Model& m) {
     m.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
     sim::StepFrame();
-    sim::DeliverKey(Hotkey(), true, true);
+    DeliverKey(Hotkey(), true, true);
     sim::StepFrame();
 }
 
@@ -48,7 +48,7 @@ void Leaning(sim::Model& m) {
 void SleepPass(sim::Model& m) {
     m.scenario = sim::Joaat("PROP_HUMAN_SLEEP_BED_PILLOW");
     for (int i = 0; i < 16000 / sim::frameMs; ++i) sim::StepFrame();
-    sim::DeliverKey(Hotkey(), true, true);
+    DeliverKey(Hotkey(), true, true);
     sim::StepFrame();
     m.pressed.push_back(sim::Joaat("INPUT_CONTEXT_Y"));
     sim::StepFrame();
@@ -95,7 +95,8 @@ FrameRecord Record(const Kind& kind) {
     sim::SetRecordCalls(true);
     sim::ResetHost();
     const size_t n = record.segments.size();
-    if (n < 3 || !SameSegment(record, record.segments[n - 2], record.segments[n - 1])) {
+    if (n < 3 || !SameSegment(record, record.segments[n - 2], record.segments[n - 1]) ||
+        (!record.keys.empty() && record.keys.back().segment >= n - 2)) {
         std::fprintf(stderr, "%s: the frame kind does not settle into repeated frames\n", kind.name);
         std::exit(1);
     }

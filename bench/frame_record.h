@@ -22,12 +22,21 @@ struct Segment {
     uint32_t waitMs = 0;
 };
 
+// A key event the player made between two segments, delivered before the segment of that index.
+struct KeyEvent {
+    size_t segment = 0;
+    uint32_t key = 0;
+    bool up = false;
+    bool wasDown = false;
+};
+
 struct FrameRecord {
     const char* kind = "";
     // Ends in a call of hash 0, which no native has, so a frame that runs past its record mismatches.
     std::vector<ReplayCall> calls;
     // From the start-up on; the last one is the measured frame, which the replay host repeats.
     std::vector<Segment> segments;
+    std::vector<KeyEvent> keys; // in the lead-up only: the measured frame repeats without them
 
     const Segment& Measured() const { return segments.back(); }
     size_t MeasuredCalls() const { return Measured().end - Measured().begin; }
@@ -37,6 +46,7 @@ struct FrameRecord {
 // and wait of the script is kept in `into`.
 void BeginRecording(FrameRecord& into);
 void EndRecording();
+void DeliverKey(uint32_t key, bool up, bool wasDown); // to the plug-in, and kept in the record
 
 // What runs against the replay host: the plug-in, loaded and started, or the bare replay.
 enum class Runner { plugin, replay };

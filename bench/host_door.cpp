@@ -98,6 +98,9 @@ struct Replay {
     void* nextSelf = nullptr;
     const FrameRecord* record = nullptr;
     ScriptEntry script = nullptr;
+    KeyboardHandlerFn keyboard = nullptr;
+    const KeyEvent* key = nullptr; // the next key event of the lead-up
+    const KeyEvent* keysEnd = nullptr;
     bool finished = false;
 };
 Replay replay;
@@ -125,6 +128,12 @@ void ReplayNativePush64(uint64_t) {}
 
 uint64_t* ReplayNativeCall() { return (replay.cursor++)->result; }
 
+void DeliverKeys(size_t segment) {
+    for (; replay.key != replay.keysEnd && replay.key->segment == segment; ++replay.key)
+        if (replay.keyboard)
+            replay.keyboard(replay.key->key, 1, 0, 0, 0, replay.key->wasDown, replay.key->up);
+}
+
 // The end of a segment: the lead-up moves on; the measured frame starts again from its first call.
 void ReplayScriptWait(uint32_t ms) {
     if (replay.cursor != replay.segmentEnd || ms != replay.segment->waitMs) [[unlikely]]
@@ -133,6 +142,7 @@ void ReplayScriptWait(uint32_t ms) {
     if (replay.segment != replay.measured) {
         ++replay.segment;
         replay.segmentEnd = replay.calls + replay.segment->end;
+        DeliverKeys(static_cast<size_t>(replay.segment - replay.record->segments.data()));
         if (replay.segment != replay.measured) return;
     } else {
         replay.cursor = replay.calls + replay.measured->begin;
@@ -145,11 +155,17 @@ void ReplayScriptWait(uint32_t ms) {
 
 void ReplayScriptRegister(void*, ScriptEntry entry) { replay.script = entry; }
 void ReplayScriptUnregister(void*) { replay.script = nullptr; }
-void ReplayKeyboardHandler(KeyboardHandlerFn) {}
+void ReplayKeyboardHandlerRegister(KeyboardHandlerFn handler) { replay.keyboard = handler; }
+void ReplayKeyboardHandlerUnregister(KeyboardHandlerFn) { replay.keyboard = nullptr; }
 
-constexpr Door replayDoor{ReplayScriptRegister,  ReplayScriptUnregister, ReplayKeyboardHandler,
-                          ReplayKeyboardHandler, ReplayScriptWait,       ReplayNativeInit,
-                          ReplayNativePush64,    ReplayNativeCall};
+constexpr Door replayDoor{ReplayScriptRegister,
+                          ReplayScriptUnregister,
+                          ReplayKeyboardHandlerRegister,
+                          ReplayKeyboardHandlerUnregister,
+                          ReplayScriptWait,
+                          ReplayNativeInit,
+                          ReplayNativePush64,
+                          ReplayNativeCall};
 
 Door door = substituteDoor;
 
@@ -169,6 +185,11 @@ void EndRecording() {
     door = substituteDoor;
 }
 
+void DeliverKey(uint32_t key, bool up, bool wasDown) {
+    recording.into->keys.push_back(KeyEvent{recording.into->segments.size(), key, up, wasDown});
+    sim::DeliverKey(key, up, wasDown);
+}
+
 void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void* self) {
     if (record.segments.size() < 2) {
         std::fprintf(stderr, "%s: a record needs a lead-up and a measured frame\n", record.kind);
@@ -184,6 +205,8 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
     replay.next = next;
     replay.nextSelf = self;
     replay.record = &record;
+    replay.key = record.keys.data();
+    replay.keysEnd = record.keys.data() + record.keys.size();
     door = replayDoor;
 
     ScriptEntry entry = BareReplay;
@@ -193,6 +216,7 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
     }
     sim::CoStart(entry);
     sim::SetInPlugin(true);
+    DeliverKeys(0);
     sim::CoResume();
     sim::SetInPlugin(false);
     sim::CoDrop();
