@@ -15,6 +15,7 @@ static const NativeInfo natives[] = {
     {0xC92AC953F0A982AE, "PromptCompleted", "ii", 'b'},
     {0xFD340785ADF8CFB7, "HashOf", "s", 'h'},
     {0x096275889B8E0EE0, "PlayerPed", "", 'i'},
+    {0x217E9DC48139933D, "PlayerId", "", 'i'},
     {0x34D6AC1157C8226C, "PedUsesScenario", "ih", 'b'},
     {0x57AB4A3080F85143, "PedUsesAnyScenario", "i", 'b'},
     {0x0C3CB2E600C8977D, "PedLeavingScenario", "ib", 'b'},

@@ -150,6 +150,9 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case 0x096275889B8E0EE0:
         PutInt(r, m.player);
         break;
+    case 0x217E9DC48139933D: // PlayerId
+        PutInt(r, m.playerId);
+        break;
     case 0x34D6AC1157C8226C:
         PutInt(r, me && m.scenario != 0 && m.scenario == U(c, 1));
         break;
@@ -299,8 +302,8 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case 0xFB4891BD7578CDC1:
         PutInt(r, me && Contains(m.worn, U(c, 1)));
         break;
-    case 0xABC532F9098BFD9D:
-        PutInt(r, me ? m.combatSignal : 0);
+    case 0xABC532F9098BFD9D: // CombatSignal asks of the player, not the character
+        PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.combatSignal : 0);
         break;
     case 0x4859F1FC66A6278E:
         PutInt(r, me && m.inCombat);
@@ -308,8 +311,8 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case 0xB9EFD5C25018725A:
         if (S(c, 0) && std::strcmp(S(c, 0), "OpenWorldMusicDisabled") == 0) m.musicDisabled = I(c, 1) != 0;
         break;
-    case 0xB48050D326E9A2F3:
-        PutInt(r, me ? m.saddleHorse : 0);
+    case 0xB48050D326E9A2F3: // PlayerHorse, likewise
+        PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.saddleHorse : 0);
         break;
     case 0xE7E11B8DCBED1058:
         PutInt(r, me ? m.mount : 0);

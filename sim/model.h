@@ -39,6 +39,7 @@ struct Attribute {
 struct Model {
     // The player's character
     int32_t player = 2;
+    int32_t playerId = 0;  // the game's player, a number unlike the character handle
     uint32_t scenario = 0; // hash of the scenario in use, 0 for none
     bool leaving = false;
     bool leanSign = false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "clock.h"
@@ -52,6 +53,12 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         std::vector<std::string> w;
         for (std::string x; words >> x;) w.push_back(x);
         if (w.empty()) continue;
+        if (w[0] == "ini") {
+            size_t from = line.find_first_not_of(" \t", line.find("ini") + 3);
+            size_t end = line.find_last_not_of(" \t");
+            out.ini.push_back(from == std::string::npos ? "" : line.substr(from, end + 1 - from));
+            continue;
+        }
         long long v = 0;
         if (w[0] == "frames" || w[0] == "seed") {
             if (w.size() != 2 || !Integer(w[1], v) || v < 0) {
@@ -200,6 +207,49 @@ bool RunSession(const Session& s, const char* pluginPath, std::string& error, Fr
     return true;
 }
 
+namespace {
+
+// A fresh folder under the temporary directory, for one run's own copy of the game folder.
+bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = fs::current_path(ec);
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        out = base / ("orv-game-" + std::to_string(seed()));
+        if (fs::create_directory(out, ec)) return true;
+    }
+    error = "cannot make a scratch game folder in " + base.string();
+    return false;
+}
+
+// What the plug-in reads of a game folder: the files beside it and the mod loader's lml tree.
+bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
+        if (e.is_regular_file(ec))
+            fs::copy_file(e.path(), to / e.path().filename(), ec);
+        else if (e.is_directory(ec) && e.path().filename() == "lml")
+            fs::copy(e.path(), to / "lml", fs::copy_options::recursive, ec);
+        if (ec) break;
+    }
+    if (ec) error = "cannot copy game folder " + from.string() + ": " + ec.message();
+    return !ec;
+}
+
+bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                       std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+    out.close();
+    if (!out) error = "cannot write " + path.string();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
 int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer, void* self) {
     namespace fs = std::filesystem;
@@ -209,15 +259,29 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     fs::path plugin = pluginPath ? fs::absolute(pluginPath, ec) : fs::path();
     fs::path record = recordPath ? fs::absolute(recordPath, ec) : fs::path();
     fs::path before = fs::current_path(ec);
-    if (gameFolder) {
-        fs::current_path(gameFolder, ec);
-        if (ec) {
-            error = std::string("cannot enter game folder ") + gameFolder;
+    fs::path game = gameFolder ? fs::path(gameFolder) : before;
+    fs::path scratch;
+    if (!s.ini.empty()) { // the session's own settings never touch the folder's Orv.ini
+        if (!fs::is_directory(game, ec)) {
+            error = "cannot enter game folder " + game.string();
             return 2;
         }
+        if (!MakeScratchFolder(scratch, error)) return 2;
+        if (!CopyGameFolder(game, scratch, error) || !WriteSettingsFile(scratch / "Orv.ini", s.ini, error)) {
+            fs::remove_all(scratch, ec);
+            return 2;
+        }
+        game = scratch;
+    }
+    fs::current_path(game, ec);
+    if (ec) {
+        error = "cannot enter game folder " + game.string();
+        if (!scratch.empty()) fs::remove_all(scratch, ec);
+        return 2;
     }
     bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
     fs::current_path(before, ec);
+    if (!scratch.empty()) fs::remove_all(scratch, ec);
     if (!ok) return 1;
     if (recordPath) {
         std::ofstream out(record, std::ios::binary);

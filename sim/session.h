@@ -3,6 +3,9 @@
 //   # comment
 //   frames 300                  how many game frames to run
 //   seed 7                      the model's random seed
+//   ini DISABLE_COMBAT_MUSIC=1  one line of the session's own Orv.ini, the text after "ini" as it
+//                               stands; with any such line the run uses a scratch copy of the game
+//                               folder whose Orv.ini holds these lines, so the folder's own stays
 //   <frame> <verb> <args...>    applied just before that frame runs, in file order
 //
 // Verbs: scenario NAME|none; press CONTROL; release CONTROL; key CODE down|up|tap; keyboard 0|1;
@@ -25,6 +28,7 @@ struct SessionEvent {
 struct Session {
     int frames = 0;
     uint32_t seed = 0;
+    std::vector<std::string> ini; // the lines of the session's own settings file
     std::vector<SessionEvent> events;
 };
 
@@ -40,8 +44,9 @@ using FrameObserver = void (*)(int frame, void* self);
 bool RunSession(const Session& session, const char* pluginPath, std::string& error,
                 FrameObserver observer = nullptr, void* self = nullptr);
 
-// The same from files: reads the session, runs it with `gameFolder` as the current directory,
-// writes the record to `recordPath` (when not null). Returns 0 on success.
+// The same from files: reads the session, runs it with `gameFolder` as the current directory (or, when
+// the session brings ini lines, in a scratch copy of it that is removed afterwards), writes the record
+// to `recordPath` (when not null). Returns 0 on success.
 int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer = nullptr,
                     void* self = nullptr);

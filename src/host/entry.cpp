@@ -1,6 +1,7 @@
 #include "host/entry.h"
 
 #include "config/settings.h"
+#include "context/piano_camera.h"
 #include "host/host.h"
 #include "host/keyboard.h"
 #include "host/script.h"
@@ -12,6 +13,7 @@ void LoadModule() {
     LoadSettings();
     ResetKeyStates();
     ResetPromptSet();
+    ResetPianoCamera();
 }
 
 bool PluginEntry(void* instance, uint32_t reason) {

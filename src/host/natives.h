@@ -90,6 +90,7 @@ inline bool PromptCompleted(Prompt p) { return Invoke<bool>(0xC92AC953F0A982AE, 
 // Names, character, scenarios
 inline Hash HashOf(const char* name) { return Invoke<Hash>(0xFD340785ADF8CFB7, name); }
 inline Ped PlayerPed() { return Invoke<Ped>(0x096275889B8E0EE0); }
+inline int32_t PlayerId() { return Invoke<int32_t>(0x217E9DC48139933D); } // the player, not the character
 inline bool PedUsesScenario(Ped ped, Hash scenario) { return Invoke<bool>(0x34D6AC1157C8226C, ped, scenario); }
 inline bool PedUsesAnyScenario(Ped ped) { return Invoke<bool>(0x57AB4A3080F85143, ped); }
 inline bool PedLeavingScenario(Ped ped) { return Invoke<bool>(0x0C3CB2E600C8977D, ped, 1); }
@@ -160,12 +161,12 @@ inline void WipeDirt(Ped ped) { Invoke(0x6585D955A68452A5, ped); }
 inline bool WearsClothingCategory(Ped ped, Hash category) { return Invoke<bool>(0xFB4891BD7578CDC1, ped, category); }
 
 // Combat and audio
-inline int32_t CombatSignal(Ped ped) { return Invoke<int32_t>(0xABC532F9098BFD9D, ped); }
+inline int32_t CombatSignal(int32_t player) { return Invoke<int32_t>(0xABC532F9098BFD9D, player); }
 inline bool PedInCombat(Ped ped) { return Invoke<bool>(0x4859F1FC66A6278E, ped, 0); }
 inline void SetAudioFlag(bool on) { Invoke(0xB9EFD5C25018725A, "OpenWorldMusicDisabled", on); }
 
 // Horses
-inline Entity PlayerHorse(Ped ped) { return Invoke<Entity>(0xB48050D326E9A2F3, ped); }
+inline Entity PlayerHorse(int32_t player) { return Invoke<Entity>(0xB48050D326E9A2F3, player); }
 inline Entity PedMount(Ped ped) { return Invoke<Entity>(0xE7E11B8DCBED1058, ped); }
 inline int32_t AttributePoints(Entity e) { return Invoke<int32_t>(0x219DA04BAA9CB065, e, 16); }
 inline void SetAttributePoints(Entity e) { Invoke(0x09A59688C26D88DF, e, 16, 770); }

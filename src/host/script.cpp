@@ -1,9 +1,14 @@
 #include "host/script.h"
 
+#include "actions/scenario_launch.h"
 #include "actions/sleep_budget.h"
+#include "context/ambient_effects.h"
 #include "context/frame_context.h"
+#include "context/piano_camera.h"
 #include "context/scenario_catalogue.h"
 #include "host/host.h"
+#include "options/combat_music.h"
+#include "options/horse_cleaning.h"
 #include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 
@@ -18,19 +23,24 @@ struct ScriptState {
     ScenarioCatalogue catalogue;
     MenuFlags menu;
     SleepBudget sleepBudget; // advanced by the sleep step
+    AmbientState ambient;
 };
 
 // One pass per game frame, the stages in their fixed order, each pass handed back with a wait of 0.
 [[noreturn]] void FrameLoop(ScriptState& state) {
     for (;;) {
         SampleControlsAndGroups(state.context, state.catalogue);
-        // The piano camera runs here, between the two parts of the sampling.
+        UpdatePianoCamera(state.context);
         SampleCarryAndPlace(state.context, state.catalogue);
-        // The lean refill and washing run here, before the last two fields are sampled.
+        UpdateLeanRefill(state.context, state.ambient);
+        UpdateWashing(state.context, state.ambient);
         SampleShopAndWeapon(state.context);
-        // The gun cleaning runs here, with the weapon just sampled.
+        UpdateCleanGun(state.context, state.ambient);
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
-        // The leaf actions, the sleep step and the two world options run here, in that order.
+        RunLeafActions(state.context, state.catalogue);
+        // The sleep step runs here.
+        SuppressCombatMusic(state.context);
+        CleanHorses(state.context);
         host::ScriptWait(0);
     }
 }

@@ -33,7 +33,7 @@ void Append(std::vector<std::string>& to, uint64_t hash, int times = 1) {
 }
 
 // The head of a frame in which the character uses no scenario, carries nothing and stands far from
-// every spot.
+// every spot, with the piano camera and the washing between its parts.
 std::vector<std::string> IdleHead() {
     std::vector<std::string> s;
     Append(s, Native("PlayerPed"));
@@ -42,6 +42,7 @@ std::vector<std::string> IdleHead() {
     Append(s, Native("PedLeavingScenario"));
     Append(s, Native("ControlJustPressed"), 4);
     Append(s, Native("PedUsesScenario"), 3 + 3); // piano, ground
+    Append(s, Native("PedUsesAnyScenario"));     // the piano camera's release test
     Append(s, Native("PedUsesScenario"), 9 + 8); // chore pick-up, put-down
     Append(s, Native("EntityCoords"));
     Append(s, Native("EntityHeading"));
@@ -51,7 +52,11 @@ std::vector<std::string> IdleHead() {
         Append(s, Native("PedLeanSign"));
     }
     Append(s, Native("PedUsesScenario"), 28); // seat
-    Append(s, Native("HashOf"));              // shop_pearson
+    for (int i = 0; i < 2; ++i) {             // washing: in use, then still in use
+        Append(s, Native("HashOf"));
+        Append(s, Native("PedUsesScenario"));
+    }
+    Append(s, Native("HashOf")); // shop_pearson
     Append(s, Native("ScriptRunCount"));
     Append(s, Native("PlayerPed"));
     Append(s, Native("HeldWeaponEntity"));
@@ -114,14 +119,14 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     EXPECT_EQ(lines.back(), "1 wait 0");
 }
 
-TEST_F(FrameHead, AnIdleFrameAsks198QuestionsAndAllocatesNothing) {
+TEST_F(FrameHead, AnIdleFrameHeadAsks203QuestionsAndAllocatesNothing) {
     StandFarFromSpots();
     sim::LoadPlugin(nullptr);
     Run(1);
     for (int frame = 2; frame <= 4; ++frame) {
         sim::StepFrame();
         std::vector<sim::CallRecord> head = HeadOf(CallsOf(frame));
-        EXPECT_EQ(head.size(), 198u) << "frame " << frame;
+        EXPECT_EQ(head.size(), 203u) << "frame " << frame;
         EXPECT_EQ(Names(head), IdleHead()) << "frame " << frame;
         EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << frame;
     }

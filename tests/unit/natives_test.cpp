@@ -101,7 +101,7 @@ TEST_F(Natives, ResultsAreReadFromTheirOwnBytesOnly) {
 TEST_F(Natives, TheSubstituteGameKnowsEveryNativeByName) {
     int count = 0;
     const sim::NativeInfo* all = sim::NativeCatalogue(&count);
-    EXPECT_EQ(count, 58);
+    EXPECT_EQ(count, 59);
     for (int i = 0; i < count; ++i) EXPECT_EQ(sim::FindNative(all[i].hash), &all[i]) << all[i].name;
 }
 

@@ -1,0 +1,336 @@
+// The leaf prompts: what each launch asks of the game, in what order, with which waits, and where
+// the new scenario point stands.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "actions/scenario_launch.h"
+#include "prompts/prompt_set.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using orvtest::Native;
+using orvtest::SimTest;
+using S = orv::PromptSet;
+
+constexpr uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+std::vector<uint64_t> Words(const sim::CallRecord& c) { return {c.call.words, c.call.words + c.call.count}; }
+
+// The record from `from` on, one token per line: a native's name, or the line itself for a wait.
+std::vector<std::string> Tokens(size_t from) {
+    std::vector<std::string> out;
+    const std::string& text = sim::RecordText();
+    for (size_t at = from; at < text.size();) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        std::string what = line.substr(line.find(' ') + 1);
+        bool call = what.size() > 17 && what[16] == ' ';
+        out.push_back(call ? what.substr(17, what.find(' ', 17) - 17) : what);
+    }
+    return out;
+}
+
+// The leaf step called directly, with a frame context set by hand, RandomInt answered at will and
+// chosen prompts reported complete for the whole step, hidden or not.
+struct LeafActions : SimTest {
+    orv::ScenarioCatalogue catalogue{};
+    orv::FrameContext context{};
+    static inline int32_t drawn = 0;
+    static inline std::vector<uint32_t> completed;
+
+    static void Complete(orv::PromptSlot slot) {
+        completed.push_back(static_cast<uint32_t>(orv::promptSet.*slot));
+    }
+
+    void SetUp() override {
+        SimTest::SetUp();
+        orv::CreatePrompts();
+        orv::BuildScenarioCatalogue(catalogue);
+        completed.clear();
+        sim::SetAnswerer(
+            [](void*, const sim::Call& call, uint64_t* result) {
+                if (call.hash == Native("RandomInt"))
+                    result[0] = static_cast<uint32_t>(drawn);
+                else if (call.hash == Native("PromptCompleted") &&
+                         sim::Contains(completed, static_cast<uint32_t>(call.words[0])))
+                    result[0] = 1;
+                else
+                    sim::AnswerFromModel(nullptr, call, result);
+            },
+            nullptr);
+        context.player = sim::TheModel().player;
+        context.position = {12.5f, -7.25f, 41.0f};
+        context.heading = 271.5f;
+    }
+
+    // The calls of the last step that are not prompt tests, with the record mark they start at.
+    static std::vector<sim::CallRecord> ActionCalls(size_t mark) {
+        std::vector<sim::CallRecord> out;
+        for (size_t i = mark; i < sim::Calls().size(); ++i)
+            if (sim::Calls()[i].call.hash != Native("PromptCompleted")) out.push_back(sim::Calls()[i]);
+        return out;
+    }
+};
+
+struct Row {
+    orv::PromptSlot prompt;
+    const char* scenario; // null: one of `variants`
+    const char* variants[3];
+    int flag; // -1: the frame's farFromSpots
+    std::vector<uint32_t> settle;
+    int32_t fadeIn;
+};
+
+const char* const banjo[3] = {"PROP_HUMAN_SEAT_CHAIR_BANJO", "PROP_HUMAN_SEAT_CHAIR_BANJO_UPBEAT",
+                              "PROP_HUMAN_SEAT_CHAIR_BANJO_DOWNBEAT"};
+
+// The fourteen leaves as the player meets them, written out independently of the table in the code.
+const Row rows[] = {
+    {&S::PromptBanjo, nullptr, {banjo[0], banjo[1], banjo[2]}, -1, {1300}, 2000},
+    {&S::PromptGroundGuitar,
+     nullptr,
+     {"WORLD_HUMAN_SIT_GUITAR_UPBEAT", "WORLD_HUMAN_SIT_GUITAR_DOWNBEAT", "WORLD_HUMAN_SIT_GUITAR_BLUES"},
+     1,
+     {1300},
+     2000},
+    {&S::PromptWhittle, "PROP_HUMAN_SEAT_CHAIR_WHITTLE", {}, -1, {1300}, 2000},
+    {&S::PromptRailingSmoke, "WORLD_HUMAN_LEAN_RAILING_SMOKING", {}, 1, {1300}, 2000},
+    {&S::PromptRailingDrink, "WORLD_HUMAN_LEAN_RAILING_DRINKING", {}, 1, {1300}, 2000},
+    {&S::PromptHarmonica,
+     nullptr,
+     {"PROP_HUMAN_SEAT_BENCH_HARMONICA", "PROP_HUMAN_SEAT_BENCH_HARMONICA_UPBEAT",
+      "PROP_HUMAN_SEAT_BENCH_HARMONICA_DOWNBEAT"},
+     -1,
+     {1000},
+     2000},
+    {&S::PromptSmokeRoll, "PROP_HUMAN_SEAT_CHAIR_SMOKE_ROLL", {}, 0, {1000}, 2000},
+    {&S::PromptChairGuitar, "PROP_HUMAN_SEAT_CHAIR_GUITAR", {}, -1, {500, 1500}, 2300},
+    {&S::PromptConcertina,
+     nullptr,
+     {"PROP_HUMAN_SEAT_BENCH_CONCERTINA", "PROP_HUMAN_SEAT_BENCH_CONCERTINA_DOWNBEAT",
+      "PROP_HUMAN_SEAT_BENCH_CONCERTINA_UPBEAT"},
+     -1,
+     {1000},
+     2000},
+    {&S::PromptCigar, "PROP_HUMAN_SEAT_CHAIR_CIGAR", {}, -1, {1000}, 2000},
+    {&S::PromptCleanGun, "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN", {}, 0, {1000}, 2000},
+    {&S::PromptCleanBoots, "PROP_HUMAN_SEAT_CRATE_CLEAN_BOOTS", {}, 0, {1000}, 2000},
+    {&S::PromptBrushHat, "PROP_CAMP_JAVIER_SEAT_CRATE_BRUSH_HAT", {}, 0, {1000}, 2000},
+    {&S::PromptLeanWhittle, "WORLD_HUMAN_LEAN_BACK_WHITTLE", {}, 0, {1000}, 2000},
+};
+
+TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        const Row& row = rows[r];
+        for (bool far : {false, true}) {
+            for (int32_t draw = 0; draw < (row.scenario ? 1 : 3); ++draw) {
+                SCOPED_TRACE("row " + std::to_string(r + 1) + (far ? " far" : " near") + " draw " +
+                             std::to_string(draw));
+                context.farFromSpots = far;
+                drawn = draw;
+                completed.clear();
+                Complete(row.prompt);
+                size_t mark = sim::Calls().size();
+                size_t text = sim::RecordText().size();
+                orv::RunLeafActions(context, catalogue);
+
+                std::vector<std::string> expected;
+                if (!row.scenario) expected.push_back("RandomInt");
+                expected.insert(expected.end(), {"ScreenFadeOut", "wait 1300", "ClearTasksNow", "HashOf",
+                                                 "CreateScenarioPoint", "UseScenarioPoint"});
+                for (uint32_t ms : row.settle) expected.push_back("wait " + std::to_string(ms));
+                expected.push_back("ScreenFadeIn");
+                std::vector<std::string> got;
+                for (const std::string& t : Tokens(text))
+                    if (t != "PromptCompleted") got.push_back(t);
+                ASSERT_EQ(got.size(), expected.size() + 48);
+                EXPECT_EQ(
+                    std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(expected.size())),
+                    expected);
+                for (size_t i = expected.size(); i < got.size(); ++i)
+                    EXPECT_EQ(got[i], i % 2 == expected.size() % 2 ? "PromptSetEnabled" : "PromptSetVisible");
+
+                std::vector<sim::CallRecord> calls = ActionCalls(mark);
+                size_t at = row.scenario ? 0 : 1;
+                if (!row.scenario) {
+                    EXPECT_EQ(Words(calls[0]), (std::vector<uint64_t>{0, 3}));
+                }
+                EXPECT_EQ(calls[at].call.words[0], 1300u);
+                EXPECT_EQ(Words(calls[at + 1]), (std::vector<uint64_t>{2, 1, 1}));
+                const char* name = reinterpret_cast<const char*>(calls[at + 2].call.words[0]);
+                EXPECT_STREQ(name, row.scenario ? row.scenario : row.variants[draw]);
+                const uint64_t hash = sim::Joaat(name);
+                EXPECT_EQ(Words(calls[at + 3]),
+                          (std::vector<uint64_t>{hash, Bits(12.5f), Bits(-7.25f), Bits(41.0f), Bits(271.5f),
+                                                 0, ~uint64_t{0}, 1}));
+                const uint64_t point = calls[at + 3].result[0] & 0xFFFFFFFFu;
+                const uint64_t f = row.flag < 0 ? far : static_cast<uint64_t>(row.flag);
+                EXPECT_EQ(Words(calls[at + 4]),
+                          (std::vector<uint64_t>{2, point, 0, 0xFFFFFFFFu, f, 0, 0, f, 0xCE810000u, f}));
+                EXPECT_EQ(calls[at + 5].call.words[0], static_cast<uint64_t>(row.fadeIn));
+            }
+        }
+    }
+}
+
+TEST_F(LeafActions, ADrawnVariantIsHashedFromTheCatalogueItself) {
+    Complete(&S::PromptConcertina);
+    drawn = 2;
+    size_t mark = sim::Calls().size();
+    orv::RunLeafActions(context, catalogue);
+    int hashed = 0;
+    for (const sim::CallRecord& c : ActionCalls(mark)) {
+        if (c.call.hash != Native("HashOf")) continue;
+        ++hashed;
+        EXPECT_EQ(c.call.words[0], reinterpret_cast<uintptr_t>(catalogue.ConcertinaScenarios[2]));
+    }
+    EXPECT_EQ(hashed, 1);
+}
+
+TEST_F(LeafActions, AnOutOfRangeDrawStillPicksANameOfTheList) {
+    for (int32_t draw : {3, -1, 0x7FFFFFFF}) {
+        drawn = draw;
+        completed.clear();
+        Complete(&S::PromptBanjo);
+        size_t mark = sim::Calls().size();
+        orv::RunLeafActions(context, catalogue);
+        const char* name = nullptr;
+        for (const sim::CallRecord& c : ActionCalls(mark))
+            if (c.call.hash == Native("HashOf")) name = reinterpret_cast<const char*>(c.call.words[0]);
+        ASSERT_NE(name, nullptr) << draw;
+        EXPECT_TRUE(name == catalogue.BanjoScenarios[0] || name == catalogue.BanjoScenarios[1] ||
+                    name == catalogue.BanjoScenarios[2])
+            << draw;
+    }
+}
+
+TEST_F(LeafActions, EveryLeafIsTestedInOrderWithTheSmokingEntryAfterTheRailingDrink) {
+    size_t mark = sim::Calls().size();
+    orv::RunLeafActions(context, catalogue);
+    std::vector<orv::PromptSlot> order;
+    for (const Row& row : rows) order.push_back(row.prompt);
+    order.insert(order.begin() + 5, &S::PromptSmokeMenu);
+    ASSERT_EQ(sim::Calls().size() - mark, order.size()); // an idle step only asks
+    for (size_t i = 0; i < order.size(); ++i) {
+        const sim::Call& c = sim::Calls()[mark + i].call;
+        EXPECT_EQ(c.hash, Native("PromptCompleted")) << i;
+        EXPECT_EQ(c.words[0], static_cast<uint32_t>(orv::promptSet.*order[i])) << i;
+        EXPECT_EQ(c.words[1], 0u) << i;
+    }
+
+    // A completed smoking entry opens its submenu in the same step.
+    sim::PromptState* smoke = sim::FindPrompt(orv::promptSet.PromptSmokeMenu);
+    smoke->enabled = smoke->visible = true;
+    sim::TheModel().pressed.push_back(smoke->control);
+    orv::RunLeafActions(context, catalogue);
+    EXPECT_TRUE(sim::FindPrompt(orv::promptSet.PromptSmokeRoll)->visible);
+    EXPECT_TRUE(sim::FindPrompt(orv::promptSet.PromptCigar)->visible);
+}
+
+TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
+    Complete(&S::PromptLeanWhittle);
+    Complete(&S::PromptBanjo);
+    context.farFromSpots = true;
+    drawn = 1;
+    size_t text = sim::RecordText().size();
+    orv::RunLeafActions(context, catalogue);
+    const std::vector<sim::ScenarioPoint>& points = sim::TheModel().points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].scenario, sim::Joaat(banjo[1]));
+    EXPECT_EQ(points[1].scenario, sim::Joaat("WORLD_HUMAN_LEAN_BACK_WHITTLE"));
+    for (const sim::ScenarioPoint& p : points) {
+        EXPECT_EQ(p.x, 12.5f);
+        EXPECT_EQ(p.y, -7.25f);
+        EXPECT_EQ(p.z, 41.0f);
+        EXPECT_EQ(p.heading, 271.5f);
+    }
+    int fadeOuts = 0, fadeIns = 0, hides = 0;
+    std::vector<std::string> waits;
+    for (const std::string& t : Tokens(text)) {
+        fadeOuts += t == "ScreenFadeOut";
+        fadeIns += t == "ScreenFadeIn";
+        hides += t == "PromptSetVisible";
+        if (t.rfind("wait ", 0) == 0) waits.push_back(t);
+    }
+    EXPECT_EQ(fadeOuts, 2);
+    EXPECT_EQ(fadeIns, 2);
+    EXPECT_EQ(hides, 2 * 24);
+    EXPECT_EQ(waits, (std::vector<std::string>{"wait 1300", "wait 1300", "wait 1300", "wait 1000"}));
+}
+
+// Through the loaded plug-in, as the player plays it.
+struct Launch : SimTest {
+    static void Tap() {
+        sim::DeliverKey(89, false, false);
+        sim::DeliverKey(89, true, true);
+    }
+    static void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
+
+    // Sits at `where`, opens the seat menu and the music submenu; the banjo is pressed next.
+    static void SitAndOpenTheMusicMenu(float x, float y, float z) {
+        sim::Model& m = sim::TheModel();
+        m.x = x;
+        m.y = y;
+        m.z = z;
+        m.heading = 90.0f;
+        sim::LoadPlugin(nullptr);
+        Run(2);
+        m.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
+        Run(2);
+        Tap();
+        Run(1);
+        Press("INPUT_INTERACT_OPTION1");
+        Run(1);
+        ASSERT_TRUE(sim::FindPrompt(orv::promptSet.PromptBanjo)->visible);
+    }
+};
+
+TEST_F(Launch, TheBanjoStandsWhereTheCharacterSatEvenIfTheCharacterMovesDuringTheFade) {
+    for (bool nearSpot : {true, false}) {
+        SCOPED_TRACE(nearSpot ? "near a spot" : "far from spots");
+        sim::ResetHost();
+        // The first spot of the table, or far from every spot.
+        const float x = nearSpot ? 2930.696f : 5000.0f, y = nearSpot ? 1289.39f : 5000.0f,
+                    z = nearSpot ? 44.138f : 5000.0f;
+        SitAndOpenTheMusicMenu(x, y, z);
+        Press("INPUT_SWITCH_SHOULDER");
+        const int launched = sim::Frame() + 1;
+        sim::StepFrame();
+        sim::Model& m = sim::TheModel();
+        EXPECT_TRUE(m.fadedOut);
+        m.x += 3.0f; // the character is moved while the screen is dark
+        bool allocated = sim::FrameAllocations() != 0;
+        for (int i = 0; i < 120; ++i) {
+            sim::StepFrame();
+            allocated |= sim::FrameAllocations() != 0;
+        }
+        EXPECT_FALSE(allocated);
+        EXPECT_FALSE(m.fadedOut);
+        ASSERT_EQ(m.points.size(), 1u);
+        EXPECT_EQ(m.points[0].x, x);
+        EXPECT_EQ(m.points[0].y, y);
+        EXPECT_EQ(m.points[0].heading, 90.0f);
+        EXPECT_EQ(m.scenario, m.points[0].scenario);
+        EXPECT_TRUE(m.scenario == sim::Joaat(banjo[0]) || m.scenario == sim::Joaat(banjo[1]) ||
+                    m.scenario == sim::Joaat(banjo[2]));
+        for (const sim::PromptState& p : m.prompts) EXPECT_FALSE(p.visible) << p.label;
+
+        // The banjo's flags follow the spot scan of the launching frame.
+        int uses = 0;
+        for (const sim::CallRecord& c : sim::Calls())
+            if (c.call.hash == Native("UseScenarioPoint")) {
+                ++uses;
+                EXPECT_GT(c.frame, launched); // after the fade, with the launching frame's scan
+                EXPECT_EQ(c.call.words[4], nearSpot ? 0u : 1u);
+            }
+        EXPECT_EQ(uses, 1);
+    }
+}
+
+} // namespace
