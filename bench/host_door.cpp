@@ -105,23 +105,36 @@ struct Replay {
 };
 Replay replay;
 
-[[noreturn]] void LeftTheRecord(const char* what, uint64_t got) {
-    const size_t at = static_cast<size_t>(replay.cursor - replay.calls);
-    const uint64_t want = replay.cursor->hash;
-    const sim::NativeInfo* gotInfo = sim::FindNative(got);
-    const sim::NativeInfo* wantInfo = sim::FindNative(want);
-    std::fprintf(
-        stderr,
-        "%s: %s at call %zu of the record (segment %zu of %zu): got %s 0x%016llX, want %s 0x%016llX\n",
-        replay.record->kind, what, at, static_cast<size_t>(replay.segment - replay.record->segments.data()),
-        replay.record->segments.size(), gotInfo ? gotInfo->name : "?", static_cast<unsigned long long>(got),
-        wantInfo ? wantInfo->name : "?", static_cast<unsigned long long>(want));
+const char* NameOf(uint64_t hash) {
+    const sim::NativeInfo* info = sim::FindNative(hash);
+    return info ? info->name : "?";
+}
+
+// A run that leaves its record measures something else: say where, and stop.
+[[noreturn]] void LeftTheRecord(const char* what) {
+    const size_t segment = static_cast<size_t>(replay.segment - replay.record->segments.data());
+    std::fprintf(stderr, "%s: %s, in segment %zu of %zu, at call %zu of the record (%s there)\n",
+                 replay.record->kind, what, segment, replay.record->segments.size(),
+                 static_cast<size_t>(replay.cursor - replay.calls),
+                 replay.cursor == replay.segmentEnd ? "its wait" : NameOf(replay.cursor->hash));
     std::exit(1);
+}
+
+[[noreturn]] void AnotherNative(uint64_t hash) {
+    char what[96];
+    std::snprintf(what, sizeof what, "the runner called %s", NameOf(hash));
+    LeftTheRecord(what);
+}
+
+[[noreturn]] void AnotherWait(uint32_t ms) {
+    char what[96];
+    std::snprintf(what, sizeof what, "the runner waited %u ms, the record %u ms", ms, replay.segment->waitMs);
+    LeftTheRecord(what);
 }
 
 void ReplayNativeInit(uint64_t hash) {
     if (replay.cursor->hash != hash) [[unlikely]]
-        LeftTheRecord("another native", hash);
+        AnotherNative(hash);
 }
 
 void ReplayNativePush64(uint64_t) {}
@@ -137,8 +150,7 @@ void DeliverKeys(size_t segment) {
 // The end of a segment: the lead-up moves on; the measured frame starts again from its first call.
 void ReplayScriptWait(uint32_t ms) {
     if (replay.cursor != replay.segmentEnd || ms != replay.segment->waitMs) [[unlikely]]
-        LeftTheRecord(replay.cursor != replay.segmentEnd ? "a wait before the segment's end" : "another wait",
-                      ms);
+        AnotherWait(ms);
     if (replay.segment != replay.measured) {
         ++replay.segment;
         replay.segmentEnd = replay.calls + replay.segment->end;
