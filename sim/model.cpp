@@ -57,6 +57,7 @@ void EndModelFrame(int32_t frameMs) {
     model.pressed.clear();
     model.released.clear();
     model.disabled.clear();
+    ++model.frame;
     model.gameTimer =
         static_cast<int32_t>(static_cast<uint32_t>(model.gameTimer) + static_cast<uint32_t>(frameMs));
 }
@@ -84,6 +85,14 @@ void PutVector(uint64_t* r, float x, float y, float z) {
 bool Pressed(uint32_t control) {
     return Contains(model.pressed, control) && !Contains(model.disabled, control);
 }
+// A press lands on what the player saw: a prompt brought on screen in this frame cannot have been
+// pressed yet, so one press never runs down a chain of menus.
+void SetShown(PromptState& p, bool enabled, bool visible) {
+    if (enabled && visible && !(p.enabled && p.visible)) p.shownInFrame = model.frame;
+    p.enabled = enabled;
+    p.visible = visible;
+}
+
 bool Released(uint32_t control) {
     return Contains(model.released, control) && !Contains(model.disabled, control);
 }
@@ -134,14 +143,15 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
         break;
     case 0x8A0FB4D03A630D21:
-        if (PromptState* p = FindPrompt(I(c, 0))) p->enabled = I(c, 1) != 0;
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, I(c, 1) != 0, p->visible);
         break;
     case 0x71215ACCFDE075EE:
-        if (PromptState* p = FindPrompt(I(c, 0))) p->visible = I(c, 1) != 0;
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, p->enabled, I(c, 1) != 0);
         break;
-    case 0xC92AC953F0A982AE: { // PromptCompleted: enabled, visible and its control pressed this frame
+    case 0xC92AC953F0A982AE: { // PromptCompleted: on screen before this frame, still so, and pressed
         PromptState* p = FindPrompt(I(c, 0));
-        PutInt(r, p && p->registered && p->enabled && p->visible && Pressed(p->control));
+        PutInt(r, p && p->registered && p->enabled && p->visible && p->shownInFrame != m.frame &&
+                      Pressed(p->control));
         break;
     }
     case 0xFD340785ADF8CFB7:

@@ -23,7 +23,8 @@ struct PromptState {
     bool standardMode = false;
     bool enabled = false;
     bool visible = false;
-    int32_t priority = -1; // -1: never set
+    int32_t priority = -1;     // -1: never set
+    int64_t shownInFrame = -1; // the model frame in which the plug-in last brought it on screen
 };
 
 struct ScenarioPoint {
@@ -59,6 +60,7 @@ struct Model {
     std::vector<uint32_t> pressed, released, disabled;
 
     // Time and chance
+    int64_t frame = 0; // frames the model has ended
     int32_t gameTimer = 100000;
     int32_t clockSeconds = 12 * 3600; // seconds into the day
     uint32_t rng = 0x9E3779B9u;

@@ -441,6 +441,8 @@ TEST_F(Play, SitTapWalkTheSubmenusAndClose) {
     EXPECT_EQ(Shown(), seat);
     EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), "ChairGuitar Harmonica Banjo Concertina MusicBack");
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
+    EXPECT_EQ(After("INPUT_CONTEXT_A"), "Cigar SmokeRoll SmokeBack");
+    EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
     EXPECT_EQ(After("INPUT_CONTEXT_Y"), "CleanGun Whittle PastimeBack");
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
     EXPECT_EQ(After("INPUT_CONTEXT_B"), "");

@@ -11,7 +11,7 @@ using orvtest::SimTest;
 
 struct Sim : SimTest {};
 
-TEST_F(Sim, APromptCompletesOnlyWhenEnabledVisibleAndItsControlIsPressedThatFrame) {
+TEST_F(Sim, APromptCompletesOnlyWhenOnScreenSinceAnEarlierFrameAndItsControlIsPressedInThisOne) {
     orv::Prompt p = orv::PromptRegisterBegin();
     orv::Hash control = orv::HashOf("INPUT_CONTEXT_Y");
     orv::PromptSetControl(p, control);
@@ -28,6 +28,8 @@ TEST_F(Sim, APromptCompletesOnlyWhenEnabledVisibleAndItsControlIsPressedThatFram
     for (const Case& c : cases) {
         orv::PromptSetEnabled(p, c.enabled);
         orv::PromptSetVisible(p, c.visible);
+        EXPECT_FALSE(orv::PromptCompleted(p)) << "a prompt brought on screen this frame was not pressed yet";
+        sim::StepFrame();
         if (c.pressed) m.pressed.push_back(control);
         if (c.disabled) orv::DisableControl(control);
         EXPECT_EQ(orv::PromptCompleted(p), c.completes) << c.enabled << c.visible << c.pressed << c.disabled;
