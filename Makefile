@@ -31,7 +31,7 @@ test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
 
-# Not part of test: a few minutes under callgrind; build/bench/ keeps the dumps (see README).
+# Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see README).
 bench: package linux
 	@sh scripts/bench.sh
 
