@@ -191,6 +191,7 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         PutInt(r, m.clockSeconds / 3600);
         break;
     case 0xAB7C251C7701D336: {
+        if (m.clockHeld) break;
         int64_t s = int64_t{m.clockSeconds} + int64_t{I(c, 0)} * 3600 + int64_t{I(c, 1)} * 60 + I(c, 2);
         m.clockSeconds = static_cast<int32_t>(((s % 86400) + 86400) % 86400);
         break;

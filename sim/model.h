@@ -63,6 +63,7 @@ struct Model {
     int64_t frame = 0; // frames the model has ended
     int32_t gameTimer = 100000;
     int32_t clockSeconds = 12 * 3600; // seconds into the day
+    bool clockHeld = false;           // the game holds its clock: AddClockTime moves nothing
     uint32_t rng = 0x9E3779B9u;
 
     // Screen

@@ -22,7 +22,24 @@ struct Summary {
     size_t lastMade = 0;
     std::string lastShown;
     uint32_t lastScenario = 0;
+    std::string lastScreen;
+    int lastHour = -1;
 };
+
+// The screen as the player sees it: faded out or not, the sleep filter on or not.
+std::string Screen() {
+    const sim::Model& m = sim::TheModel();
+    std::string s = m.fadedOut ? "faded out" : "clear";
+    if (m.postFx) s += ", filtered";
+    return s;
+}
+
+std::string Clock() {
+    const int s = sim::TheModel().clockSeconds;
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d:%02d", s / 3600 % 24, s / 60 % 60);
+    return b;
+}
 
 std::string Visible() {
     std::string s;
@@ -66,15 +83,22 @@ void PrintFrame(int frame, void* self) {
     const sim::Model& m = sim::TheModel();
     std::string shown = Visible();
     std::string happened = Happenings(sum, frame);
+    std::string screen = Screen();
+    const int hour = m.clockSeconds / 3600;
+    // The clock moves only while a sleep runs; a line per in-game hour shows it.
     bool changed = frame == 1 || !happened.empty() || shown != sum.lastShown ||
-                   m.scenario != sum.lastScenario || made != sum.lastMade;
+                   m.scenario != sum.lastScenario || made != sum.lastMade || screen != sum.lastScreen ||
+                   hour != sum.lastHour;
     sum.lastShown = shown;
     sum.lastScenario = m.scenario;
     sum.lastMade = made;
+    sum.lastScreen = screen;
+    sum.lastHour = hour;
     if (!changed) return;
-    std::printf("frame %4d  %4zu calls  %llu allocs  scenario %s  prompts %s%s%s\n", frame, made,
-                static_cast<unsigned long long>(sim::FrameAllocations()), ScenarioName(m.scenario).c_str(),
-                shown.c_str(), happened.empty() ? "" : "  | ", happened.c_str());
+    std::printf("frame %4d  %4zu calls  %llu allocs  %s  screen %s  scenario %s  prompts %s%s%s\n", frame,
+                made, static_cast<unsigned long long>(sim::FrameAllocations()), Clock().c_str(),
+                screen.c_str(), ScenarioName(m.scenario).c_str(), shown.c_str(),
+                happened.empty() ? "" : "  | ", happened.c_str());
 }
 
 } // namespace

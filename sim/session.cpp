@@ -146,6 +146,8 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         Remove(m.worn, HashOrName(w[1]));
     } else if (verb == "hour" && arity(1) && Integer(w[1], a) && a >= 0 && a < 24) {
         m.clockSeconds = static_cast<int32_t>(a * 3600);
+    } else if (verb == "clock" && arity(1) && (w[1] == "hold" || w[1] == "run")) {
+        m.clockHeld = w[1] == "hold";
     } else if (verb == "timer" && arity(1) && Integer(w[1], a)) {
         m.gameTimer = static_cast<int32_t>(a);
     } else if (verb == "tick" && arity(1) && Integer(w[1], a)) {

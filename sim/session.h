@@ -10,7 +10,7 @@
 //
 // Verbs: scenario NAME|none; press CONTROL; release CONTROL; key CODE down|up|tap; keyboard 0|1;
 // position X Y Z; heading H; held NAME|0xHASH|none; weapon ENTITY; wear CATEGORY; unwear CATEGORY;
-// hour H; timer MS; tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1;
+// hour H; clock hold|run; timer MS; tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1;
 // horse POINTS; mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach.
 #pragma once
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "host/script.h"
 
 #include "actions/scenario_launch.h"
+#include "actions/sleep.h"
 #include "actions/sleep_budget.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
@@ -22,6 +23,7 @@ struct ScriptState {
     FrameContext context;
     ScenarioCatalogue catalogue;
     MenuFlags menu;
+    SleepState sleep;
     SleepBudget sleepBudget; // advanced by the sleep step
     AmbientState ambient;
 };
@@ -38,7 +40,7 @@ struct ScriptState {
         UpdateCleanGun(state.context, state.ambient);
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
         RunLeafActions(state.context, state.catalogue);
-        // The sleep step runs here.
+        RunSleepActions(state.sleep, state.menu, state.sleepBudget, state.context);
         SuppressCombatMusic(state.context);
         CleanHorses(state.context);
         host::ScriptWait(0);

@@ -1,0 +1,32 @@
+// The bed menu's three sleeps: the clock runs on under a filter until the target hour, the cores
+// are refilled, and the hours go to the sleep budget. The navigation controls stay locked while the
+// bed menu is open.
+#pragma once
+#include <cstdint>
+
+#include "actions/sleep_budget.h"
+#include "context/frame_context.h"
+#include "prompts/prompt_menu.h"
+
+namespace orv {
+
+struct SleepState {
+    bool requestTwo = false; // set when the prompt completes, cleared when its sleep has run
+    bool requestFour = false;
+    bool requestSix = false;
+};
+
+// A sleep that never sees its target hour ends after one in-game day of clock steps.
+constexpr int32_t maxClockSteps = 2880;
+
+// The request test, the requested sleeps (shortest first), the budget step and the bed lock.
+void RunSleepActions(SleepState& sleep, MenuFlags& menu, SleepBudget& budget, const FrameContext& context);
+
+// One clock step per frame until the hour reads the target, then the core actions of `hours` once.
+void SleepHours(int32_t hours, SleepState& sleep, MenuFlags& menu, SleepBudget& budget,
+                const FrameContext& context);
+
+// While the bed menu is open, the four navigation controls are disabled.
+void BedNavLock(const MenuFlags& menu);
+
+} // namespace orv
