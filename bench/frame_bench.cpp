@@ -1,11 +1,12 @@
 // What a frame of the plug-in costs beside the bare replay of its native calls, one frame kind at a time.
-//   orv-bench                      Google Benchmark's wall clock, then a `wall` line per kind
-//   orv-bench --callgrind FRAMES   run under callgrind: one dump per kind and runner, `calls` and `allocs`
-//   lines orv-bench --smoke              every kind and runner for a few frames, as a test that the records
-//   hold
+//   orv-bench                      Google Benchmark's wall clock (100 frames an iteration), a `wall` line per
+//   kind orv-bench --callgrind FRAMES   run under callgrind: one dump per kind and runner, `calls` and
+//   `allocs` lines orv-bench --smoke              every kind and runner for a few frames, as a test that the
+//   records hold
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +63,25 @@ int Callgrind(std::vector<FrameRecord>& records, int frames) {
     return 0;
 }
 
-bool NextKeepRunning(void* self) { return static_cast<benchmark::State*>(self)->KeepRunning(); }
+// Frames per benchmark iteration. Each iteration is a run of its own, lead-up untimed, because some
+// kinds repeat only so often: the sleep loop ends after a day's worth of clock steps.
+constexpr int framesPerIteration = 100;
+
+struct Timed {
+    int done = 0;
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0;
+};
+
+bool NextTimed(void* self) {
+    Timed& t = *static_cast<Timed*>(self);
+    if (t.done == framesPerIteration) {
+        t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t.start).count();
+        return false;
+    }
+    if (t.done++ == 0) t.start = std::chrono::steady_clock::now();
+    return true;
+}
 
 // The console table as usual, and each benchmark's wall clock per frame kept for the summary lines:
 // the median when the runs are repeated, the single run otherwise.
@@ -72,8 +91,8 @@ struct Reporter : benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const double ns =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                              1e9 / framesPerIteration;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 nanoseconds[run.run_name.function_name] = ns;
             else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
@@ -85,18 +104,24 @@ struct Reporter : benchmark::ConsoleReporter {
 int WallClock(std::vector<FrameRecord>& records, int argc, char** argv) {
     for (const FrameRecord& r : records)
         for (Runner runner : {Runner::plugin, Runner::replay}) {
-            const std::string name = std::string(r.kind) + "/" + NameOf(runner);
+            const std::string name =
+                std::string(r.kind) + "/" + NameOf(runner) + "/frames:" + std::to_string(framesPerIteration);
             benchmark::RegisterBenchmark(name.c_str(), [&r, runner](benchmark::State& state) {
-                bench::RunFrames(r, runner, NextKeepRunning, &state);
-            });
+                for (auto _ : state) {
+                    Timed timed;
+                    bench::RunFrames(r, runner, NextTimed, &timed);
+                    state.SetIterationTime(timed.seconds);
+                }
+            })->UseManualTime();
         }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const FrameRecord& r : records) {
-        const auto plugin = reporter.nanoseconds.find(std::string(r.kind) + "/plugin");
-        const auto replay = reporter.nanoseconds.find(std::string(r.kind) + "/replay");
+        const std::string frames = "/frames:" + std::to_string(framesPerIteration);
+        const auto plugin = reporter.nanoseconds.find(std::string(r.kind) + "/plugin" + frames);
+        const auto replay = reporter.nanoseconds.find(std::string(r.kind) + "/replay" + frames);
         if (plugin == reporter.nanoseconds.end() || replay == reporter.nanoseconds.end()) continue;
         std::printf("wall %s plugin %.0f ns replay %.0f ns ratio %.3f\n", r.kind, plugin->second,
                     replay->second, plugin->second / replay->second);
