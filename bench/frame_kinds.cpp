@@ -55,14 +55,32 @@ void SleepPass(sim::Model& m) {
     sim::StepFrame();
 }
 
+int VisiblePrompts(const sim::Model& m) {
+    int n = 0;
+    for (const sim::PromptState& p : m.prompts) n += p.visible ? 1 : 0;
+    return n;
+}
+
+// What the game shows once the kind's frames run, so a lead-up that stops working does not go on
+// measuring some other frame.
+bool IsIdle(const sim::Model& m) { return m.scenario == 0 && VisiblePrompts(m) == 0; }
+bool SeatMenuShown(const sim::Model& m) { return VisiblePrompts(m) == 4; }
+bool CameraEasedIn(const sim::Model& m) { return m.orbitFar > 2.7f && m.orbitFar < 2.8f; }
+bool StaminaRefilled(const sim::Model& m) { return m.cores[1] == 51; }
+bool Sleeping(const sim::Model& m) { return m.postFx && VisiblePrompts(m) == 0; }
+
 struct Kind {
     const char* name;
     void (*leadUp)(sim::Model&);
+    bool (*holds)(const sim::Model&);
 };
 
 constexpr Kind kinds[] = {
-    {"idle", Idle},       {"seat-menu", SeatMenuOpen}, {"piano", Piano},
-    {"leaning", Leaning}, {"sleep-pass", SleepPass},
+    {"idle", Idle, IsIdle},
+    {"seat-menu", SeatMenuOpen, SeatMenuShown},
+    {"piano", Piano, CameraEasedIn},
+    {"leaning", Leaning, StaminaRefilled},
+    {"sleep-pass", SleepPass, Sleeping},
 };
 
 bool SameSegment(const FrameRecord& r, const Segment& a, const Segment& b) {
@@ -90,10 +108,15 @@ FrameRecord Record(const Kind& kind) {
     // Two more frames of the kind: the measured one must repeat the one before it call for call.
     sim::StepFrame();
     sim::StepFrame();
+    const bool holds = kind.holds(m);
     sim::UnloadPlugin();
     EndRecording();
     sim::SetRecordCalls(true);
     sim::ResetHost();
+    if (!holds) {
+        std::fprintf(stderr, "%s: the lead-up no longer reaches a frame of this kind\n", kind.name);
+        std::exit(1);
+    }
     const size_t n = record.segments.size();
     if (n < 3 || !SameSegment(record, record.segments[n - 2], record.segments[n - 1]) ||
         (!record.keys.empty() && record.keys.back().segment >= n - 2)) {
