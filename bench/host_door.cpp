@@ -139,6 +139,8 @@ void ReplayNativeInit(uint64_t hash) {
 
 void ReplayNativePush64(uint64_t) {}
 
+// Out variables are left as the caller set them: every kind holds nothing, which is what the plug-in
+// sets before it asks, so the record's answer and the caller's value agree.
 uint64_t* ReplayNativeCall() { return (replay.cursor++)->result; }
 
 void DeliverKeys(size_t segment) {
