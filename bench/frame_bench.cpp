@@ -1,8 +1,8 @@
-// What a frame of the plug-in costs beside the bare replay of its native calls, one frame kind at a time.
-//   orv-bench                      Google Benchmark's wall clock (100 frames an iteration), a `wall` line per
-//   kind orv-bench --callgrind FRAMES   run under callgrind: one dump per kind and runner, `calls` and
-//   `allocs` lines orv-bench --smoke              every kind and runner for a few frames, as a test that the
-//   records hold
+// What a frame of the plug-in costs beside the bare replay of its native calls, kind by kind.
+//   orv-bench                     Google Benchmark's wall clock, then a `wall` line per kind
+//   orv-bench --callgrind FRAMES  under callgrind: a dump per kind and runner, `calls`, `allocs`
+//   orv-bench --smoke             every kind and runner a few frames: the records still hold
+//   orv-bench --show KIND         the measured frame of a kind, one native call a line
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -168,7 +168,14 @@ int Show(const std::vector<FrameRecord>& records, const char* kind) {
 
 int main(int argc, char** argv) {
     std::vector<FrameRecord> records = bench::RecordFrameKinds();
-    if (argc == 3 && std::strcmp(argv[1], "--callgrind") == 0) return Callgrind(records, std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--callgrind") == 0) {
+        const int frames = std::atoi(argv[2]);
+        if (frames < 1) {
+            std::fprintf(stderr, "orv-bench: --callgrind needs a number of frames above 0\n");
+            return 2;
+        }
+        return Callgrind(records, frames);
+    }
     if (argc == 2 && std::strcmp(argv[1], "--smoke") == 0) return Smoke(records);
     if (argc == 3 && std::strcmp(argv[1], "--show") == 0) return Show(records, argv[2]);
     return WallClock(records, argc, argv);
