@@ -43,8 +43,9 @@ test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
 
-bench: linux
-	build/linux/orv-bench
+# Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see README).
+bench: package linux
+	@sh scripts/bench.sh
 
 # Each fuzz target for FUZZ_SECONDS (default 60), its corpus kept in build/fuzz/corpus/.
 FUZZ_SECONDS ?= 60

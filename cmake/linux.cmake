@@ -22,7 +22,10 @@ target_compile_definitions(orv_cli PRIVATE ORV_WIN_BUILD_DIR="${ORV_WIN_BUILD_DI
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT ORV_FUZZ)
-    add_executable(orv-bench bench/frame_bench.cpp)
+    # The benchmark binds the host door itself (bench/host_door.cpp), so the archive's in-process
+    # binding is never linked in.
+    file(GLOB ORV_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+    add_executable(orv-bench ${ORV_BENCH_SOURCES})
     target_link_libraries(orv-bench PRIVATE orv_sim benchmark::benchmark)
 endif()
 
@@ -31,4 +34,8 @@ if(ORV_FUZZ)
 else()
     enable_testing()
     add_subdirectory(tests)
+    if(TARGET orv-bench)
+        # A few frames of every kind, so the records and the replay host cannot rot; no figure is judged.
+        add_test(NAME bench.smoke COMMAND orv-bench --smoke WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    endif()
 endif()
