@@ -1,5 +1,8 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test bench fuzz soak format clean
+.PHONY: all deps win package linux asan run test bench fuzz soak format clean examples
+
+# The project's version, as CMakeLists.txt gives it.
+VERSION := $(shell grep -o 'Orv VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
 all: package linux
 
@@ -10,11 +13,14 @@ win: deps
 	@cmake --preset win >/dev/null
 	@cmake --build --preset win
 
-# What the player installs: the plug-in, its settings and its labels.
+# What the player installs: the plug-in, its settings, its labels and a README, as a folder and a zip.
 package: win
-	@rm -rf build/package && mkdir -p build/package
-	@cp build/win/Orv.asi build/package/
-	@cp -r dist/. build/package/
+	@rm -rf build/package build/Orv-*.zip && mkdir -p build/package
+	@mkdir -p build/package/lml/Orv
+	@cp build/win/Orv.asi dist/Orv.ini dist/README.txt build/package/
+	@cp dist/lml/Orv/prompts.gxt2 build/package/lml/Orv/
+	@cd build/package && zip -qrX ../Orv-$(VERSION).zip Orv.asi Orv.ini README.txt lml
+	@echo "build/package/ and build/Orv-$(VERSION).zip"
 
 linux: deps
 	@cmake --preset linux >/dev/null
@@ -24,15 +30,22 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
+# In a copy of the package, so the log the plug-in writes stays out of what the player installs.
 run: package linux
-	build/linux/orv-sim --game build/package sim/sessions/default.session
+	@rm -rf build/run && cp -r build/package build/run
+	build/linux/orv-sim run sim/sessions/default.session --game build/run
+
+# Rewrites the expected timelines of examples/ from what the simulator prints now.
+examples: linux
+	@for s in examples/*.session; do sh tests/cmake/example_diff.sh build/linux/orv-sim $$s --update || exit 1; done
 
 test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
 
-bench: linux
-	build/linux/orv-bench
+# Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see README).
+bench: package linux
+	@sh scripts/bench.sh
 
 # Each fuzz target for FUZZ_SECONDS (default 60), seeded with its checked-in corpus (tests/data/fuzz/),
 # new inputs kept in build/fuzz/corpus/; FUZZ_JOBS processes per target share that corpus;

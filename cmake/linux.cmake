@@ -1,21 +1,31 @@
 # The substitute host in-process with the core, the simulator command, tests and benchmarks.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp sim/linux/*.cpp)
-list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/orv_sim_main.cpp$")
 add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
 target_include_directories(orv_sim PUBLIC sim src)
 target_link_libraries(orv_sim PUBLIC orv_core)
 # The core's two doors are bound by the substitute host on Linux: the two archives need each other.
 target_link_libraries(orv_core INTERFACE orv_sim)
 
-add_executable(orv-sim sim/orv_sim_main.cpp)
-target_link_libraries(orv-sim PRIVATE orv_sim)
+# The orv-sim command: its subcommands in a library the tests link too.
+file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)
+list(FILTER ORV_CLI_SOURCES EXCLUDE REGEX "/sim/cli/main.cpp$")
+add_library(orv_cli STATIC ${ORV_CLI_SOURCES})
+target_link_libraries(orv_cli PUBLIC orv_sim)
+add_executable(orv-sim sim/cli/main.cpp)
+target_link_libraries(orv-sim PRIVATE orv_cli)
 
 set(ORV_WIN_BUILD_DIR "${CMAKE_SOURCE_DIR}/build/win" CACHE PATH "The Windows cross-build, for the tests under Wine")
 set(ORV_PACKAGE_DIR "${CMAKE_SOURCE_DIR}/build/package" CACHE PATH "The packaged plug-in")
+# Where `orv-sim run --asi` finds the runner and the Windows host, and the Wine prefix it uses.
+target_compile_definitions(orv_cli PRIVATE ORV_WIN_BUILD_DIR="${ORV_WIN_BUILD_DIR}"
+                                           ORV_WINEPREFIX="${CMAKE_BINARY_DIR}/wineprefix")
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT ORV_FUZZ)
-    add_executable(orv-bench bench/frame_bench.cpp)
+    # The benchmark binds the host door itself (bench/host_door.cpp), so the archive's in-process
+    # binding is never linked in.
+    file(GLOB ORV_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+    add_executable(orv-bench ${ORV_BENCH_SOURCES})
     target_link_libraries(orv-bench PRIVATE orv_sim benchmark::benchmark)
 endif()
 
@@ -24,4 +34,8 @@ if(ORV_FUZZ)
 else()
     enable_testing()
     add_subdirectory(tests)
+    if(TARGET orv-bench)
+        # A few frames of every kind, so the records and the replay host cannot rot; no figure is judged.
+        add_test(NAME bench.smoke COMMAND orv-bench --smoke WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    endif()
 endif()

@@ -8,7 +8,6 @@ target_link_options(Orv PRIVATE ${ORV_WIN_LINK})
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)
-list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/orv_sim_main.cpp$")
 file(GLOB ORV_SIM_WIN CONFIGURE_DEPENDS sim/win/*.cpp)
 list(FILTER ORV_SIM_WIN EXCLUDE REGEX "/sim/win/(runner|profile_probe|loadcheck).cpp$")
 add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} ${ORV_SIM_WIN} sim/win/ScriptHookRDR2.def)

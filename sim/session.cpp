@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <random>
 #include <sstream>
 
@@ -38,10 +37,49 @@ uint32_t HashOrName(const std::string& s) {
 
 void Remove(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
 
-} // namespace
+// What each verb takes, for the error that names what was expected.
+struct VerbUsage {
+    const char* verb;
+    const char* usage;
+};
 
-// Frame numbers must fit an int: a larger one would wrap to a frame that never comes.
-constexpr long long kMaxFrame = std::numeric_limits<int>::max();
+constexpr VerbUsage verbUsages[] = {
+    {"scenario", "scenario NAME|none"},
+    {"press", "press CONTROL"},
+    {"release", "release CONTROL"},
+    {"key", "key CODE down|up|tap"},
+    {"keyboard", "keyboard 0|1"},
+    {"position", "position X Y Z"},
+    {"heading", "heading DEGREES"},
+    {"held", "held NAME|0xHASH|none"},
+    {"weapon", "weapon ENTITY"},
+    {"wear", "wear CATEGORY"},
+    {"unwear", "unwear CATEGORY"},
+    {"hour", "hour H, H from 0 to 23"},
+    {"clock", "clock hold|run"},
+    {"timer", "timer MS"},
+    {"tick", "tick MS"},
+    {"leaving", "leaving 0|1"},
+    {"leansign", "leansign 0|1"},
+    {"shop", "shop N"},
+    {"combat", "combat N"},
+    {"incombat", "incombat 0|1"},
+    {"horse", "horse POINTS"},
+    {"mount", "mount none|saddle|other [POINTS]"},
+    {"core", "core INDEX VALUE, INDEX from 0 to 2"},
+    {"restart", "restart, without arguments"},
+    {"threadattach", "threadattach, without arguments"},
+};
+
+std::string Expected(const std::string& verb) {
+    for (const VerbUsage& v : verbUsages)
+        if (verb == v.verb) return std::string("expected ") + v.usage;
+    std::string all;
+    for (const VerbUsage& v : verbUsages) all += (all.empty() ? "" : ", ") + std::string(v.verb);
+    return "unknown verb '" + verb + "'; expected one of " + all;
+}
+
+} // namespace
 
 bool ParseSession(const std::string& text, Session& out, std::string& error) {
     out = Session{};
@@ -65,9 +103,10 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         }
         long long v = 0;
         if (w[0] == "frames" || w[0] == "seed") {
-            const long long most = w[0] == "frames" ? kMaxFrame : std::numeric_limits<uint32_t>::max();
+            const long long most = w[0] == "frames" ? 1000000 : 0xFFFFFFFFll;
             if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > most) {
-                error = "line " + std::to_string(number) + ": " + w[0] + " needs a number";
+                error = std::to_string(number) + ": expected " + w[0] + " N, N a whole number from 0 to " +
+                        std::to_string(most);
                 return false;
             }
             if (w[0] == "frames")
@@ -76,8 +115,9 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                 out.seed = static_cast<uint32_t>(v);
             continue;
         }
-        if (!Integer(w[0], v) || v < 1 || v > kMaxFrame || w.size() < 2) {
-            error = "line " + std::to_string(number) + ": expected <frame> <verb> [args]";
+        if (!Integer(w[0], v) || v < 1 || v > 1000000 || w.size() < 2) {
+            error = std::to_string(number) +
+                    ": expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N";
             return false;
         }
         SessionEvent e;
@@ -94,13 +134,28 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
 
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error) {
     std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = "cannot read session " + path;
+    if (!f || std::filesystem::is_directory(path)) {
+        error = path + ": cannot read the session file";
         return false;
     }
     std::stringstream buffer;
     buffer << f.rdbuf();
-    return ParseSession(buffer.str(), out, error);
+    if (ParseSession(buffer.str(), out, error)) return true;
+    error = path + ":" + error;
+    return false;
+}
+
+bool CheckSession(const Session& s, std::string& error) {
+    // Every event applied once to a world without the plug-in: a bad line is found before frame 1.
+    ResetHost();
+    bool ok = true;
+    for (const SessionEvent& e : s.events)
+        if (!ApplyEvent(e, error)) {
+            ok = false;
+            break;
+        }
+    ResetHost();
+    return ok;
 }
 
 bool ApplyEvent(const SessionEvent& e, std::string& error) {
@@ -108,7 +163,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     const std::vector<std::string>& w = e.words;
     const std::string& verb = w[0];
     auto fail = [&](const char* what) {
-        error = "line " + std::to_string(e.line) + ": " + verb + " " + what;
+        error = std::to_string(e.line) + ": " + what;
         return false;
     };
     auto arity = [&](size_t n) { return w.size() == n + 1; };
@@ -132,7 +187,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
             DeliverKey(key, false, false);
             DeliverKey(key, true, true);
         } else
-            return fail("takes down, up or tap");
+            return fail(Expected(verb).c_str());
     } else if (verb == "keyboard" && arity(1) && Integer(w[1], a)) {
         m.keyboardMouse = a != 0;
     } else if (verb == "position" && arity(3) && Number(w[1], x) && Number(w[2], y) && Number(w[3], z)) {
@@ -177,9 +232,9 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         else if (w[1] == "other")
             m.mount = m.saddleHorse + 1;
         else
-            return fail("takes none, saddle or other");
+            return fail(Expected(verb).c_str());
         if (w.size() == 3) {
-            if (!Integer(w[2], a)) return fail("points must be a number");
+            if (!Integer(w[2], a)) return fail(Expected(verb).c_str());
             SetAttribute(m.mount, static_cast<int32_t>(a));
         }
     } else if (verb == "core" && arity(2) && Integer(w[1], a) && Integer(w[2], b) && a >= 0 && a < 3) {
@@ -190,7 +245,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         ThreadNotify(2);
         ThreadNotify(3);
     } else {
-        return fail("is not understood or has the wrong arguments");
+        return fail(Expected(verb).c_str());
     }
     return true;
 }
@@ -200,7 +255,7 @@ bool RunSession(const Session& s, const char* pluginPath, std::string& error, Fr
     ResetHost();
     if (s.seed) TheModel().rng = s.seed;
     if (!LoadPlugin(pluginPath)) {
-        error = std::string("cannot load ") + pluginPath;
+        error = std::string(pluginPath) + ": cannot load the plug-in";
         return false;
     }
     size_t next = 0;
@@ -262,6 +317,10 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     namespace fs = std::filesystem;
     Session s;
     if (!ReadSessionFile(sessionPath, s, error)) return 2;
+    if (!CheckSession(s, error)) {
+        error = std::string(sessionPath) + ":" + error;
+        return 2;
+    }
     std::error_code ec;
     fs::path plugin = pluginPath ? fs::absolute(pluginPath, ec) : fs::path();
     fs::path record = recordPath ? fs::absolute(recordPath, ec) : fs::path();
@@ -270,7 +329,7 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     fs::path scratch;
     if (!s.ini.empty()) { // the session's own settings never touch the folder's Orv.ini
         if (!fs::is_directory(game, ec)) {
-            error = "cannot enter game folder " + game.string();
+            error = game.string() + ": cannot enter the game folder";
             return 2;
         }
         if (!MakeScratchFolder(scratch, error)) return 2;
@@ -282,19 +341,24 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     }
     fs::current_path(game, ec);
     if (ec) {
-        error = "cannot enter game folder " + game.string();
+        error = game.string() + ": cannot enter the game folder";
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
     bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
-    if (!ok) return 1;
+    if (!ok) {
+        // A session line's error gets its file; a plug-in that did not load names itself.
+        if (!error.empty() && error[0] >= '0' && error[0] <= '9')
+            error = std::string(sessionPath) + ":" + error;
+        return 2;
+    }
     if (recordPath) {
         std::ofstream out(record, std::ios::binary);
         out << RecordText();
         if (!out) {
-            error = "cannot write " + record.string();
+            error = record.string() + ": cannot write the record";
             return 2;
         }
     }

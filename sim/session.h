@@ -32,11 +32,16 @@ struct Session {
     std::vector<SessionEvent> events;
 };
 
+// Errors read "LINE: what was expected"; ReadSessionFile puts the path in front ("PATH:LINE: ...").
 bool ParseSession(const std::string& text, Session& out, std::string& error);
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 
 // Applies one event to the world now (before the next frame); false with a message when malformed.
 bool ApplyEvent(const SessionEvent& event, std::string& error);
+
+// Tries every event on a fresh world without the plug-in, so a bad line stops a run before it
+// starts; leaves the host reset.
+bool CheckSession(const Session& session, std::string& error);
 
 using FrameObserver = void (*)(int frame, void* self);
 
@@ -46,7 +51,8 @@ bool RunSession(const Session& session, const char* pluginPath, std::string& err
 
 // The same from files: reads the session, runs it with `gameFolder` as the current directory (or, when
 // the session brings ini lines, in a scratch copy of it that is removed afterwards), writes the record
-// to `recordPath` (when not null). Returns 0 on success.
+// to `recordPath` (when not null). Returns 0 on success, 2 for a missing or malformed session, a game
+// folder that cannot be entered or a record that cannot be written.
 int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer = nullptr,
                     void* self = nullptr);

@@ -1,19 +1,71 @@
-// The machine door on Linux: the simulated millisecond counter and our own profile reader.
+// The machine door on Linux: the simulated millisecond counter and our own profile reader. The log
+// and path calls count as host code: what they allocate is the host's, not the plug-in's.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "alloc_count.h"
 #include "clock.h"
 #include "config/profile_reader.h"
 #include "host/platform.h"
 
 namespace orv {
 
-uint32_t platform::TickMs() { return sim::TickMs(); }
+namespace {
 
-int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+// Windows paths as the plug-in names them, with '/' for '\' and without a leading ".\".
+std::string Local(const char* path) {
     std::string local(path);
     for (char& c : local)
         if (c == '\\') c = '/';
-    return ReadProfileInt(section, key, fallback, local.c_str());
+    if (local.rfind("./", 0) == 0) local.erase(0, 2);
+    return local;
+}
+
+bool Copy(const std::string& s, char* out, std::size_t size) {
+    if (s.size() + 1 > size) return false;
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return true;
+}
+
+} // namespace
+
+uint32_t platform::TickMs() { return sim::TickMs(); }
+
+int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+    sim::HostScope host;
+    return ReadProfileInt(section, key, fallback, Local(path).c_str());
+}
+
+bool platform::FullPath(const char* path, char* out, std::size_t size) {
+    sim::HostScope host;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return false;
+    return Copy(std::string(cwd) + "/" + Local(path), out, size);
+}
+
+bool platform::FileReadable(const char* path) {
+    sim::HostScope host;
+    std::FILE* f = std::fopen(Local(path).c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool platform::HostPath(char* out, std::size_t size) {
+    sim::HostScope host;
+    return Copy("the substitute host, in-process", out, size);
+}
+
+// In-process the current directory stands in for the folder of the library.
+bool platform::WriteLog(const char* text, std::size_t size) {
+    sim::HostScope host;
+    std::FILE* f = std::fopen("Orv.log", "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(text, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
 }
 
 } // namespace orv

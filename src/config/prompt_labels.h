@@ -19,10 +19,19 @@ struct PromptLabels {
     std::string_view Text(std::size_t i) const { return {text[i], length[i]}; }
 };
 
+inline constexpr const char* kPromptLabelPath = "lml/Orv/prompts.gxt2";
+
+// What the reader saw of the file's shape, for the load report.
+struct PromptLabelFileFacts {
+    bool found = false;
+    uint8_t lines = 0;          // lines read, at most twenty; a last line without a line feed counts
+    uint32_t withoutEquals = 0; // bit i set: line i + 1 holds no '=' and is its own label
+};
+
 // Reads "lml/Orv/prompts.gxt2" below the current directory.
 void ReadPromptLabels(PromptLabels& labels);
 
 // Reads the label file at `path`; a missing or unreadable file gives empty labels.
-void ReadPromptLabelsFrom(const char* path, PromptLabels& labels);
+void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts = nullptr);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 // The second small door: what the plug-in needs of the machine rather than of the game.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace orv::platform {
@@ -10,5 +11,18 @@ uint32_t TickMs();
 // The integer value of `key` in `section` of the profile file `path`, or `fallback`,
 // exactly as GetPrivateProfileIntA gives it.
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path);
+
+// `path` made absolute against the current directory, NUL-terminated in `out`; false when it does
+// not fit (GetFullPathNameA on Windows).
+bool FullPath(const char* path, char* out, std::size_t size);
+
+// Whether the file at `path` (relative to the current directory) exists and can be opened.
+bool FileReadable(const char* path);
+
+// The full path of the script host library this process runs, or false when there is none.
+bool HostPath(char* out, std::size_t size);
+
+// Replaces the plug-in's log file beside the library with `text`; false when it cannot be written.
+bool WriteLog(const char* text, std::size_t size);
 
 } // namespace orv::platform

@@ -3,6 +3,7 @@
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
 #include "actions/sleep_budget.h"
+#include "config/load_report.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
 #include "context/piano_camera.h"
@@ -50,6 +51,7 @@ struct ScriptState {
 } // namespace
 
 void ScriptMain() {
+    WriteLoadLog(); // once per start, for the player who wonders why nothing happens
     CreatePrompts();
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);

@@ -11,7 +11,7 @@ cp -r "$package/." "$work/game/"
 ini="${session%.session}.ini"
 [ -f "$ini" ] && cp "$ini" "$work/game/Orv.ini"
 
-"$sim" --game "$work/game" --record "$work/linux.txt" "$session" >/dev/null
+"$sim" run "$session" --game "$work/game" --record "$work/linux.txt" >/dev/null
 z() { echo "Z:$1"; }
 "$wine" "$win/orv-runner.exe" "$(z "$work/game/Orv.asi")" "$(z "$session")" "$(z "$work/game")" \
     "$(z "$work/wine.txt")"

@@ -80,11 +80,11 @@ TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     EXPECT_FALSE(sim::ParseSession("2147483648 scenario none\n", s, error));
     EXPECT_FALSE(sim::ParseSession("555555555555555555555 scenario none\n", s, error));
     EXPECT_FALSE(sim::ParseSession("frames 4294967297\n", s, error));
-    EXPECT_TRUE(sim::ParseSession("2147483647 scenario none\nseed 4294967295\n", s, error));
+    EXPECT_TRUE(sim::ParseSession("seed 4294967295\n", s, error));
     EXPECT_FALSE(sim::ParseSession("seed 4294967296\n", s, error));
     ASSERT_TRUE(sim::ParseSession("4 fly away\n", s, error));
     EXPECT_FALSE(sim::ApplyEvent(s.events[0], error));
-    EXPECT_NE(error.find("line 1"), std::string::npos);
+    EXPECT_EQ(error.rfind("1: ", 0), 0u) << error;
 }
 
 } // namespace

@@ -10,4 +10,56 @@ int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallb
     return static_cast<int32_t>(GetPrivateProfileIntA(section, key, fallback, path));
 }
 
+bool platform::FullPath(const char* path, char* out, std::size_t size) {
+    const DWORD got = GetFullPathNameA(path, static_cast<DWORD>(size), out, nullptr);
+    return got > 0 && got < size;
+}
+
+bool platform::FileReadable(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+bool platform::HostPath(char* out, std::size_t size) {
+    HMODULE host = GetModuleHandleA("ScriptHookRDR2.dll");
+    if (host == nullptr) return false;
+    const DWORD got = GetModuleFileNameA(host, out, static_cast<DWORD>(size));
+    return got > 0 && got < size;
+}
+
+bool platform::WriteLog(const char* text, std::size_t size) {
+    // The folder of this library: the module that holds this very function.
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCSTR>(&platform::WriteLog), &self))
+        return false;
+    char path[MAX_PATH + 16];
+    DWORD length = GetModuleFileNameA(self, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    while (length > 0 && path[length - 1] != '\\' && path[length - 1] != '/') --length;
+    const char name[] = "Orv.log";
+    for (std::size_t i = 0; i < sizeof name; ++i) path[length + i] = name[i];
+
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    // Windows line ends, so that every editor a player may open it with shows the lines.
+    bool ok = true;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= size && ok; ++i) {
+        if (i < size && text[i] != '\n') continue;
+        DWORD written = 0;
+        const DWORD part = static_cast<DWORD>(i - from);
+        ok = WriteFile(file, text + from, part, &written, nullptr) && written == part;
+        if (ok && i < size) ok = WriteFile(file, "\r\n", 2, &written, nullptr) && written == 2;
+        from = i + 1;
+    }
+    CloseHandle(file);
+    return ok;
+}
+
 } // namespace orv

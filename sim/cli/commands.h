@@ -1,0 +1,15 @@
+// The subcommands of orv-sim. Each returns the process's exit status: 0 all good, 1 warnings,
+// 2 bad usage or bad input.
+#pragma once
+
+namespace sim::cli {
+
+extern const char* const kUsage;
+
+int RunCommand(int argc, char** argv);   // argv[0] is "run"
+int CheckCommand(int argc, char** argv); // argv[0] is "check"
+
+// Prints `what` and the usage on standard error; returns 2.
+int UsageError(const char* what);
+
+} // namespace sim::cli

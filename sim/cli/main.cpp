@@ -1,0 +1,28 @@
+// orv-sim: shows what the plug-in does in a session without the game, and what it makes of a game
+// folder. `orv-sim --help` tells the rest.
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+
+#ifndef ORV_VERSION
+#define ORV_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+    if (argc < 2) return sim::cli::UsageError("a command is missing");
+    const char* command = argv[1];
+    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help")) {
+        std::fputs(sim::cli::kUsage, stdout);
+        return 0;
+    }
+    if (!std::strcmp(command, "--version")) {
+        std::puts("orv-sim " ORV_VERSION);
+        return 0;
+    }
+    if (!std::strcmp(command, "run")) return sim::cli::RunCommand(argc - 1, argv + 1);
+    if (!std::strcmp(command, "check")) return sim::cli::CheckCommand(argc - 1, argv + 1);
+    char what[256];
+    std::snprintf(what, sizeof what, "unknown command '%s'", command);
+    return sim::cli::UsageError(what);
+}

@@ -1,0 +1,181 @@
+// orv-sim run SESSION: plays a session with the plug-in, in-process or as a real Orv.asi under Wine,
+// and tells what the player sees.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/svg.h"
+#include "cli/timeline.h"
+#include "host.h"
+#include "model.h"
+#include "session.h"
+
+#ifndef ORV_WIN_BUILD_DIR
+#define ORV_WIN_BUILD_DIR "build/win"
+#endif
+#ifndef ORV_WINEPREFIX
+#define ORV_WINEPREFIX "build/wineprefix"
+#endif
+
+namespace sim::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunOptions {
+    const char* session = nullptr;
+    const char* game = nullptr;
+    const char* record = nullptr;
+    const char* svg = nullptr;
+    const char* asi = nullptr;
+    bool trace = false;
+};
+
+std::string Quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string Z(const fs::path& p) {
+    std::error_code ec;
+    return "Z:" + fs::absolute(p, ec).string();
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::stringstream s;
+    s << f.rdbuf();
+    out = s.str();
+    return true;
+}
+
+// The same session through the Windows build of the substitute host and the given Orv.asi.
+int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
+    Session session;
+    std::string error;
+    if (!ReadSessionFile(o.session, session, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    frames = session.frames;
+    const fs::path runner = fs::path(ORV_WIN_BUILD_DIR) / "orv-runner.exe";
+    std::error_code ec;
+    if (!fs::exists(runner, ec) || !fs::exists(fs::path(ORV_WIN_BUILD_DIR) / "ScriptHookRDR2.dll", ec)) {
+        std::fprintf(stderr, "%s: missing; build it with `make win`\n", runner.string().c_str());
+        return 2;
+    }
+    std::string recordPath;
+    if (o.record) {
+        recordPath = o.record;
+    } else {
+        char temp[] = "/tmp/orv-sim-record-XXXXXX";
+        int fd = mkstemp(temp);
+        if (fd < 0) {
+            std::fprintf(stderr, "orv-sim: cannot make a temporary record file\n");
+            return 2;
+        }
+        close(fd);
+        recordPath = temp;
+    }
+    const char* prefix = std::getenv("WINEPREFIX");
+    std::string command = "WINEPREFIX=" + Quoted(prefix ? prefix : ORV_WINEPREFIX) +
+                          " WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= /usr/lib/wine/wine64 " +
+                          Quoted(runner.string()) + " " + Quoted(Z(o.asi)) + " " + Quoted(Z(o.session)) +
+                          " " + Quoted(Z(o.game ? fs::path(o.game) : fs::current_path(ec))) + " " +
+                          Quoted(Z(recordPath)) + " >&2";
+    int status = std::system(command.c_str());
+    bool read = status == 0 && ReadFile(recordPath, record);
+    if (!o.record) fs::remove(recordPath, ec);
+    if (status != 0) {
+        std::fprintf(stderr, "orv-sim: the run under Wine failed (status %d)\n", status);
+        return 2;
+    }
+    if (!read) {
+        std::fprintf(stderr, "%s: cannot read the record\n", recordPath.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCommand(int argc, char** argv) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& slot) {
+            if (i + 1 >= argc) return false;
+            slot = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--game")
+            ok = value(o.game);
+        else if (a == "--record")
+            ok = value(o.record);
+        else if (a == "--svg")
+            ok = value(o.svg);
+        else if (a == "--asi")
+            ok = value(o.asi);
+        else if (a == "--trace")
+            o.trace = true;
+        else if (a.size() > 1 && a[0] == '-')
+            return UsageError(("unknown option '" + a + "' for run").c_str());
+        else if (o.session)
+            return UsageError("run takes one session file");
+        else
+            o.session = argv[i];
+        if (!ok) return UsageError((a + " needs a value").c_str());
+    }
+    std::error_code ec;
+    if (!o.session) return UsageError("run needs a session file");
+    if (!fs::is_regular_file(o.session, ec))
+        return UsageError((std::string(o.session) + ": no such session file").c_str());
+    if (o.game && !fs::is_directory(o.game, ec))
+        return UsageError((std::string(o.game) + ": no such game folder").c_str());
+    if (o.asi && !fs::is_regular_file(o.asi, ec))
+        return UsageError((std::string(o.asi) + ": no such file").c_str());
+
+    std::string record;
+    int frames = 0;
+    if (o.asi) {
+        int rc = RunUnderWine(o, record, frames);
+        if (rc != 0) return rc;
+    } else {
+        std::string error;
+        int rc = RunSessionFiles(nullptr, o.session, o.game, o.record, error);
+        if (rc != 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return rc;
+        }
+        record = RecordText();
+        frames = Frame();
+    }
+
+    const Timeline timeline = BuildTimeline(record, frames, Model{}.clockSeconds / 3600);
+    if (o.trace)
+        std::fputs(record.c_str(), stdout);
+    else
+        std::fputs(FormatTimeline(timeline).c_str(), stdout);
+    if (o.svg) {
+        std::ofstream svg(o.svg, std::ios::binary);
+        svg << TimelineSvg(timeline, fs::path(o.session).filename().string());
+        if (!svg) {
+            std::fprintf(stderr, "%s: cannot write the picture\n", o.svg);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace sim::cli

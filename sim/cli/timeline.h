@@ -1,0 +1,54 @@
+// What the player sees, frame by frame, read back from a run's record: the prompts shown with their
+// labels and controls, waits, fades, launches, sleeps with the clock hour, effects and options.
+// Built from the record text alone, so an in-process run and a run of the real .asi under Wine
+// give the same timeline.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim::cli {
+
+struct TimelinePrompt {
+    int32_t handle = 0;
+    std::string name; // the plug-in's name for it, from the order of creation ("Close")
+    std::string label;
+    std::string control;
+};
+
+struct TimelineFrame {
+    int frame = 0;
+    std::vector<int32_t> shown;      // prompts enabled and visible at the end of the frame, by handle
+    std::string scenario;            // in use at the end of the frame; empty for none
+    int hour = -1;                   // the clock hour as last known; -1 before anything tells it
+    bool faded = false;              // the screen is faded out
+    bool waiting = false;            // the script is inside a wait longer than a frame
+    bool sleeping = false;           // the clock was stepped in this frame
+    std::vector<std::string> events; // what happened in this frame, in order
+    std::size_t calls = 0;
+};
+
+struct TimelineSummary {
+    int frames = 0;
+    std::size_t calls = 0;
+    int waits = 0;
+    int launches = 0;
+    int hoursSlept = 0;
+};
+
+struct Timeline {
+    std::vector<TimelinePrompt> prompts; // in creation order
+    std::vector<TimelineFrame> frames;   // frames[i] is frame i + 1
+    TimelineSummary summary;
+};
+
+// `frames`: how many frames the session ran; `startHour`: the clock hour before the first frame.
+Timeline BuildTimeline(const std::string& record, int frames, int startHour);
+
+const TimelinePrompt* FindPrompt(const Timeline& timeline, int32_t handle);
+
+// One block for every frame in which something changed, then the summary line.
+std::string FormatTimeline(const Timeline& timeline);
+std::string FormatSummary(const TimelineSummary& summary);
+
+} // namespace sim::cli

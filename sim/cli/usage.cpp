@@ -1,0 +1,39 @@
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace sim::cli {
+
+namespace {
+constexpr const char* kSynopsis =
+    "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
+    "       orv-sim check [DIR]\n"
+    "       orv-sim --help | --version\n";
+} // namespace
+
+const char* const kUsage =
+    "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
+    "       orv-sim check [DIR]\n"
+    "       orv-sim --help | --version\n"
+    "\n"
+    "run    plays SESSION (a session file, see sim/session.h) with the plug-in and prints, for every\n"
+    "       frame in which something changed, what the player sees: the prompts shown with their\n"
+    "       labels and controls, waits, fades, launches, sleeps and the clock, effects and options;\n"
+    "       then a summary.\n"
+    "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: here)\n"
+    "         --record FILE  also write the full record of native calls there\n"
+    "         --trace        print the full record instead of the timeline\n"
+    "         --svg FILE     also draw the timeline as an SVG picture\n"
+    "         --asi PATH     run that Orv.asi under Wine instead of the plug-in built in\n"
+    "check  reads Orv.ini and lml/Orv/prompts.gxt2 of the game folder DIR (default: here) as the\n"
+    "       plug-in does, prints the settings and the labels, and warns of what will surprise a\n"
+    "       player.\n"
+    "\n"
+    "exit status: 0 all good, 1 check found something to warn about, 2 bad usage or bad input\n";
+
+int UsageError(const char* what) {
+    std::fprintf(stderr, "orv-sim: %s\n%s", what, kSynopsis);
+    return 2;
+}
+
+} // namespace sim::cli

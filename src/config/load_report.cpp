@@ -1,0 +1,267 @@
+#include "config/load_report.h"
+
+#include "host/platform.h"
+
+#ifndef ORV_VERSION
+#define ORV_VERSION "0.0.0"
+#endif
+
+namespace orv {
+
+namespace {
+
+constexpr const char* kSettingsFile = ".\\Orv.ini";
+
+// Who shows each label, as the prompt set creates them.
+constexpr const char* labelShownOn[kPromptLabelCount] = {
+    "PromptChairGuitar",
+    "PromptSmokeMenu, PromptRailingSmoke",
+    "PromptHarmonica",
+    "PromptCigar",
+    "PromptSmokeRoll",
+    "PromptMusicMenu",
+    "PromptBanjo",
+    "PromptConcertina",
+    "PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack",
+    "PromptSleepTwoHours",
+    "PromptSleepFourHours",
+    "PromptSleepSixHours",
+    "PromptPastimeMenu",
+    "PromptCleanGun",
+    "PromptCleanBoots",
+    "PromptBrushHat",
+    "PromptLeanWhittle, PromptWhittle",
+    "PromptRailingDrink",
+    "PromptHolsterItem",
+    "PromptGroundGuitar",
+};
+
+struct NamedKey {
+    int32_t code;
+    const char* name;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {8, "Backspace"}, {9, "Tab"},        {13, "Enter"},     {16, "Shift"},  {17, "Ctrl"},
+    {18, "Alt"},      {19, "Pause"},     {20, "Caps Lock"}, {27, "Esc"},    {32, "Space"},
+    {33, "Page Up"},  {34, "Page Down"}, {35, "End"},       {36, "Home"},   {37, "Left"},
+    {38, "Up"},       {39, "Right"},     {40, "Down"},      {45, "Insert"}, {46, "Delete"},
+};
+
+bool KeyCanMatch(int32_t code) { return code >= 0 && code <= 254; }
+
+void AddKeyName(int32_t code, TextOut& out) {
+    if (!KeyCanMatch(code) || code == 0) return out.Add("no key can match it");
+    const char one[2] = {static_cast<char>(code), '\0'};
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
+        out.Add("the ");
+        out.Add(one);
+        return out.Add(" key");
+    }
+    if (code >= 0x70 && code <= 0x87) {
+        out.Add("the F");
+        out.AddInt(code - 0x6F);
+        return out.Add(" key");
+    }
+    if (code >= 0x60 && code <= 0x69) {
+        out.Add("numeric keypad ");
+        return out.AddInt(code - 0x60);
+    }
+    for (const NamedKey& k : namedKeys)
+        if (k.code == code) {
+            out.Add("the ");
+            out.Add(k.name);
+            return out.Add(" key");
+        }
+    out.Add("virtual-key code ");
+    out.AddInt(code);
+}
+
+void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off"); }
+
+// Appends one warning and hands back where its text goes; past the last slot the text is dropped.
+TextOut Warn(LoadReport& report, ReportFile file, uint16_t line = 0) {
+    if (report.warningCount == kMaxLoadWarnings) return TextOut{nullptr, 0};
+    LoadWarning& w = report.warnings[report.warningCount++];
+    w = LoadWarning{};
+    w.file = file;
+    w.line = line;
+    return TextOut{w.text, sizeof w.text};
+}
+
+void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
+    if (value == 0 || value == 1) return;
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add(" is ");
+    t.AddInt(value);
+    t.Add(", not 0 or 1; it counts as on");
+}
+
+} // namespace
+
+void TextOut::Add(std::string_view s) {
+    if (capacity == 0) return;
+    for (char c : s) {
+        if (size + 1 >= capacity) break;
+        data[size++] = c;
+    }
+    data[size] = '\0';
+}
+
+void TextOut::AddInt(int64_t v) {
+    char digits[24];
+    std::size_t n = 0;
+    const bool negative = v < 0;
+    uint64_t u = negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negative) digits[n++] = '-';
+    char text[24];
+    for (std::size_t i = 0; i < n; ++i) text[i] = digits[n - 1 - i];
+    Add(std::string_view(text, n));
+}
+
+void BuildLoadReport(const Settings& loaded, LoadReport& report) {
+    report.warningCount = 0;
+    report.settings = loaded;
+    if (!platform::FullPath(kSettingsFile, report.settingsPath, sizeof report.settingsPath))
+        TextOut{report.settingsPath, sizeof report.settingsPath}.Add(kSettingsFile);
+    if (!platform::FullPath(kPromptLabelPath, report.labelsPath, sizeof report.labelsPath))
+        TextOut{report.labelsPath, sizeof report.labelsPath}.Add(kPromptLabelPath);
+    report.settingsFound = platform::FileReadable(kSettingsFile);
+    ReadPromptLabelsFrom(kPromptLabelPath, report.labels, &report.labelFacts);
+
+    const Settings defaults;
+    if (!report.settingsFound) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("not found; the defaults are used: PROMPTS_HOTKEY=");
+        t.AddInt(defaults.promptsHotkey);
+        t.Add(", CLEANER_HORSES=");
+        t.AddInt(defaults.cleanerHorses);
+        t.Add(", DISABLE_COMBAT_MUSIC=");
+        t.AddInt(defaults.disableCombatMusic);
+    }
+    if (!KeyCanMatch(loaded.promptsHotkey)) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("PROMPTS_HOTKEY is ");
+        t.AddInt(loaded.promptsHotkey);
+        t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
+    }
+    if (loaded.promptsHotkey == 0) {
+        // Windows has no key of code 0; a text such as "Y" reads as 0 too.
+        Warn(report, ReportFile::Settings)
+            .Add("PROMPTS_HOTKEY is 0, which no key sends (a value that is not a number reads as 0; give the "
+                 "key's "
+                 "code, 89 for Y); the keyboard never opens a menu");
+    }
+    AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
+    AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
+
+    const PromptLabelFileFacts& facts = report.labelFacts;
+    if (!facts.found) {
+        Warn(report, ReportFile::Labels).Add("not found; every prompt shows an empty label");
+        return;
+    }
+    for (std::size_t i = 0; i < facts.lines; ++i) {
+        if ((facts.withoutEquals & (1u << i)) == 0) continue;
+        TextOut t = Warn(report, ReportFile::Labels, static_cast<uint16_t>(i + 1));
+        t.Add("no '=' in this line; the whole line is label ");
+        t.AddInt(static_cast<int64_t>(i + 1));
+    }
+    if (facts.lines < kPromptLabelCount) {
+        TextOut t = Warn(report, ReportFile::Labels);
+        t.Add("has ");
+        t.AddInt(facts.lines);
+        t.Add(facts.lines == 1 ? " line" : " lines");
+        t.Add(", not 20; ");
+        if (facts.lines + 1 == kPromptLabelCount) {
+            t.Add("label 20 is empty");
+        } else {
+            t.Add("labels ");
+            t.AddInt(facts.lines + 1);
+            t.Add(" to 20 are empty");
+        }
+    }
+}
+
+void FormatSettings(const LoadReport& report, TextOut& out) {
+    const Settings& s = report.settings;
+    out.Add("  PROMPTS_HOTKEY = ");
+    out.AddInt(s.promptsHotkey);
+    out.Add(" (");
+    AddKeyName(s.promptsHotkey, out);
+    out.Add(")\n  CLEANER_HORSES = ");
+    out.AddInt(s.cleanerHorses);
+    out.Add(" (");
+    AddOnOff(s.cleanerHorses, out);
+    out.Add(")\n  DISABLE_COMBAT_MUSIC = ");
+    out.AddInt(s.disableCombatMusic);
+    out.Add(" (");
+    AddOnOff(s.disableCombatMusic, out);
+    out.Add(")\n");
+}
+
+void FormatLabels(const LoadReport& report, TextOut& out) {
+    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+        out.Add(i + 1 < 10 ? "   " : "  ");
+        out.AddInt(static_cast<int64_t>(i + 1));
+        out.Add(" \"");
+        out.Add(report.labels.Text(i));
+        out.Add("\" on ");
+        out.Add(labelShownOn[i]);
+        out.Add("\n");
+    }
+}
+
+void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
+    out.Add(warning.file == ReportFile::Settings ? report.settingsPath : report.labelsPath);
+    out.Add(":");
+    if (warning.line != 0) {
+        out.AddInt(warning.line);
+        out.Add(":");
+    }
+    out.Add(" ");
+    out.Add(warning.text);
+}
+
+void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out) {
+    out.Add("Orv " ORV_VERSION "\n");
+    if (hostPath != nullptr) {
+        out.Add("host: found, ");
+        out.Add(hostPath);
+        out.Add("\n");
+    } else {
+        out.Add("host: not found\n");
+    }
+    out.Add("settings file: ");
+    out.Add(report.settingsPath);
+    out.Add(report.settingsFound ? " (found)\n" : " (not found)\n");
+    out.Add("label file: ");
+    out.Add(report.labelsPath);
+    out.Add(report.labelFacts.found ? " (found)\n" : " (not found)\n");
+    out.Add("settings:\n");
+    FormatSettings(report, out);
+    if (report.warningCount == 0) return out.Add("no warnings\n");
+    out.Add("warnings:\n");
+    for (std::size_t i = 0; i < report.warningCount; ++i) {
+        out.Add("  ");
+        FormatWarning(report, report.warnings[i], out);
+        out.Add("\n");
+    }
+}
+
+void WriteLoadLog() {
+    // On the stack for this call only: as statics they would sit in the library's file.
+    LoadReport report;
+    char text[4096];
+    char host[kReportPathBytes];
+    BuildLoadReport(settings, report);
+    TextOut out{text, sizeof text};
+    FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out);
+    platform::WriteLog(out.data, out.size);
+}
+
+} // namespace orv

@@ -1,0 +1,64 @@
+// What a game folder gives the plug-in: the files looked for, the effective settings, the labels and
+// what will surprise a player. Written to Orv.log at script start and printed by `orv-sim check`.
+// Fixed buffers throughout: building and formatting a report allocates nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "config/prompt_labels.h"
+#include "config/settings.h"
+
+namespace orv {
+
+inline constexpr std::size_t kReportPathBytes = 520;
+inline constexpr std::size_t kMaxLoadWarnings = 32;
+
+enum class ReportFile : uint8_t { Settings, Labels };
+
+struct LoadWarning {
+    ReportFile file = ReportFile::Settings;
+    uint16_t line = 0; // 0: the file as a whole
+    char text[192] = {};
+};
+
+struct LoadReport {
+    char settingsPath[kReportPathBytes] = {};
+    char labelsPath[kReportPathBytes] = {};
+    bool settingsFound = false;
+    Settings settings;
+    PromptLabels labels;
+    PromptLabelFileFacts labelFacts;
+    LoadWarning warnings[kMaxLoadWarnings];
+    std::size_t warningCount = 0;
+};
+
+// A NUL-terminated text in a caller's buffer; what does not fit is cut.
+struct TextOut {
+    char* data;
+    std::size_t capacity; // bytes of `data`, the NUL included
+    std::size_t size = 0;
+
+    void Add(std::string_view s);
+    void AddInt(int64_t v);
+};
+
+// Fills `report` for the game folder that is the current directory: `loaded` are the settings as
+// the load step read them; the label file is read again with the plug-in's reader.
+void BuildLoadReport(const Settings& loaded, LoadReport& report);
+
+// "PROMPTS_HOTKEY = 89 (the Y key)" and the like, one line per setting.
+void FormatSettings(const LoadReport& report, TextOut& out);
+// One line per label: its number, its text and the prompts that show it.
+void FormatLabels(const LoadReport& report, TextOut& out);
+// "PATH:LINE: text" (or "PATH: text"), without a line end.
+void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
+
+// The whole of Orv.log: version, host, files looked for, settings, warnings.
+void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out);
+
+// Builds the report of the current folder and rewrites Orv.log beside the library; a log that
+// cannot be written changes nothing else.
+void WriteLoadLog();
+
+} // namespace orv

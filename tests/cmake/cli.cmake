@@ -1,0 +1,36 @@
+# The orv-sim command as a user meets it: each case an exit status and a text its output must hold.
+set(ORV_CLI_DATA ${CMAKE_SOURCE_DIR}/tests/data/cli)
+set(ORV_DEFAULT_SESSION ${CMAKE_SOURCE_DIR}/sim/sessions/default.session)
+set(ORV_SEAT_SESSION ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
+function(orv_cli_case name status text)
+    add_test(NAME cli.${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} ${text}
+                                      $<TARGET_FILE:orv-sim> ${ARGN})
+endfunction()
+
+orv_cli_case(help 0 "usage: orv-sim run SESSION" --help)
+orv_cli_case(version 0 "orv-sim ${PROJECT_VERSION}" --version)
+orv_cli_case(no_command 2 "orv-sim: a command is missing")
+orv_cli_case(unknown_command 2 "orv-sim: unknown command 'fly'" fly)
+orv_cli_case(unknown_option 2 "orv-sim: unknown option '--fast' for run" run --fast ${ORV_DEFAULT_SESSION})
+orv_cli_case(option_without_value 2 "orv-sim: --game needs a value" run ${ORV_DEFAULT_SESSION} --game)
+orv_cli_case(missing_session 2 "no-such.session: no such session file" run no-such.session)
+orv_cli_case(missing_game_folder 2 "no-such-folder: no such game folder" run ${ORV_DEFAULT_SESSION} --game no-such-folder)
+orv_cli_case(malformed_session 2 "bad_key.session:4: expected key CODE down|up|tap" run ${ORV_CLI_DATA}/bad_key.session --game @GAME@)
+orv_cli_case(run_timeline 0 "launch PROP_HUMAN_SEAT_CHAIR_BANJO, variant 1 of 3 drawn" run ${ORV_SEAT_SESSION} --game @GAME@)
+orv_cli_case(run_trace 0 "PromptRegisterBegin = 101" run ${ORV_SEAT_SESSION} --game @GAME@ --trace)
+orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_SESSION} --game @GAME@ --svg /nonexistent/x.svg)
+orv_cli_case(check_shipped 0 "no warnings" check @GAME@)
+orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can match" check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line" check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_missing_folder 2 "no-such-folder: no such folder" check no-such-folder)
+orv_cli_case(check_unknown_option 2 "unknown option '-v' for check" check -v)
+
+# The real Orv.asi under Wine tells the same timeline as the plug-in in-process (a session without its
+# own settings, so the game folder is the one given).
+if(ORV_E2E)
+    add_test(NAME cli.asi_same_timeline
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
+                     ${ORV_SEAT_SESSION})
+    set_tests_properties(cli.asi_same_timeline PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
+endif()

@@ -1,0 +1,104 @@
+// The timeline read back from a record: a small hand-written record with a menu, a launch, a sleep
+// over midnight and a repeated option, and the SVG drawn from it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/svg.h"
+#include "cli/timeline.h"
+
+namespace {
+
+// Call lines as the recorder writes them; the hashes only need to look like hashes.
+const char* const kRecord =
+    "0 scriptRegister m1\n"
+    "1 04F97DE45A519419 PromptRegisterBegin = 101\n"
+    "1 B5352B7494A08258 PromptSetControl 101 0x5181713D<INPUT_CONTEXT_A>\n"
+    "1 FA925AC00EB830B9 LiteralString 10 \"LITERAL_STRING\" \"Play <banjo> & sing\" = t1\n"
+    "1 5DD02A8318420DD7 PromptSetText 101 t1\n"
+    "1 04F97DE45A519419 PromptRegisterBegin = 102\n"
+    "1 B5352B7494A08258 PromptSetControl 102 0x3B24C470<INPUT_CONTEXT_B>\n"
+    "1 FA925AC00EB830B9 LiteralString 10 \"LITERAL_STRING\" \"Back\" = t2\n"
+    "1 5DD02A8318420DD7 PromptSetText 102 t2\n"
+    "1 B9EFD5C25018725A SetAudioFlag \"OpenWorldMusicDisabled\" 0\n"
+    "1 wait 0\n"
+    "2 event scenario PROP_HUMAN_SEAT_CHAIR\n"
+    "2 B9EFD5C25018725A SetAudioFlag \"OpenWorldMusicDisabled\" 0\n"
+    "2 8A0FB4D03A630D21 PromptSetEnabled 101 1\n"
+    "2 71215ACCFDE075EE PromptSetVisible 101 1\n"
+    "2 8A0FB4D03A630D21 PromptSetEnabled 102 1\n"
+    "2 71215ACCFDE075EE PromptSetVisible 102 0\n"
+    "2 wait 0\n"
+    "3 event press INPUT_CONTEXT_A\n"
+    "3 D53343AA4FB7DD28 RandomInt 0 3 = 2\n"
+    "3 40C719A5E410B9E4 ScreenFadeOut 1300\n"
+    "3 wait 100\n"
+    "7 94B745CE41DB58A1 CreateScenarioPoint 0x1D2F4A3B<PROP_HUMAN_SEAT_CHAIR_BANJO_UPPERCLASS> "
+    "f:42F10000(120.5) f:C20D0000(-35.25) f:42C00000(96) f:42B40000(90) 0 -1 1 = 501\n"
+    "7 CCDAE6324B6A821C UseScenarioPoint 2 501 0 -1 1 0 0 1 f:CE810000(-1082130432) 1\n"
+    "7 6A053CF596F67DF7 ScreenFadeIn 2000\n"
+    "7 8A0FB4D03A630D21 PromptSetEnabled 101 0\n"
+    "7 wait 0\n"
+    "8 C82CF208C2B19199 ClockHours = 22\n"
+    "8 wait 0\n"
+    "9 AB7C251C7701D336 AddClockTime 0 0 30\n"
+    "9 C82CF208C2B19199 ClockHours = 23\n"
+    "9 wait 0\n"
+    "10 AB7C251C7701D336 AddClockTime 0 0 30\n"
+    "10 C82CF208C2B19199 ClockHours = 0\n"
+    "10 C6258F41D86676E0 SetCoreValue 2 0 100\n"
+    "10 wait 0\n"
+    "11 AB7C251C7701D336 AddClockTime 0 0 30\n"
+    "11 C82CF208C2B19199 ClockHours = 0\n"
+    "11 B4FD7446BAB2F394 PostFxStop \"PhotoMode_FilterGame10\"\n"
+    "11 B9EFD5C25018725A SetAudioFlag \"OpenWorldMusicDisabled\" 1\n"
+    "11 wait 0\n"
+    "12 event scenario none\n"
+    "12 wait 0\n"
+    "12 scriptUnregister m1\n";
+
+TEST(Timeline, TellsEveryFrameInWhichSomethingChangedAndSumsUp) {
+    const sim::cli::Timeline t = sim::cli::BuildTimeline(kRecord, 12, 12);
+    EXPECT_EQ(sim::cli::FormatTimeline(t),
+              "frame 1     script starts: 2 prompts created\n"
+              "            audio flag OpenWorldMusicDisabled off\n"
+              "frame 2     scenario PROP_HUMAN_SEAT_CHAIR\n"
+              "            prompts: \"Play <banjo> & sing\" [INPUT_CONTEXT_A]\n"
+              "frame 3     session: press INPUT_CONTEXT_A\n"
+              "            screen fades out over 1300 ms\n"
+              "            script waits 100 ms\n"
+              "frame 7     launch PROP_HUMAN_SEAT_CHAIR_BANJO_UPPERCLASS, variant 3 of 3 drawn\n"
+              "            screen fades in over 2000 ms\n"
+              "            prompts: none\n"
+              "frame 9     sleep begins at 22:00\n"
+              "            clock 23:00\n"
+              "frame 10    clock 00:00\n"
+              "            health core set to 100\n"
+              "frame 11    sleep ends at 00:00: 2 hours slept\n"
+              "            audio flag OpenWorldMusicDisabled on\n"
+              "frame 12    scenario none\n"
+              "12 frames, 30 native calls, 1 wait, 1 launch, 2 hours slept\n");
+
+    // The lanes' inputs, frame by frame.
+    ASSERT_EQ(t.frames.size(), 12u);
+    EXPECT_TRUE(t.frames[3].waiting && t.frames[3].faded); // frame 4: inside the wait, dark
+    EXPECT_FALSE(t.frames[6].waiting || t.frames[6].faded);
+    EXPECT_EQ(t.frames[6].scenario, "PROP_HUMAN_SEAT_CHAIR_BANJO_UPPERCLASS");
+    EXPECT_EQ(t.frames[7].hour, 22);
+    EXPECT_TRUE(t.frames[9].sleeping);
+    EXPECT_FALSE(t.frames[11].sleeping);
+}
+
+TEST(Timeline, TheSvgHasALaneForEachShownPromptAndEscapesItsLabels) {
+    const std::string svg = sim::cli::TimelineSvg(sim::cli::BuildTimeline(kRecord, 12, 12), "a <session>");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("&quot;Play &lt;banjo&gt; &amp; sing&quot; [INPUT_CONTEXT_A]"), std::string::npos);
+    EXPECT_EQ(svg.find("Back"), std::string::npos) << "never shown, so no lane";
+    EXPECT_NE(svg.find("a &lt;session&gt;"), std::string::npos);
+    for (const char* lane : {"scenario in use", "script waits", "screen faded out", "clock hour", "sleeping"})
+        EXPECT_NE(svg.find(lane), std::string::npos) << lane;
+    EXPECT_EQ(svg.find("<banjo>"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+} // namespace
