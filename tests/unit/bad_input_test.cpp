@@ -184,6 +184,18 @@ TEST_F(BadInput, BinaryFilesAreReadWithoutHarm) {
     EXPECT_EQ(sim::FrameAllocations(), 0u);
 }
 
+// The one file the plug-in writes: when Orv.log cannot be written, the player only goes without it.
+TEST_F(BadInput, ALogThatCannotBeWrittenIsGoneWithout) {
+    fs::create_directories("Orv.log");
+    Sit(chair);
+    sim::LoadPlugin(nullptr);
+    Tap(kY);
+    Run(1);
+    EXPECT_EQ(sim::TheModel().prompts.size(), 25u);
+    EXPECT_TRUE(Shows(&orv::PromptSet::PromptMusicMenu));
+    EXPECT_TRUE(fs::is_directory("Orv.log"));
+}
+
 // The keyboard door: when the handler is called and with what. The player sits on a chair and taps;
 // the seat menu shows only for a tap of the hotkey that the frame loop tests within 100 ms.
 TEST_F(BadInput, KeyEventsAtAnyMomentAndOfAnyCode) {
