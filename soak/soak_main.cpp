@@ -283,7 +283,9 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
             return false;
         }
         p.framesLeft = 50 + static_cast<int>(rng.Below(1500));
-        m.scenario = Hash(kScenarios[rng.Below(Count(kScenarios))]);
+        // Beds a quarter of the time: a sleep takes the bed's wait, a tap and a press to reach.
+        m.scenario =
+            Hash(rng.OneIn(4) ? "PROP_HUMAN_SLEEP_BED_PILLOW" : kScenarios[rng.Below(Count(kScenarios))]);
         m.leaving = false;
         const int where = static_cast<int>(rng.Below(3));
         m.x = where == 0 ? 0.0f : static_cast<float>(rng.Below(4000)) - 2000.0f;
