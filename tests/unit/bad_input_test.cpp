@@ -27,20 +27,8 @@ constexpr uint32_t kY = 89;
 
 // A game folder of its own as the current directory, the way the game runs the plug-in.
 struct BadInput : SimTest {
-    fs::path dir, home;
-
-    void SetUp() override {
-        SimTest::SetUp();
-        dir = fs::temp_directory_path() / ("orv-bad-input-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir / "lml/Orv");
-        home = fs::current_path();
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-        SimTest::TearDown();
-    }
+    orvtest::ScratchFolder scratch{"orv-bad-input-"};
+    const fs::path& dir = scratch.dir;
 
     static bool Shows(Slot slot) {
         const sim::PromptState* p = sim::FindPrompt(orv::promptSet.*slot);

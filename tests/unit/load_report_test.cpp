@@ -26,17 +26,10 @@ std::string Labels(int lines, const char* end = "\n") {
 }
 
 struct GameFolder : ::testing::Test {
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("orv-report-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir / "lml/Orv");
-        home = fs::current_path();
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-        orv::settings = orv::Settings{};
-    }
+    orvtest::ScratchFolder scratch{"orv-report-"};
+    const fs::path& dir = scratch.dir;
+
+    void TearDown() override { orv::settings = orv::Settings{}; }
     void Put(const std::string& path, const std::string& bytes) {
         if (bytes == kNoFile)
             fs::remove(dir / path);
@@ -61,7 +54,6 @@ struct GameFolder : ::testing::Test {
         return out;
     }
 
-    fs::path dir, home;
     std::unique_ptr<orv::LoadReport> report;
 };
 
@@ -173,18 +165,9 @@ TEST(TextOut, CutsWhatDoesNotFitAndStaysTerminated) {
 
 // Orv.log at script start, through the substitute host.
 struct LoadLog : orvtest::SimTest {
-    void SetUp() override {
-        SimTest::SetUp();
-        dir = fs::temp_directory_path() / ("orv-log-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        home = fs::current_path();
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-        SimTest::TearDown();
-    }
+    orvtest::ScratchFolder scratch{"orv-log-"};
+    const fs::path& dir = scratch.dir;
+
     std::string FirstFrame() {
         sim::ResetHost();
         sim::LoadPlugin(nullptr);
@@ -192,7 +175,6 @@ struct LoadLog : orvtest::SimTest {
         sim::UnloadPlugin();
         return sim::RecordText();
     }
-    fs::path dir, home;
 };
 
 TEST_F(LoadLog, TheScriptStartWritesTheLogOnceAndTheRecordIsTheSameWhetherOrNotItCanBeWritten) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,6 +25,24 @@ inline uint64_t Native(const char* name) {
     ADD_FAILURE() << "no native named " << name;
     return 0;
 }
+
+// A fresh game folder (with its empty lml/Orv) as the current directory while the object lives,
+// the way the game runs the plug-in.
+struct ScratchFolder {
+    std::filesystem::path dir, home;
+    explicit ScratchFolder(const char* prefix)
+        : dir(std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()))),
+          home(std::filesystem::current_path()) {
+        std::filesystem::create_directories(dir / "lml/Orv");
+        std::filesystem::current_path(dir);
+    }
+    ~ScratchFolder() {
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(dir);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
 
 struct SimTest : ::testing::Test {
     void SetUp() override { sim::ResetHost(); }
