@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "config/label_listing.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 

@@ -12,30 +12,6 @@ namespace {
 
 constexpr const char* kSettingsFile = ".\\Orv.ini";
 
-// Who shows each label, as the prompt set creates them.
-constexpr const char* labelShownOn[kPromptLabelCount] = {
-    "PromptChairGuitar",
-    "PromptSmokeMenu, PromptRailingSmoke",
-    "PromptHarmonica",
-    "PromptCigar",
-    "PromptSmokeRoll",
-    "PromptMusicMenu",
-    "PromptBanjo",
-    "PromptConcertina",
-    "PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack",
-    "PromptSleepTwoHours",
-    "PromptSleepFourHours",
-    "PromptSleepSixHours",
-    "PromptPastimeMenu",
-    "PromptCleanGun",
-    "PromptCleanBoots",
-    "PromptBrushHat",
-    "PromptLeanWhittle, PromptWhittle",
-    "PromptRailingDrink",
-    "PromptHolsterItem",
-    "PromptGroundGuitar",
-};
-
 struct NamedKey {
     int32_t code;
     const char* name;
@@ -202,18 +178,6 @@ void FormatSettings(const LoadReport& report, TextOut& out) {
     out.Add(" (");
     AddOnOff(s.disableCombatMusic, out);
     out.Add(")\n");
-}
-
-void FormatLabels(const LoadReport& report, TextOut& out) {
-    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
-        out.Add(i + 1 < 10 ? "   " : "  ");
-        out.AddInt(static_cast<int64_t>(i + 1));
-        out.Add(" \"");
-        out.Add(report.labels.Text(i));
-        out.Add("\" on ");
-        out.Add(labelShownOn[i]);
-        out.Add("\n");
-    }
 }
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {

@@ -49,8 +49,6 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report);
 
 // "PROMPTS_HOTKEY = 89 (the Y key)" and the like, one line per setting.
 void FormatSettings(const LoadReport& report, TextOut& out);
-// One line per label: its number, its text and the prompts that show it.
-void FormatLabels(const LoadReport& report, TextOut& out);
 // "PATH:LINE: text" (or "PATH: text"), without a line end.
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
 

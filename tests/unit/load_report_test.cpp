@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/label_listing.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "sim_fixture.h"
