@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package linux asan run test bench fuzz soak format clean examples
+.PHONY: all deps win package repro linux asan run test bench fuzz soak format clean examples
 
 # The project's version, as CMakeLists.txt gives it.
 VERSION := $(shell grep -o 'Orv VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
@@ -13,14 +13,14 @@ win: deps
 	@cmake --preset win >/dev/null
 	@cmake --build --preset win
 
-# What the player installs: the plug-in, its settings, its labels and a README, as a folder and a zip.
+# What the player installs: the plug-in, its settings, its labels and a readme, as a folder and a zip,
+# byte for byte the same from every clean build of one commit (make repro checks it).
 package: win
-	@rm -rf build/package build/Orv-*.zip && mkdir -p build/package
-	@mkdir -p build/package/lml/Orv
-	@cp build/win/Orv.asi dist/Orv.ini dist/README.txt build/package/
-	@cp dist/lml/Orv/prompts.gxt2 build/package/lml/Orv/
-	@cd build/package && zip -qrX ../Orv-$(VERSION).zip Orv.asi Orv.ini README.txt lml
-	@echo "build/package/ and build/Orv-$(VERSION).zip"
+	@sh scripts/package.sh $(VERSION)
+
+# Builds the committed HEAD twice, in two fresh clones at different paths, and compares the packages.
+repro: deps
+	@sh scripts/repro.sh
 
 linux: deps
 	@cmake --preset linux >/dev/null
@@ -42,6 +42,7 @@ examples: linux
 test: package linux asan
 	ctest --preset linux
 	ctest --preset asan
+	@sh scripts/package-check.sh
 
 # Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see README).
 bench: package linux

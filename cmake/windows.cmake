@@ -1,10 +1,22 @@
-# The game's plug-in, the Windows build of the substitute host and its runner.
-set(ORV_WIN_LINK -static -static-libgcc -static-libstdc++ -s -Wl,--gc-sections)
+# The game's plug-in, the Windows build of the substitute host and its runner. No time stamp in any
+# PE header, so two builds of one commit are the same bytes.
+set(ORV_WIN_LINK -static -static-libgcc -static-libstdc++ -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
+
+# The version resource Explorer's Details tab and mod managers show.
+enable_language(RC)
+set(ORV_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+configure_file(src/host/win/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
 
 file(GLOB ORV_WIN_BINDING CONFIGURE_DEPENDS src/host/win/*.cpp)
-add_library(Orv SHARED ${ORV_WIN_BINDING})
+add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 target_link_libraries(Orv PRIVATE orv_core)
-target_link_options(Orv PRIVATE ${ORV_WIN_LINK})
+# The plug-in throws nothing and asks no type of its own at run time; optimised as one whole, it is
+# smaller than its parts. It exports nothing: it makes itself known by registering from its attach
+# notification. Orv.map tells where the bytes go.
+target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
+target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
+target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -Os -Wl,--exclude-all-symbols
+                    -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)

@@ -54,7 +54,7 @@ awk -v frames="$frames" -v size="$size" -v imports="$imports" '
             if (allocs[k] != 0) { print "missed: allocs " k " not 0"; missed = 1 }
         }
         if (calls["idle"] != 299) { print "missed: calls idle not 299"; missed = 1 }
-        if (size >= 262144) { print "missed: asi-bytes not under 256 KiB"; missed = 1 }
+        if (size > 40960) { print "missed: asi-bytes above 40 KiB"; missed = 1 }
         m = split(imports, dlls, ",")
         for (i = 1; i <= m; i++)
             if (tolower(dlls[i]) !~ /^(kernel32|msvcrt|user32|advapi32|ntdll)\.dll$/) { print "missed: asi-imports " dlls[i] " is not a system DLL"; missed = 1 }

@@ -12,6 +12,7 @@ have x86_64-w64-mingw32-g++-posix || need="$need g++-mingw-w64-x86-64-posix"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev libgmock-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"
 have objdump || need="$need binutils"
+[ -f /usr/include/valgrind/callgrind.h ] && have valgrind || need="$need valgrind"
 have zip || need="$need zip"
 have clang-format || need="$need clang-format"
 if [ -n "$need" ]; then

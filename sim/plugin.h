@@ -8,4 +8,8 @@ bool LoadPlugin(const char* path); // path is ignored in-process
 void UnloadPlugin();
 void ThreadNotify(unsigned reason); // thread attach (2) or detach (3) notifications
 
+// Windows only: each later LoadPlugin also loads the copy at `path` (null: none) right after the first,
+// and leaves it loaded when the first is unloaded.
+void AlsoLoadPlugin(const char* path);
+
 } // namespace sim

@@ -87,13 +87,32 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
         close(fd);
         recordPath = temp;
     }
+    // The plug-in runs from a scratch copy, so that the folder it came from (the package) stays as it
+    // was; the log it writes beside itself then goes to the game folder, where the in-process run
+    // leaves its own.
+    char scratch[] = "/tmp/orv-sim-asi-XXXXXX";
+    if (!mkdtemp(scratch)) {
+        std::fprintf(stderr, "orv-sim: cannot make a scratch folder for the plug-in\n");
+        return 2;
+    }
+    const fs::path asi = fs::path(scratch) / "Orv.asi";
+    fs::copy_file(o.asi, asi, ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot copy the plug-in: %s\n", o.asi, ec.message().c_str());
+        fs::remove_all(scratch, ec);
+        return 2;
+    }
+    const fs::path game = o.game ? fs::path(o.game) : fs::current_path(ec);
     const char* prefix = std::getenv("WINEPREFIX");
     std::string command = "WINEPREFIX=" + Quoted(prefix ? prefix : ORV_WINEPREFIX) +
                           " WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= /usr/lib/wine/wine64 " +
-                          Quoted(runner.string()) + " " + Quoted(Z(o.asi)) + " " + Quoted(Z(o.session)) +
-                          " " + Quoted(Z(o.game ? fs::path(o.game) : fs::current_path(ec))) + " " +
-                          Quoted(Z(recordPath)) + " >&2";
+                          Quoted(runner.string()) + " " + Quoted(Z(asi)) + " " + Quoted(Z(o.session)) + " " +
+                          Quoted(Z(game)) + " " + Quoted(Z(recordPath)) + " >&2";
     int status = std::system(command.c_str());
+    if (fs::exists(fs::path(scratch) / "Orv.log", ec))
+        fs::copy_file(fs::path(scratch) / "Orv.log", game / "Orv.log", fs::copy_options::overwrite_existing,
+                      ec);
+    fs::remove_all(scratch, ec);
     bool read = status == 0 && ReadFile(recordPath, record);
     if (!o.record) fs::remove(recordPath, ec);
     if (status != 0) {

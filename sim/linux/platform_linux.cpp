@@ -59,6 +59,10 @@ bool platform::HostPath(char* out, std::size_t size) {
     return Copy("the substitute host, in-process", out, size);
 }
 
+// In-process there is one copy of the plug-in, linked in: it always runs.
+bool platform::ClaimProcess(char*, std::size_t) { return true; }
+void platform::ReleaseProcess() {}
+
 // In-process the current directory stands in for the folder of the library.
 bool platform::WriteLog(const char* text, std::size_t size) {
     sim::HostScope host;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host.h"
+#include "plugin.h"
 #include "session.h"
 
 extern "C" {
@@ -18,6 +19,8 @@ void host_scriptWait(DWORD ms) { sim::HostScriptWait(ms); }
 void host_nativeInit(UINT64 hash) { sim::HostNativeInit(hash); }
 void host_nativePush64(UINT64 word) { sim::HostNativePush64(word); }
 UINT64* host_nativeCall() { return sim::HostNativeCall(); }
+
+void SimAlsoLoad(const char* asi) { sim::AlsoLoadPlugin(asi); }
 
 int SimRunSession(const char* asi, const char* session, const char* game, const char* record) {
     std::string error;

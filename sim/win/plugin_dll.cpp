@@ -7,13 +7,20 @@ namespace sim {
 
 namespace {
 HMODULE plugin = nullptr;
-}
+const char* secondPath = nullptr;
+HMODULE second = nullptr;
+} // namespace
+
+void AlsoLoadPlugin(const char* path) { secondPath = path; }
 
 bool LoadPlugin(const char* path) {
     plugin = LoadLibraryA(path);
-    return plugin != nullptr;
+    // A second copy from another folder, loaded while the first runs, as a second loader would.
+    if (plugin != nullptr && secondPath != nullptr && second == nullptr) second = LoadLibraryA(secondPath);
+    return plugin != nullptr && (secondPath == nullptr || second != nullptr);
 }
 
+// The second copy stays loaded, so that a copy loaded after the first has gone meets it there.
 void UnloadPlugin() {
     if (plugin) FreeLibrary(plugin);
     plugin = nullptr;

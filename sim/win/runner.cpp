@@ -1,13 +1,22 @@
 // orv-runner: runs a session through the real Orv.asi under the Windows build of the substitute host.
 //
 //   orv-runner ASI SESSION GAME_FOLDER RECORD
+//   orv-runner --copies FIRST SECOND THIRD SESSION GAME_FOLDER RECORD1 RECORD2
+//
+// The second form is a player with the plug-in in two folders: the session runs with FIRST loaded and
+// SECOND loaded beside it (RECORD1), then FIRST is unloaded, SECOND stays, and the session runs again
+// with THIRD (RECORD2).
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: orv-runner ASI SESSION GAME_FOLDER RECORD\n");
+    const bool copies = argc == 9 && std::strcmp(argv[1], "--copies") == 0;
+    if (argc != 5 && !copies) {
+        std::fprintf(stderr,
+                     "usage: orv-runner ASI SESSION GAME_FOLDER RECORD\n"
+                     "       orv-runner --copies FIRST SECOND THIRD SESSION GAME_FOLDER RECORD1 RECORD2\n");
         return 2;
     }
     HMODULE host = LoadLibraryA("ScriptHookRDR2.dll");
@@ -16,10 +25,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     using RunFn = int (*)(const char*, const char*, const char*, const char*);
+    using AlsoFn = void (*)(const char*);
     auto run = reinterpret_cast<RunFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimRunSession")));
-    if (!run) {
-        std::fprintf(stderr, "orv-runner: SimRunSession missing\n");
+    auto also = reinterpret_cast<AlsoFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimAlsoLoad")));
+    if (!run || !also) {
+        std::fprintf(stderr, "orv-runner: SimRunSession or SimAlsoLoad missing\n");
         return 2;
     }
-    return run(argv[1], argv[2], argv[3], argv[4]);
+    if (!copies) return run(argv[1], argv[2], argv[3], argv[4]);
+    also(argv[3]);
+    if (int rc = run(argv[2], argv[5], argv[6], argv[7])) return rc;
+    also(nullptr);
+    return run(argv[4], argv[5], argv[6], argv[8]);
 }

@@ -1,11 +1,16 @@
 #include "actions/sleep_budget.h"
 
-#include "actions/sleep_budget_test_seam.h"
 #include "host/natives.h"
+
+#ifdef ORV_TEST_SEAMS
+#include "actions/sleep_budget_test_seam.h"
+#endif
 
 namespace orv {
 
+#ifdef ORV_TEST_SEAMS
 void (*sleepBudgetObserver)(const SleepBudget& budget) = nullptr;
+#endif
 
 namespace {
 
@@ -33,7 +38,9 @@ void UpdateSleepBudget(SleepBudget& budget) {
         if (budget.hoursSlept >= hourLimit) budget.hoursSlept = 0;
         budget.budgetStamped = false;
     }
+#ifdef ORV_TEST_SEAMS
     if (sleepBudgetObserver != nullptr) sleepBudgetObserver(budget);
+#endif
 }
 
 } // namespace orv

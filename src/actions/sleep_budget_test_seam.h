@@ -1,10 +1,15 @@
 // Lets a test or the soak see the sleep budget after each frame's budget step.
 #pragma once
+
+#ifndef ORV_TEST_SEAMS
+#error "test seams exist only in test builds (ORV_TEST_SEAMS)"
+#endif
+
 #include "actions/sleep_budget.h"
 
 namespace orv {
 
-// Null in production.
+// Null unless a test sets it; the release build has neither the seam nor its call site.
 extern void (*sleepBudgetObserver)(const SleepBudget& budget);
 
 } // namespace orv

@@ -228,4 +228,14 @@ void WriteLoadLog() {
     platform::WriteLog(out.data, out.size);
 }
 
+void WriteSecondCopyLog(const char* holder) {
+    char text[kReportPathBytes + 256];
+    TextOut out{text, sizeof text};
+    out.Add("Orv " ORV_VERSION "\n");
+    out.Add("another copy of Orv already runs in this game: ");
+    out.Add(holder);
+    out.Add("\nthis copy does nothing; keep one of the two\n");
+    platform::WriteLog(out.data, out.size);
+}
+
 } // namespace orv

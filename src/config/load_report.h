@@ -59,4 +59,8 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out)
 // cannot be written changes nothing else.
 void WriteLoadLog();
 
+// For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
+// says so and where.
+void WriteSecondCopyLog(const char* holder);
+
 } // namespace orv

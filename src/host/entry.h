@@ -9,8 +9,10 @@ namespace orv {
 // the substitute host calls it the way a loader would, so one process can load the plug-in many times.
 void LoadModule();
 
-// Reason 1 (process attach): register the script, then the keyboard handler. Reason 0 (process
-// detach): unregister them in the same order. Thread notifications do nothing. Always true.
+// Reason 1 (process attach): register the script, then the keyboard handler, unless another copy of
+// the library already runs in the process; then only this copy's log says so. Reason 0 (process
+// detach): unregister them in the same order and give the process up. Thread notifications do
+// nothing. Always true.
 bool PluginEntry(void* instance, uint32_t reason);
 
 } // namespace orv

@@ -2,12 +2,17 @@
 
 #include <atomic>
 
-#include "host/keyboard_test_seam.h"
 #include "host/platform.h"
+
+#ifdef ORV_TEST_SEAMS
+#include "host/keyboard_test_seam.h"
+#endif
 
 namespace orv {
 
+#ifdef ORV_TEST_SEAMS
 void (*keyTestHookBetweenReadAndClear)(uint32_t key) = nullptr;
+#endif
 
 namespace {
 
@@ -56,7 +61,9 @@ bool KeyJustUp(uint32_t key) {
     // Elapsed time in unsigned arithmetic stays right across the counter's wrap; a record
     // stamped after `now` (a handler racing this test) gives a huge value and waits for the next test.
     if (now - TickOf(seen) >= kReleaseWindowMs || (seen & kIsUpNowBit) == 0) return false;
+#ifdef ORV_TEST_SEAMS
     if (keyTestHookBetweenReadAndClear != nullptr) keyTestHookBetweenReadAndClear(key);
+#endif
     // Clear only the release we tested: a newer event stored meanwhile survives. Either way that
     // release is consumed, because the word can never hold it again.
     KeyStateTable[key].compare_exchange_strong(seen, 0);

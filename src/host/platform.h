@@ -22,6 +22,12 @@ bool FileReadable(const char* path);
 // The full path of the script host library this process runs, or false when there is none.
 bool HostPath(char* out, std::size_t size);
 
+// Makes this copy of the library the one that runs in this process; false when another copy already
+// is, with that copy's full path (UTF-8, NUL-terminated, cut to fit) in `holder`.
+bool ClaimProcess(char* holder, std::size_t size);
+// Gives the process up again, so that a copy loaded later may run; only the copy that claimed it.
+void ReleaseProcess();
+
 // Replaces the plug-in's log file beside the library with `text`; false when it cannot be written.
 bool WriteLog(const char* text, std::size_t size);
 

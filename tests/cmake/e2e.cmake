@@ -11,9 +11,16 @@ if(ORV_E2E)
                          ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/${name} ${session})
         set_tests_properties(e2e.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     endforeach()
+    add_test(NAME package.two_copies
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/two_copies.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/two_copies
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
+    set_tests_properties(package.two_copies PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.loads_without_host
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV} /usr/lib/wine/wine64
                      ${ORV_WIN_BUILD_DIR}/asi-loadcheck.exe Z:${ORV_PACKAGE_DIR}/Orv.asi)
     set_tests_properties(package.loads_without_host PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
-    add_test(NAME package.imports COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/imports.sh ${ORV_PACKAGE_DIR}/Orv.asi)
+    add_test(NAME package.pe COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/pe_check.sh ${ORV_PACKAGE_DIR}/Orv.asi
+                                     ${PROJECT_VERSION})
 endif()

@@ -30,6 +30,68 @@ bool platform::HostPath(char* out, std::size_t size) {
     return got > 0 && got < size;
 }
 
+namespace {
+
+// The claim on the process: a named mapping, one per process, holding the full path of the copy
+// that made it. Its name exists for as long as that copy holds the handle.
+HANDLE claim = nullptr;
+constexpr DWORD kClaimChars = MAX_PATH * 2;
+
+HMODULE ThisModule() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ThisModule), &self);
+    return self;
+}
+
+} // namespace
+
+bool platform::ClaimProcess(char* holder, std::size_t size) {
+    wchar_t name[48] = L"Local\\Orv.running.";
+    DWORD id = GetCurrentProcessId();
+    std::size_t at = 0;
+    while (name[at] != L'\0') ++at;
+    wchar_t digits[12];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<wchar_t>(L'0' + id % 10);
+        id /= 10;
+    } while (id != 0);
+    while (n > 0) name[at++] = digits[--n];
+    name[at] = L'\0';
+
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        kClaimChars * sizeof(wchar_t), name);
+    if (mapping == nullptr) return true; // no claim can be made: run, as a lone copy would
+    const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
+    auto* path = static_cast<wchar_t*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    if (first) {
+        if (path != nullptr) {
+            const DWORD got = GetModuleFileNameW(ThisModule(), path, kClaimChars);
+            if (got == 0 || got >= kClaimChars) path[0] = L'\0';
+            UnmapViewOfFile(path);
+        }
+        claim = mapping;
+        return true;
+    }
+    if (size > 0) holder[0] = '\0';
+    if (path != nullptr) {
+        path[kClaimChars - 1] = L'\0';
+        // Cut to fit; the last byte stays the NUL.
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, path, -1, holder, static_cast<int>(size), nullptr, nullptr);
+        if (bytes == 0 && size > 0) holder[size - 1] = '\0';
+        UnmapViewOfFile(path);
+    }
+    CloseHandle(mapping);
+    return false;
+}
+
+void platform::ReleaseProcess() {
+    if (claim != nullptr) CloseHandle(claim);
+    claim = nullptr;
+}
+
 bool platform::WriteLog(const char* text, std::size_t size) {
     // The folder of this library: the module that holds this very function.
     HMODULE self = nullptr;

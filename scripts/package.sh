@@ -1,0 +1,27 @@
+#!/bin/sh
+# make package: what the player installs, as build/package/ and as build/Orv-VERSION.zip, the same
+# bytes from every clean build of one commit: fixed modes, every time stamp the commit's (UTC), the
+# files in a fixed order, no extra fields. Prints the SHA-256 of the plug-in and of the zip.
+#   package.sh VERSION
+set -eu
+version=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+out=build/package zip=build/Orv-$version.zip
+rm -rf "$out" build/Orv-*.zip
+mkdir -p "$out/lml/Orv"
+cp build/win/Orv.asi dist/Orv.ini dist/Orv-README.txt "$out/"
+cp dist/lml/Orv/prompts.gxt2 "$out/lml/Orv/"
+
+export TZ=UTC
+stamp=$(git log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S 2>/dev/null || true)
+[ -n "$stamp" ] || stamp=198001010000.00
+files="Orv.asi Orv.ini Orv-README.txt lml/Orv/prompts.gxt2"
+(
+    cd "$out"
+    chmod 755 . lml lml/Orv && chmod 644 $files
+    touch -t "$stamp" $files lml lml/Orv
+    zip -qX -D "$root/$zip" $files
+)
+echo "$out/ and $zip"
+(cd build && sha256sum package/Orv.asi "Orv-$version.zip")

@@ -1,0 +1,29 @@
+#!/bin/sh
+# make repro: two clean builds of the committed HEAD, in fresh clones under two different paths, one
+# after the other and with different umasks, must give byte-identical Orv.asi and Orv-VERSION.zip.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/orv-repro.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+one=$work/one/orv
+two=$work/second-build/Orv-checkout
+for dir in "$one" "$two"; do
+    git clone -q "$root" "$dir"
+done
+(cd "$one" && umask 022 && make package >"$work/one.log" 2>&1) || { cat "$work/one.log"; exit 1; }
+sleep 2 # a later build time, which must not show
+(cd "$two" && umask 077 && make package >"$work/two.log" 2>&1) || { cat "$work/two.log"; exit 1; }
+echo "HEAD $(git -C "$root" log --oneline -1)"
+rc=0
+for f in package/Orv.asi $(cd "$one/build" && ls Orv-*.zip); do
+    a=$(sha256sum <"$one/build/$f" | cut -d' ' -f1)
+    b=$(sha256sum <"$two/build/$f" | cut -d' ' -f1)
+    if [ "$a" = "$b" ]; then
+        echo "same    $a  $f"
+    else
+        echo "differs $a $b  $f"
+        rc=1
+    fi
+done
+[ $rc = 0 ] && echo "two clean builds are byte-identical"
+exit $rc

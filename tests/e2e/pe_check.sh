@@ -1,0 +1,35 @@
+#!/bin/sh
+# The shipped plug-in as Windows sees it: a stripped 64-bit PE that imports system libraries only (no
+# host library, no C++ runtime DLL), exports nothing, and carries a version resource of VERSION.
+#   pe_check.sh ORV_ASI VERSION
+set -eu
+asi=$1 version=$2
+od=x86_64-w64-mingw32-objdump
+dlls=$($od -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+echo "imports: $(echo $dlls)"
+for d in $dlls; do
+    case "$d" in
+    KERNEL32.dll | msvcrt.dll) ;;
+    *) echo "unexpected import: $d"; exit 1 ;;
+    esac
+done
+$od -f "$asi" | grep -q 'file format pei-x86-64' || { echo "not a 64-bit PE"; exit 1; }
+$od -h "$asi" | grep -q '\.debug' && { echo "not stripped"; exit 1; }
+
+# An empty export directory may stand; any address or name in it is an export.
+exports=$($od -p "$asi" | sed -n '/^Number in:/,/^Table Addresses/s/^[[:space:]]*\(Export Address Table\|\[Name Pointer\/Ordinal\] Table\)[[:space:]]*//p')
+for n in $exports; do
+    [ $((0x$n)) -eq 0 ] || { echo "exports $((0x$n)) entries:"; $od -p "$asi" | sed -n '/Ordinal\/Name Pointer/,/^$/p' | head -20; exit 1; }
+done
+echo "exports: none"
+
+# The version resource's texts are UTF-16; each value follows its name.
+strings -el -n 3 "$asi" >"${TMPDIR:-/tmp}/pe_check.$$"
+value() { sed -n "/^$1\$/{n;p;q}" "${TMPDIR:-/tmp}/pe_check.$$"; }
+for field in FileVersion ProductVersion; do
+    [ "$(value $field)" = "$version" ] || { echo "$field is '$(value $field)', not $version"; exit 1; }
+done
+[ "$(value ProductName)" = Orv ] || { echo "ProductName is '$(value ProductName)'"; exit 1; }
+[ "$(value OriginalFilename)" = Orv.asi ] || { echo "OriginalFilename is '$(value OriginalFilename)'"; exit 1; }
+echo "version: $version, $(value FileDescription)"
+rm -f "${TMPDIR:-/tmp}/pe_check.$$"
