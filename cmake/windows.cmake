@@ -2,6 +2,10 @@
 # PE header, so two builds of one commit are the same bytes.
 set(ORV_WIN_LINK -static -static-libgcc -static-libstdc++ -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
 
+if(ORV_TEST_SEAMS)
+    message(FATAL_ERROR "the Windows build is the release build: it has no test seams")
+endif()
+
 # The version resource Explorer's Details tab and mod managers show.
 enable_language(RC)
 set(ORV_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
@@ -9,14 +13,17 @@ configure_file(src/host/win/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
 
 file(GLOB ORV_WIN_BINDING CONFIGURE_DEPENDS src/host/win/*.cpp)
 add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
-target_link_libraries(Orv PRIVATE orv_core)
-# The plug-in throws nothing and asks no type of its own at run time; optimised as one whole, it is
-# smaller than its parts. It exports nothing: it makes itself known by registering from its attach
-# notification. Orv.map tells where the bytes go.
+# No C runtime start-up and no C++ runtime: the entry point is our own (dllmain.cpp), the system's
+# msvcrt.dll gives the few C functions used, libgcc the stack probe. The plug-in throws nothing and
+# asks no type at run time; optimised as one whole it is smaller than its parts. It exports nothing:
+# it makes itself known by registering from its attach notification. Orv.map tells where the bytes go.
+target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
 target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
 target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
-target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -Os -Wl,--exclude-all-symbols
-                    -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
+# ld 2.40 crashes when the stack probe is first asked for by the code the whole-program step makes;
+# naming it before that step avoids it.
+target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -Os -nostdlib -Wl,--entry=DllMainCRTStartup
+                    -Wl,-u,___chkstk_ms -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)

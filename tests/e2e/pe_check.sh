@@ -1,9 +1,11 @@
 #!/bin/sh
 # The shipped plug-in as Windows sees it: a stripped 64-bit PE that imports system libraries only (no
-# host library, no C++ runtime DLL), exports nothing, and carries a version resource of VERSION.
-#   pe_check.sh ORV_ASI VERSION
+# host library, no C++ runtime DLL), exports nothing, carries a version resource of VERSION, and
+# needs no C runtime start-up: its link map (MAP) shows no static constructor, destructor,
+# C runtime initialiser or thread-local, which nothing would run.
+#   pe_check.sh ORV_ASI VERSION MAP
 set -eu
-asi=$1 version=$2
+asi=$1 version=$2 map=$3
 od=x86_64-w64-mingw32-objdump
 dlls=$($od -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
 echo "imports: $(echo $dlls)"
@@ -33,3 +35,8 @@ done
 [ "$(value OriginalFilename)" = Orv.asi ] || { echo "OriginalFilename is '$(value OriginalFilename)'"; exit 1; }
 echo "version: $version, $(value FileDescription)"
 rm -f "${TMPDIR:-/tmp}/pe_check.$$"
+
+# Input sections land on lines of their own that begin with a space and the section's name.
+startup=$(grep -E '^ (\.ctors|\.ctor|\.dtors|\.dtor|\.CRT\$X|\.tls)' "$map" || true)
+[ -z "$startup" ] || { echo "code that only a C runtime start-up would run:"; echo "$startup"; exit 1; }
+echo "start-up: none needed"

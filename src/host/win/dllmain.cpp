@@ -7,7 +7,10 @@ namespace {
 bool hostFound = false;
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+// The library's entry point itself. The plug-in needs nothing of a C runtime's start-up: it has no
+// static constructor or destructor, no thread-local and no imported data (package.pe checks the
+// first), so none is linked in.
+extern "C" BOOL WINAPI DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
         orv::LoadModule();
         hostFound = orv::win::ResolveHost();
