@@ -9,9 +9,9 @@ endif()
 # The version resource Explorer's Details tab and mod managers show.
 enable_language(RC)
 set(ORV_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
-configure_file(src/host/win/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
+configure_file(src/plugin/win/version.rc.in ${CMAKE_BINARY_DIR}/version.rc @ONLY)
 
-file(GLOB ORV_WIN_BINDING CONFIGURE_DEPENDS src/host/win/*.cpp)
+file(GLOB ORV_WIN_BINDING CONFIGURE_DEPENDS src/plugin/win/*.cpp src/host/win/*.cpp)
 add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 # No C runtime start-up and no C++ runtime: the entry point is our own (dllmain.cpp), the system's
 # msvcrt.dll gives the few C functions used, libgcc the stack probe. The plug-in throws nothing and

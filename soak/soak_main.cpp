@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "actions/sleep_budget_test_seam.h"
 #include "config/settings.h"
+#include "context/sleep_budget_test_seam.h"
 #include "host.h"
 #include "host/keyboard.h"
 #include "model.h"

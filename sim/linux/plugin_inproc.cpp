@@ -1,6 +1,6 @@
 #include "alloc_count.h"
-#include "host/entry.h"
 #include "plugin.h"
+#include "plugin/entry.h"
 
 namespace sim {
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "actions/sleep_budget.h"
 #include "context/frame_context.h"
+#include "context/sleep_budget.h"
 #include "prompts/prompt_menu.h"
 
 namespace orv {

@@ -1,9 +1,9 @@
 // The menus: which prompts the player sees, decided once per frame from the frame context. The
 // game's prompt state is the menu state; only two flags are kept beside it.
 #pragma once
-#include "actions/sleep_budget.h"
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
+#include "context/sleep_budget.h"
 
 namespace orv {
 

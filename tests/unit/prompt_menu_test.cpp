@@ -7,8 +7,8 @@
 
 #include "clock.h"
 #include "config/settings.h"
-#include "host/entry.h"
 #include "host/keyboard.h"
+#include "plugin/entry.h"
 #include "prompt_names.h"
 #include "prompts/prompt_menu.h"
 #include "sim_fixture.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "actions/sleep_budget.h"
+#include "context/sleep_budget.h"
 #include "sim_fixture.h"
 
 namespace {

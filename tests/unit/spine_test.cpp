@@ -1,7 +1,7 @@
 // The library entry, the script's start and its frame loop, over the substitute host.
 #include <gtest/gtest.h>
 
-#include "host/entry.h"
+#include "plugin/entry.h"
 #include "sim_fixture.h"
 
 namespace {

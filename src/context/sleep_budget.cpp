@@ -1,9 +1,9 @@
-#include "actions/sleep_budget.h"
+#include "context/sleep_budget.h"
 
 #include "host/natives.h"
 
 #ifdef ORV_TEST_SEAMS
-#include "actions/sleep_budget_test_seam.h"
+#include "context/sleep_budget_test_seam.h"
 #endif
 
 namespace orv {

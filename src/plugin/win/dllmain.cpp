@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "host/entry.h"
 #include "host/win/host_binding.h"
+#include "plugin/entry.h"
 
 namespace {
 bool hostFound = false;

@@ -5,7 +5,7 @@
 #error "test seams exist only in test builds (ORV_TEST_SEAMS)"
 #endif
 
-#include "actions/sleep_budget.h"
+#include "context/sleep_budget.h"
 
 namespace orv {
 

@@ -1,13 +1,13 @@
-#include "host/script.h"
+#include "plugin/script.h"
 
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
-#include "actions/sleep_budget.h"
 #include "config/load_report.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
 #include "context/piano_camera.h"
 #include "context/scenario_catalogue.h"
+#include "context/sleep_budget.h"
 #include "host/host.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
@@ -30,17 +30,24 @@ struct ScriptState {
 };
 
 // One pass per game frame, the stages in their fixed order, each pass handed back with a wait of 0.
+// A stage that waits holds every later stage of its pass, and those then use the values sampled at
+// the head of the pass.
 [[noreturn]] void FrameLoop(ScriptState& state) {
     for (;;) {
         SampleControlsAndGroups(state.context, state.catalogue);
+        // yields 15 frames while easing in, once per load; 3000 ms after a navigation press
         UpdatePianoCamera(state.context);
         SampleCarryAndPlace(state.context, state.catalogue);
         UpdateLeanRefill(state.context, state.ambient);
-        UpdateWashing(state.context, state.ambient);
+        UpdateWashing(state.context, state.ambient); // 10000 ms on the first frame of each washing
         SampleShopAndWeapon(state.context);
-        UpdateCleanGun(state.context, state.ambient);
+        UpdateCleanGun(state.context, state.ambient); // 10000 ms on the first frame of each gun cleaning
+        // 15000 ms on the first frame of each stay in a sleep scenario (the bed menu)
         UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
+        // 2300 to 3300 ms around the fades of each leaf prompt completed; the smoking entry is
+        // tested between the fifth and the sixth row
         RunLeafActions(state.context, state.catalogue);
+        // a sleep yields frame by frame, one clock step each, until the target hour
         RunSleepActions(state.sleep, state.menu, state.sleepBudget, state.context);
         SuppressCombatMusic(state.context);
         CleanHorses(state.context);

@@ -1,4 +1,4 @@
-#include "host/entry.h"
+#include "plugin/entry.h"
 
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
@@ -8,7 +8,7 @@
 #include "host/host.h"
 #include "host/keyboard.h"
 #include "host/platform.h"
-#include "host/script.h"
+#include "plugin/script.h"
 #include "prompts/prompt_set.h"
 
 namespace orv {
