@@ -11,7 +11,10 @@ frames=${BENCH_FRAMES:-200}
 
 rm -rf "$out"
 mkdir -p "$out"
-cd "$root/build/package" # the shipped Orv.ini: both options off
+# A copy of the package as the game folder (the shipped Orv.ini: both options off), so the log the
+# plug-in writes stays out of what the player installs.
+cp -r "$root/build/package" "$out/game"
+cd "$out/game"
 
 # One dump per frame kind and runner; only the measured frames are collected.
 if ! valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/callgrind.out" \
