@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "alloc_count.h"
-#include "catalogue.h"
 #include "coroutine.h"
 #include "frame_record.h"
 #include "host.h"
 #include "host/host.h"
+#include "host/native_table.h"
 #include "plugin.h"
 
 namespace bench {
@@ -106,8 +106,8 @@ struct Replay {
 Replay replay;
 
 const char* NameOf(uint64_t hash) {
-    const sim::NativeInfo* info = sim::FindNative(hash);
-    return info ? info->name : "?";
+    const orv::native::Row* row = orv::native::FindNative(hash);
+    return row ? row->name : "?";
 }
 
 // A run that leaves its record measures something else: say where, and stop.

@@ -9,19 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
 #include "host.h"
+#include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
 
 namespace orvtest {
 
-// The hash of a native, by the name the substitute game knows it by.
+// The hash of a native, by its name in the native table.
 inline uint64_t Native(const char* name) {
-    int count = 0;
-    const sim::NativeInfo* all = sim::NativeCatalogue(&count);
-    for (int i = 0; i < count; ++i)
-        if (std::string_view(all[i].name) == name) return all[i].hash;
+    if (const orv::native::Row* row = orv::native::FindNative(std::string_view(name))) return row->hash;
     ADD_FAILURE() << "no native named " << name;
     return 0;
 }
