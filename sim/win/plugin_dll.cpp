@@ -9,7 +9,7 @@ namespace {
 HMODULE plugin = nullptr;
 }
 
-bool LoadPlugin(const char* path) {
+bool LoadPlugin(const char* path, const orv::host::Door&) {
     plugin = LoadLibraryA(path);
     return plugin != nullptr;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host.h"
+#include "host/host.h"
 #include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
@@ -42,7 +43,11 @@ struct ScratchFolder {
 };
 
 struct SimTest : ::testing::Test {
-    void SetUp() override { sim::ResetHost(); }
+    // The door is open without a load, so a test can call natives and host operations directly.
+    void SetUp() override {
+        sim::ResetHost();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+    }
     void TearDown() override { sim::ResetHost(); }
 
     // The record's lines, optionally only those of one frame.
