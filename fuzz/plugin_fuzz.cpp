@@ -17,6 +17,8 @@
 
 namespace {
 
+using orv::native::N;
+
 // Far above any pass the plug-in makes (the frame head is a few hundred calls); more means a loop
 // that never yields to the game.
 constexpr uint64_t kMaxCallsWithoutWait = 100000;
@@ -60,7 +62,7 @@ void Answer(void* self, const sim::Call& call, uint64_t* result) {
         break; // a plausible game, handles included
     }
     // The held item arrives through the out variable, when the game writes it at all.
-    if (call.hash == NativeHash(orv::native::N::CurrentWeaponHash) && call.count > 1 && call.words[1] != 0 &&
+    if (call.hash == NativeHash(N::CurrentWeaponHash) && call.count > 1 && call.words[1] != 0 &&
         (mode & 16)) {
         const uint32_t held = (mode & 32) ? kHolsterItemHash : static_cast<uint32_t>(in.Word(4));
         std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(call.words[1])), &held, 4);
