@@ -14,8 +14,8 @@
 #include <string>
 
 #include "alloc_count.h"
-#include "catalogue.h"
 #include "frame_record.h"
+#include "host/native_table.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ int Show(const std::vector<FrameRecord>& records, const char* kind) {
     for (const FrameRecord& r : records) {
         if (std::strcmp(r.kind, kind) != 0) continue;
         for (size_t i = r.Measured().begin; i < r.Measured().end; ++i) {
-            const sim::NativeInfo* info = sim::FindNative(r.calls[i].hash);
-            std::printf("%s", info ? info->name : "?");
+            const orv::native::Row* row = orv::native::FindNative(r.calls[i].hash);
+            std::printf("%s", row ? row->name : "?");
             for (int w = 0; w < r.calls[i].count; ++w)
                 std::printf(" %llx", static_cast<unsigned long long>(r.calls[i].words[w]));
             std::printf("\n");

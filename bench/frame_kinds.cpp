@@ -103,7 +103,7 @@ FrameRecord Record(const Kind& kind) {
     sim::Model& m = sim::TheModel();
     m.x = farAway;
     BeginRecording(record);
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(nullptr, RecordingDoor());
     kind.leadUp(m);
     // Two more frames of the kind: the measured one must repeat the one before it call for call.
     sim::StepFrame();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/host.h"
+
 namespace bench {
 
 // One native call as the game model answered it: the replay host checks the hash and hands back the
@@ -42,9 +44,10 @@ struct FrameRecord {
     size_t MeasuredCalls() const { return Measured().end - Measured().begin; }
 };
 
-// While recording, the host door leads to the substitute host and its game model, and every call
-// and wait of the script is kept in `into`.
+// While recording, every call and wait the script makes through RecordingDoor() reaches the substitute
+// host and its game model and is kept in `into`.
 void BeginRecording(FrameRecord& into);
+orv::host::Door RecordingDoor(); // the door to load the plug-in with while recording
 void EndRecording();
 void DeliverKey(uint32_t key, bool up, bool wasDown); // to the plug-in, and kept in the record
 

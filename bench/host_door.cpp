@@ -1,36 +1,26 @@
-// The plug-in's eight host operations in the benchmark: one table of entries, as in the Windows
-// binding, pointed at the substitute host while a frame kind is recorded and at the replay host while
-// it is measured. The replay host is as small as a host can be: it checks each call's hash against the
-// record and hands back the recorded answer, so it costs the plug-in and the bare replay the same.
+// The host doors of the benchmark: the substitute host's with a recorder in front while a frame kind is
+// recorded, the replay host's while it is measured. The replay host is as small as a host can be: it
+// checks each call's hash against the record and hands back the recorded answer, so it costs the
+// plug-in and the bare replay the same.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "alloc_count.h"
-#include "catalogue.h"
 #include "coroutine.h"
 #include "frame_record.h"
 #include "host.h"
 #include "host/host.h"
+#include "host/native_table.h"
 #include "plugin.h"
 
 namespace bench {
 
 namespace {
 
+using orv::host::Door;
 using orv::host::KeyboardHandlerFn;
 using orv::host::ScriptEntry;
-
-struct Door {
-    void (*scriptRegister)(void*, ScriptEntry);
-    void (*scriptUnregister)(void*);
-    void (*keyboardHandlerRegister)(KeyboardHandlerFn);
-    void (*keyboardHandlerUnregister)(KeyboardHandlerFn);
-    void (*scriptWait)(uint32_t);
-    void (*nativeInit)(uint64_t);
-    void (*nativePush64)(uint64_t);
-    uint64_t* (*nativeCall)();
-};
 
 // Recording: the substitute host answers, and every call and wait is kept as it passes.
 struct Recording {
@@ -43,17 +33,17 @@ Recording recording;
 void RecordNativeInit(uint64_t hash) {
     recording.pending = ReplayCall{};
     recording.pending.hash = hash;
-    sim::HostNativeInit(hash);
+    sim::SubstituteDoor().nativeInit(hash);
 }
 
 void RecordNativePush64(uint64_t word) {
     ReplayCall& c = recording.pending;
     if (c.count < 16) c.words[c.count++] = word;
-    sim::HostNativePush64(word);
+    sim::SubstituteDoor().nativePush64(word);
 }
 
 uint64_t* RecordNativeCall() {
-    uint64_t* result = sim::HostNativeCall();
+    uint64_t* result = sim::SubstituteDoor().nativeCall();
     sim::HostScope scope; // the record's growth is the benchmark's, not the plug-in's
     std::memcpy(recording.pending.result, result, sizeof recording.pending.result);
     recording.into->calls.push_back(recording.pending);
@@ -67,25 +57,8 @@ void RecordScriptWait(uint32_t ms) {
         recording.into->segments.push_back(Segment{recording.segmentBegin, end, ms});
         recording.segmentBegin = end;
     }
-    sim::HostScriptWait(ms);
+    sim::SubstituteDoor().scriptWait(ms);
 }
-
-constexpr Door substituteDoor{sim::HostScriptRegister,
-                              sim::HostScriptUnregister,
-                              sim::HostKeyboardHandlerRegister,
-                              sim::HostKeyboardHandlerUnregister,
-                              sim::HostScriptWait,
-                              sim::HostNativeInit,
-                              sim::HostNativePush64,
-                              sim::HostNativeCall};
-constexpr Door recordingDoor{sim::HostScriptRegister,
-                             sim::HostScriptUnregister,
-                             sim::HostKeyboardHandlerRegister,
-                             sim::HostKeyboardHandlerUnregister,
-                             RecordScriptWait,
-                             RecordNativeInit,
-                             RecordNativePush64,
-                             RecordNativeCall};
 
 // The replay host's whole state.
 struct Replay {
@@ -106,8 +79,8 @@ struct Replay {
 Replay replay;
 
 const char* NameOf(uint64_t hash) {
-    const sim::NativeInfo* info = sim::FindNative(hash);
-    return info ? info->name : "?";
+    const orv::native::Row* row = orv::native::FindNative(hash);
+    return row ? row->name : "?";
 }
 
 // A run that leaves its record measures something else: say where, and stop.
@@ -181,14 +154,21 @@ constexpr Door replayDoor{ReplayScriptRegister,
                           ReplayNativePush64,
                           ReplayNativeCall};
 
-Door door = substituteDoor;
-
 } // namespace
 
 void BeginRecording(FrameRecord& into) {
     recording = Recording{};
     recording.into = &into;
-    door = recordingDoor;
+}
+
+// The substitute host's door with the recorder in front of the calls and waits.
+Door RecordingDoor() {
+    Door door = sim::SubstituteDoor();
+    door.scriptWait = RecordScriptWait;
+    door.nativeInit = RecordNativeInit;
+    door.nativePush64 = RecordNativePush64;
+    door.nativeCall = RecordNativeCall;
+    return door;
 }
 
 void EndRecording() {
@@ -196,7 +176,6 @@ void EndRecording() {
     r.calls.resize(recording.segmentBegin); // calls after the last wait belong to no whole segment
     r.calls.push_back(ReplayCall{});
     recording = Recording{};
-    door = substituteDoor;
 }
 
 void DeliverKey(uint32_t key, bool up, bool wasDown) {
@@ -221,12 +200,13 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
     replay.record = &record;
     replay.key = record.keys.data();
     replay.keysEnd = record.keys.data() + record.keys.size();
-    door = replayDoor;
 
     ScriptEntry entry = BareReplay;
     if (runner == Runner::plugin) {
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(nullptr, replayDoor);
         entry = replay.script;
+    } else {
+        orv::host::OpenDoor(replayDoor); // the bare replay calls through the plug-in's door
     }
     sim::CoStart(entry);
     sim::SetInPlugin(true);
@@ -235,7 +215,7 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
     sim::SetInPlugin(false);
     sim::CoDrop();
     if (runner == Runner::plugin) sim::UnloadPlugin();
-    door = substituteDoor;
+    orv::host::OpenDoor(sim::SubstituteDoor());
     if (!replay.finished) {
         std::fprintf(stderr, "%s: the script returned before the measured frames were done\n", record.kind);
         std::exit(1);
@@ -245,20 +225,3 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
 const FrameRecord& Replaying() { return *replay.record; }
 
 } // namespace bench
-
-namespace orv {
-
-void host::ScriptRegister(void* module, ScriptEntry entry) { bench::door.scriptRegister(module, entry); }
-void host::ScriptUnregister(void* module) { bench::door.scriptUnregister(module); }
-void host::KeyboardHandlerRegister(KeyboardHandlerFn handler) {
-    bench::door.keyboardHandlerRegister(handler);
-}
-void host::KeyboardHandlerUnregister(KeyboardHandlerFn handler) {
-    bench::door.keyboardHandlerUnregister(handler);
-}
-void host::ScriptWait(uint32_t ms) { bench::door.scriptWait(ms); }
-void host::NativeInit(uint64_t hash) { bench::door.nativeInit(hash); }
-void host::NativePush64(uint64_t word) { bench::door.nativePush64(word); }
-uint64_t* host::NativeCall() { return bench::door.nativeCall(); }
-
-} // namespace orv

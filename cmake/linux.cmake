@@ -1,10 +1,14 @@
-# The substitute host in-process with the core, the simulator command, tests and benchmarks.
+# The substitute host in-process with the core, the simulator command, tests and benchmarks. The
+# plug-in is handed its host door at load (sim/linux/plugin_inproc.cpp); its machine door is bound at
+# link time, as the Windows bindings bind it into Orv.asi: platform_linux.cpp is an object of every
+# program that links the substitute host, so the core's archive needs nothing from the host's.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp sim/linux/*.cpp)
+list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/linux/platform_linux.cpp$")
+add_library(orv_machine OBJECT sim/linux/platform_linux.cpp)
+target_include_directories(orv_machine PRIVATE sim src)
 add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
 target_include_directories(orv_sim PUBLIC sim src)
-target_link_libraries(orv_sim PUBLIC orv_core)
-# The core's two doors are bound by the substitute host on Linux: the two archives need each other.
-target_link_libraries(orv_core INTERFACE orv_sim)
+target_link_libraries(orv_sim PUBLIC orv_core INTERFACE $<TARGET_OBJECTS:orv_machine>)
 
 # The orv-sim command: its subcommands in a library the tests link too.
 file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)
@@ -22,8 +26,8 @@ target_compile_definitions(orv_cli PRIVATE ORV_WIN_BUILD_DIR="${ORV_WIN_BUILD_DI
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT ORV_FUZZ)
-    # The benchmark binds the host door itself (bench/host_door.cpp), so the archive's in-process
-    # binding is never linked in.
+    # The benchmark loads the plug-in with doors of its own: a recorder in front of the substitute host,
+    # and the replay host (bench/host_door.cpp).
     file(GLOB ORV_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
     add_executable(orv-bench ${ORV_BENCH_SOURCES})
     target_link_libraries(orv-bench PRIVATE orv_sim benchmark::benchmark)

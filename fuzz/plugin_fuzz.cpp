@@ -11,17 +11,19 @@
 #include "fuzz_bytes.h"
 #include "host.h"
 #include "host/keyboard.h"
+#include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
 
 namespace {
+
+using orv::native::N;
 
 // Far above any pass the plug-in makes (the frame head is a few hundred calls); more means a loop
 // that never yields to the game.
 constexpr uint64_t kMaxCallsWithoutWait = 100000;
 // The longest wait any stage makes: the bed menu.
 constexpr uint32_t kLongestWaitMs = 15000;
-constexpr uint64_t kCurrentWeaponHash = 0x3A87E44BB9A01D54;
 constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 void Finding(const char* what) {
@@ -60,7 +62,8 @@ void Answer(void* self, const sim::Call& call, uint64_t* result) {
         break; // a plausible game, handles included
     }
     // The held item arrives through the out variable, when the game writes it at all.
-    if (call.hash == kCurrentWeaponHash && call.count > 1 && call.words[1] != 0 && (mode & 16)) {
+    if (call.hash == NativeHash(N::CurrentWeaponHash) && call.count > 1 && call.words[1] != 0 &&
+        (mode & 16)) {
         const uint32_t held = (mode & 32) ? kHolsterItemHash : static_cast<uint32_t>(in.Word(4));
         std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(call.words[1])), &held, 4);
     }

@@ -11,10 +11,13 @@ namespace sim {
 
 namespace {
 
+using orv::host::KeyboardHandlerFn;
+using orv::host::ScriptEntry;
+
 struct HostState {
     void* module = nullptr;
     ScriptEntry script = nullptr;
-    KeyboardFn keyboard = nullptr;
+    KeyboardHandlerFn keyboard = nullptr;
     bool needStart = false;
     int frame = 0;
     int resumeFrame = 0; // the script sleeps until this frame
@@ -39,8 +42,6 @@ void RunScript() {
     SetInPlugin(false);
 }
 
-} // namespace
-
 void HostScriptRegister(void* module, ScriptEntry entry) {
     HostScope scope;
     if (host.module != module) ++host.modules;
@@ -60,13 +61,13 @@ void HostScriptUnregister(void* module) {
     if (!CoInside()) CoDrop();
 }
 
-void HostKeyboardHandlerRegister(KeyboardFn handler) {
+void HostKeyboardHandlerRegister(KeyboardHandlerFn handler) {
     HostScope scope;
     host.keyboard = handler;
     RecordLine(host.frame, "keyboardHandlerRegister");
 }
 
-void HostKeyboardHandlerUnregister(KeyboardFn handler) {
+void HostKeyboardHandlerUnregister(KeyboardHandlerFn handler) {
     HostScope scope;
     RecordLine(host.frame, std::string("keyboardHandlerUnregister") + (handler == host.keyboard ? "" : " ?"));
     if (handler == host.keyboard) host.keyboard = nullptr;
@@ -111,6 +112,19 @@ uint64_t* HostNativeCall() {
     }
     return host.result;
 }
+
+constexpr orv::host::Door door{HostScriptRegister,
+                               HostScriptUnregister,
+                               HostKeyboardHandlerRegister,
+                               HostKeyboardHandlerUnregister,
+                               HostScriptWait,
+                               HostNativeInit,
+                               HostNativePush64,
+                               HostNativeCall};
+
+} // namespace
+
+const orv::host::Door& SubstituteDoor() { return door; }
 
 void SetAnswerer(AnswerFn answer, void* self) {
     host.answer = answer ? answer : AnswerFromModel;
@@ -169,7 +183,7 @@ int Frame() { return host.frame; }
 bool ScriptRegistered() { return host.script != nullptr; }
 bool KeyboardRegistered() { return host.keyboard != nullptr; }
 ScriptEntry RegisteredScript() { return host.script; }
-KeyboardFn RegisteredKeyboard() { return host.keyboard; }
+KeyboardHandlerFn RegisteredKeyboard() { return host.keyboard; }
 const std::vector<CallRecord>& Calls() { return host.calls; }
 const std::string& RecordText() { return RecorderText(); }
 const char* NameOfHash(uint32_t hash) { return sim::NameOfHashAsked(hash); }

@@ -5,22 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "host/host.h"
 #include "model.h"
 
 namespace sim {
 
-using ScriptEntry = void (*)();
-using KeyboardFn = void (*)(uint32_t, uint16_t, uint8_t, int32_t, int32_t, int32_t, int32_t);
-
-// The host's side of the eight operations.
-void HostScriptRegister(void* module, ScriptEntry entry);
-void HostScriptUnregister(void* module);
-void HostKeyboardHandlerRegister(KeyboardFn handler);
-void HostKeyboardHandlerUnregister(KeyboardFn handler);
-void HostScriptWait(uint32_t ms);
-void HostNativeInit(uint64_t hash);
-void HostNativePush64(uint64_t word);
-uint64_t* HostNativeCall();
+// The host's side of the eight operations, as one door: what the in-process loader hands the plug-in
+// and what the Windows exports forward to.
+const orv::host::Door& SubstituteDoor();
 
 // Who answers natives: the game model unless a replay or a fuzzer stands in.
 using AnswerFn = void (*)(void* self, const Call& call, uint64_t* result);
@@ -51,8 +43,8 @@ void Note(const std::string& text); // a line of the record that is not a call (
 int Frame();
 bool ScriptRegistered();
 bool KeyboardRegistered();
-ScriptEntry RegisteredScript();
-KeyboardFn RegisteredKeyboard();
+orv::host::ScriptEntry RegisteredScript();
+orv::host::KeyboardHandlerFn RegisteredKeyboard();
 
 const std::vector<CallRecord>& Calls();
 const std::string& RecordText();

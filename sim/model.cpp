@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/native_table.h"
+
 namespace sim {
 
 static Model model;
@@ -109,156 +111,157 @@ uint32_t NextRandom() {
 } // namespace
 
 void AnswerFromModel(void*, const Call& c, uint64_t* r) {
+    using orv::native::N;
     Model& m = model;
     bool me = c.count > 0 && I(c, 0) == m.player;
     switch (c.hash) {
-    case 0x04F97DE45A519419: { // PromptRegisterBegin
+    case NativeHash(N::PromptRegisterBegin): {
         m.prompts.push_back(PromptState{});
         m.prompts.back().registering = true;
         PutInt(r, firstPrompt + static_cast<int32_t>(m.prompts.size()) - 1);
         break;
     }
-    case 0xB5352B7494A08258:
+    case NativeHash(N::PromptSetControl):
         if (PromptState* p = FindPrompt(I(c, 0))) p->control = U(c, 1);
         break;
-    case 0xFA925AC00EB830B9: // LiteralString
+    case NativeHash(N::LiteralString):
         m.texts.emplace_back(S(c, 2) ? S(c, 2) : "");
         r[0] = reinterpret_cast<uintptr_t>(m.texts.back().c_str());
         break;
-    case 0x5DD02A8318420DD7: // PromptSetText takes only a game text the model made
+    case NativeHash(N::PromptSetText): // takes only a game text the model made
         if (PromptState* p = FindPrompt(I(c, 0)))
             for (const std::string& t : m.texts)
                 if (reinterpret_cast<uintptr_t>(t.c_str()) == c.words[1]) p->label = t;
         break;
-    case 0xCC6656799977741B:
+    case NativeHash(N::PromptSetStandardMode):
         if (PromptState* p = FindPrompt(I(c, 0))) p->standardMode = I(c, 1) != 0;
         break;
-    case 0xF7AA2696A22AD8B9:
+    case NativeHash(N::PromptRegisterEnd):
         if (PromptState* p = FindPrompt(I(c, 0))) {
             p->registering = false;
             p->registered = true;
         }
         break;
-    case 0xCA24F528D0D16289:
+    case NativeHash(N::PromptSetPriority):
         if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
         break;
-    case 0x8A0FB4D03A630D21:
+    case NativeHash(N::PromptSetEnabled):
         if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, I(c, 1) != 0, p->visible);
         break;
-    case 0x71215ACCFDE075EE:
+    case NativeHash(N::PromptSetVisible):
         if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, p->enabled, I(c, 1) != 0);
         break;
-    case 0xC92AC953F0A982AE: { // PromptCompleted: on screen before this frame, still so, and pressed
+    case NativeHash(N::PromptCompleted): { // on screen before this frame, still so, and pressed
         PromptState* p = FindPrompt(I(c, 0));
         PutInt(r, p && p->registered && p->enabled && p->visible && p->shownInFrame != m.frame &&
                       Pressed(p->control));
         break;
     }
-    case 0xFD340785ADF8CFB7:
+    case NativeHash(N::HashOf):
         PutInt(r, static_cast<int32_t>(Joaat(S(c, 0) ? S(c, 0) : "")));
         break;
-    case 0x096275889B8E0EE0:
+    case NativeHash(N::PlayerPed):
         PutInt(r, m.player);
         break;
-    case 0x217E9DC48139933D: // PlayerId
+    case NativeHash(N::PlayerId):
         PutInt(r, m.playerId);
         break;
-    case 0x34D6AC1157C8226C:
+    case NativeHash(N::PedUsesScenario):
         PutInt(r, me && m.scenario != 0 && m.scenario == U(c, 1));
         break;
-    case 0x57AB4A3080F85143:
+    case NativeHash(N::PedUsesAnyScenario):
         PutInt(r, me && m.scenario != 0);
         break;
-    case 0x0C3CB2E600C8977D:
+    case NativeHash(N::PedLeavingScenario):
         PutInt(r, me && m.leaving);
         break;
-    case 0x50F940259D3841E6:
+    case NativeHash(N::ControlJustReleased):
         PutInt(r, Released(U(c, 1)));
         break;
-    case 0x580417101DDB492F:
+    case NativeHash(N::ControlJustPressed):
         PutInt(r, Pressed(U(c, 1)));
         break;
-    case 0xFE99B66D079CF6BC:
+    case NativeHash(N::DisableControl):
         if (!Contains(m.disabled, U(c, 1))) m.disabled.push_back(U(c, 1));
         break;
-    case 0xA571D46727E2B718:
+    case NativeHash(N::UsingKeyboardMouse):
         PutInt(r, m.keyboardMouse);
         break;
-    case 0x4F67E8ECA7D3F667:
+    case NativeHash(N::GameTimer):
         PutInt(r, m.gameTimer);
         break;
-    case 0xC82CF208C2B19199:
+    case NativeHash(N::ClockHours):
         PutInt(r, m.clockSeconds / 3600);
         break;
-    case 0xAB7C251C7701D336: {
+    case NativeHash(N::AddClockTime): {
         if (m.clockHeld) break;
         int64_t s = int64_t{m.clockSeconds} + int64_t{I(c, 0)} * 3600 + int64_t{I(c, 1)} * 60 + I(c, 2);
         m.clockSeconds = static_cast<int32_t>(((s % 86400) + 86400) % 86400);
         break;
     }
-    case 0xD53343AA4FB7DD28: {
+    case NativeHash(N::RandomInt): {
         int32_t lo = I(c, 0), hi = I(c, 1);
         uint32_t span = hi > lo ? static_cast<uint32_t>(hi - lo) : 1u;
         PutInt(r, lo + static_cast<int32_t>(NextRandom() % span));
         break;
     }
-    case 0x40C719A5E410B9E4:
+    case NativeHash(N::ScreenFadeOut):
         m.fadedOut = true;
         break;
-    case 0x6A053CF596F67DF7:
+    case NativeHash(N::ScreenFadeIn):
         m.fadedOut = false;
         break;
-    case 0xAAA34F8A7CB32098: // ClearTasksNow
-    case 0xE1EF3C1216AFF2CD: // ClearTasks
+    case NativeHash(N::ClearTasksNow):
+    case NativeHash(N::ClearTasks):
         if (me) {
             m.scenario = 0;
             m.leaving = false;
             ++m.taskClears;
         }
         break;
-    case 0xA86D5F069399F44D:
+    case NativeHash(N::EntityCoords):
         if (me)
             PutVector(r, m.x, m.y, m.z);
         else
             PutVector(r, 0, 0, 0);
         break;
-    case 0xC230DD956E2F5507:
+    case NativeHash(N::EntityHeading):
         PutFloat(r, me ? m.heading : 0.0f);
         break;
-    case 0x2A488C176D52CCA5: {
+    case NativeHash(N::Distance3): {
         float dx = F(c, 0) - F(c, 3), dy = F(c, 1) - F(c, 4), dz = F(c, 2) - F(c, 5);
         PutFloat(r, std::sqrt(dx * dx + dy * dy + dz * dz));
         break;
     }
-    case 0x36731AC041289BB1: {
+    case NativeHash(N::CoreValue): {
         int32_t core = I(c, 1);
         PutInt(r, me && core >= 0 && core < 3 ? m.cores[core] : 0);
         break;
     }
-    case 0xC6258F41D86676E0: {
+    case NativeHash(N::SetCoreValue): {
         int32_t core = I(c, 1);
         if (me && core >= 0 && core < 3) m.cores[core] = I(c, 2);
         break;
     }
-    case 0x4AF5A4C7B9157D14: {
+    case NativeHash(N::CoreOverpower): {
         int32_t core = I(c, 1);
         if (me && core >= 0 && core < 3) m.overpower[core] += F(c, 2);
         break;
     }
-    case 0x675680D089BFA21F:
+    case NativeHash(N::RestoreStamina):
         if (me) ++m.staminaRestores;
         break;
-    case 0x4102732DF6B4005F:
+    case NativeHash(N::PostFxPlay):
         m.postFx = true;
         break;
-    case 0xB4FD7446BAB2F394:
+    case NativeHash(N::PostFxStop):
         m.postFx = false;
         break;
-    case 0x94B745CE41DB58A1:
+    case NativeHash(N::CreateScenarioPoint):
         m.points.push_back({U(c, 0), F(c, 1), F(c, 2), F(c, 3), F(c, 4)});
         PutInt(r, firstPoint + static_cast<int32_t>(m.points.size()) - 1);
         break;
-    case 0xCCDAE6324B6A821C: { // UseScenarioPoint seats the character at the point
+    case NativeHash(N::UseScenarioPoint): { // seats the character at the point
         int64_t i = int64_t{I(c, 1)} - firstPoint;
         if (me && i >= 0 && i < static_cast<int64_t>(m.points.size())) {
             const ScenarioPoint& p = m.points[static_cast<size_t>(i)];
@@ -270,68 +273,68 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         }
         break;
     }
-    case 0x2126C740A4AC370B:
+    case NativeHash(N::CamOrbitRange):
         m.orbitNear = F(c, 0);
         m.orbitFar = F(c, 1);
         break;
-    case 0x71D71E08A7ED5BD7:
+    case NativeHash(N::PianoCameraHint):
         break;
-    case 0x84D0BF2B21862059:
+    case NativeHash(N::PedLeanSign):
         PutInt(r, me && m.leanSign);
         break;
-    case 0x8E34C953364A76DD:
+    case NativeHash(N::ScriptRunCount):
         PutInt(r, U(c, 0) == Joaat("shop_pearson") ? m.shopValue : 0);
         break;
-    case 0x3B390A939AF0B5FC:
+    case NativeHash(N::HeldWeaponEntity):
         PutInt(r, me ? m.weaponEntity : 0);
         break;
-    case 0x280BBE5601EAA983:
+    case NativeHash(N::EntityAsObject):
         PutInt(r, I(c, 0) != 0 ? I(c, 0) + 1000 : 0);
         break;
-    case 0xA7A57E89E965D839:
+    case NativeHash(N::SetWeaponWear):
         if (m.weaponEntity != 0 && I(c, 0) == m.weaponEntity + 1000) m.weaponWear = F(c, 1);
         break;
-    case 0x523C79AEEFCC4A2A:
+    case NativeHash(N::WipeDamageDecals):
         if (me) ++m.decalWipes;
         break;
-    case 0x0E5173C163976E38:
+    case NativeHash(N::WipeDecorations):
         if (me) ++m.decorationWipes;
         break;
-    case 0x6585D955A68452A5:
+    case NativeHash(N::WipeDirt):
         if (me) ++m.dirtWipes;
         break;
-    case 0x3A87E44BB9A01D54: { // CurrentWeaponHash writes the held item through its out variable
+    case NativeHash(N::CurrentWeaponHash): { // writes the held item through its out variable
         auto* out = reinterpret_cast<unsigned char*>(static_cast<uintptr_t>(c.words[1]));
         uint32_t held = me ? m.heldItem : 0;
         if (out) std::memcpy(out, &held, 4);
         PutInt(r, me);
         break;
     }
-    case 0xFCCC886EDE3C63EC:
+    case NativeHash(N::HolsterWeapon):
         if (me) m.heldItem = Joaat("WEAPON_UNARMED");
         break;
-    case 0xFB4891BD7578CDC1:
+    case NativeHash(N::WearsClothingCategory):
         PutInt(r, me && Contains(m.worn, U(c, 1)));
         break;
-    case 0xABC532F9098BFD9D: // CombatSignal asks of the player, not the character
+    case NativeHash(N::CombatSignal): // asks of the player, not the character
         PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.combatSignal : 0);
         break;
-    case 0x4859F1FC66A6278E:
+    case NativeHash(N::PedInCombat):
         PutInt(r, me && m.inCombat);
         break;
-    case 0xB9EFD5C25018725A:
+    case NativeHash(N::SetAudioFlag):
         if (S(c, 0) && std::strcmp(S(c, 0), "OpenWorldMusicDisabled") == 0) m.musicDisabled = I(c, 1) != 0;
         break;
-    case 0xB48050D326E9A2F3: // PlayerHorse, likewise
+    case NativeHash(N::PlayerHorse): // likewise
         PutInt(r, c.count > 0 && I(c, 0) == m.playerId ? m.saddleHorse : 0);
         break;
-    case 0xE7E11B8DCBED1058:
+    case NativeHash(N::PedMount):
         PutInt(r, me ? m.mount : 0);
         break;
-    case 0x219DA04BAA9CB065:
+    case NativeHash(N::AttributePoints):
         PutInt(r, I(c, 1) == 16 ? AttributeOf(I(c, 0)) : 0);
         break;
-    case 0x09A59688C26D88DF:
+    case NativeHash(N::SetAttributePoints):
         if (I(c, 1) == 16) SetAttribute(I(c, 0), I(c, 2));
         break;
     default:

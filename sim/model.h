@@ -1,4 +1,4 @@
-// The substitute game: a small model of the world that answers every native of the catalogue.
+// The substitute game: a small model of the world that answers every native of the native table.
 // Its rules are simple and fixed so that a session reads like play and replays exactly.
 #pragma once
 #include <cstdint>

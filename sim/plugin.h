@@ -1,10 +1,15 @@
-// Loading and unloading the plug-in the way a loader does. In-process on Linux: the load step, then
-// the entry with reason 1. Under Windows: LoadLibrary of the real .asi, whose DllMain does the same.
+// Loading and unloading the plug-in the way a loader does. In-process on Linux: the load step, the
+// host door handed over, then the entry with reason 1. Under Windows: LoadLibrary of the real .asi,
+// whose DllMain does the same with the door it fills from the host's exports.
 #pragma once
+
+#include "host.h"
 
 namespace sim {
 
-bool LoadPlugin(const char* path); // path is ignored in-process
+// In-process `path` is ignored and the plug-in is handed `door` (where a replay host may stand in);
+// under Windows the .asi at `path` finds its door itself.
+bool LoadPlugin(const char* path, const orv::host::Door& door = SubstituteDoor());
 void UnloadPlugin();
 void ThreadNotify(unsigned reason); // thread attach (2) or detach (3) notifications
 

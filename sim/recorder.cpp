@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "catalogue.h"
+#include "host/native_table.h"
 
 namespace sim {
 
@@ -104,7 +104,7 @@ void RecordLine(int frame, const std::string& line) {
 }
 
 void RecordCall(int frame, const Call& call, const uint64_t* result) {
-    const NativeInfo* info = FindNative(call.hash);
+    const orv::native::Row* info = orv::native::FindNative(call.hash);
     std::string& s = text;
     Frame(s, frame);
     char b[24];

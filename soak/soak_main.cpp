@@ -15,23 +15,19 @@
 #include "context/sleep_budget_test_seam.h"
 #include "host.h"
 #include "host/keyboard.h"
+#include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
 #include "prompts/prompt_set.h"
 
 namespace {
 
+using orv::native::N;
+
 constexpr uint64_t kMaxCallsWithoutWait = 100000; // far above any pass; more is a loop without a yield
 constexpr uint32_t kLongestWaitMs = 15000;        // the bed menu's wait
 constexpr uint64_t kLongestSleepPasses = 2880;    // one clock step per pass, a whole day at most
 
-constexpr uint64_t kPedUsesScenario = 0x34D6AC1157C8226C;
-constexpr uint64_t kPedUsesAnyScenario = 0x57AB4A3080F85143;
-constexpr uint64_t kAddClockTime = 0xAB7C251C7701D336;
-constexpr uint64_t kGameTimer = 0x4F67E8ECA7D3F667;
-constexpr uint64_t kPostFxStop = 0xB4FD7446BAB2F394;
-constexpr uint64_t kUseScenarioPoint = 0xCCDAE6324B6A821C;
-constexpr uint64_t kPromptSetVisible = 0x71215ACCFDE075EE;
 constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 const char* const kScenarios[] = {"PROP_HUMAN_SEAT_CHAIR",
@@ -117,22 +113,22 @@ void Answer(void*, const sim::Call& call, uint64_t* result) {
         std::exit(1); // the script would never give the frame back
     }
     const bool yes = static_cast<uint32_t>(result[0]) != 0;
-    if (call.hash == kPedUsesAnyScenario) {
+    if (call.hash == NativeHash(N::PedUsesAnyScenario)) {
         watch.askedScenario = true;
         watch.scenarioSeen |= yes;
-    } else if (call.hash == kPedUsesScenario) {
+    } else if (call.hash == NativeHash(N::PedUsesScenario)) {
         watch.scenarioSeen |= yes;
-    } else if (call.hash == kAddClockTime) {
+    } else if (call.hash == NativeHash(N::AddClockTime)) {
         watch.clockStep = true;
         if (++watch.sleepSteps == 1) ++watch.sleepsSeen;
         if (watch.sleepSteps > kLongestSleepPasses) Finding("a sleep runs past a whole day of clock steps");
-    } else if (call.hash == kPostFxStop) {
+    } else if (call.hash == NativeHash(N::PostFxStop)) {
         watch.sleepSteps = 0; // the sleep has ended
-    } else if (call.hash == kGameTimer) {
+    } else if (call.hash == NativeHash(N::GameTimer)) {
         watch.timerRead = true;
-    } else if (call.hash == kUseScenarioPoint) {
+    } else if (call.hash == NativeHash(N::UseScenarioPoint)) {
         ++watch.launches;
-    } else if (call.hash == kPromptSetVisible && call.words[1] != 0) {
+    } else if (call.hash == NativeHash(N::PromptSetVisible) && call.words[1] != 0) {
         ++watch.promptsShown;
     }
 }

@@ -1,4 +1,5 @@
 #include "alloc_count.h"
+#include "host/host.h"
 #include "plugin.h"
 #include "plugin/entry.h"
 
@@ -9,9 +10,10 @@ namespace {
 char moduleToken;
 } // namespace
 
-bool LoadPlugin(const char*) {
+bool LoadPlugin(const char*, const orv::host::Door& door) {
     SetInPlugin(true);
     orv::LoadModule();
+    orv::host::OpenDoor(door); // where the Windows DllMain finds the host's exports
     orv::PluginEntry(&moduleToken, 1);
     SetInPlugin(false);
     return true;

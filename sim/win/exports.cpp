@@ -1,5 +1,5 @@
-// The substitute host as ScriptHookRDR2.dll: the eight decorated exports (named in the .def file)
-// and the entry the runner calls.
+// The substitute host as ScriptHookRDR2.dll: the eight decorated exports (named in the .def file),
+// each forwarding to the substitute door, and the entry the runner calls.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,14 +11,20 @@
 
 extern "C" {
 
-void host_scriptRegister(HMODULE module, void (*entry)()) { sim::HostScriptRegister(module, entry); }
-void host_scriptUnregister(HMODULE module) { sim::HostScriptUnregister(module); }
-void host_keyboardHandlerRegister(sim::KeyboardFn handler) { sim::HostKeyboardHandlerRegister(handler); }
-void host_keyboardHandlerUnregister(sim::KeyboardFn handler) { sim::HostKeyboardHandlerUnregister(handler); }
-void host_scriptWait(DWORD ms) { sim::HostScriptWait(ms); }
-void host_nativeInit(UINT64 hash) { sim::HostNativeInit(hash); }
-void host_nativePush64(UINT64 word) { sim::HostNativePush64(word); }
-UINT64* host_nativeCall() { return sim::HostNativeCall(); }
+void host_scriptRegister(HMODULE module, void (*entry)()) {
+    sim::SubstituteDoor().scriptRegister(module, entry);
+}
+void host_scriptUnregister(HMODULE module) { sim::SubstituteDoor().scriptUnregister(module); }
+void host_keyboardHandlerRegister(orv::host::KeyboardHandlerFn handler) {
+    sim::SubstituteDoor().keyboardHandlerRegister(handler);
+}
+void host_keyboardHandlerUnregister(orv::host::KeyboardHandlerFn handler) {
+    sim::SubstituteDoor().keyboardHandlerUnregister(handler);
+}
+void host_scriptWait(DWORD ms) { sim::SubstituteDoor().scriptWait(ms); }
+void host_nativeInit(UINT64 hash) { sim::SubstituteDoor().nativeInit(hash); }
+void host_nativePush64(UINT64 word) { sim::SubstituteDoor().nativePush64(word); }
+UINT64* host_nativeCall() { return sim::SubstituteDoor().nativeCall(); }
 
 void SimAlsoLoad(const char* asi) { sim::AlsoLoadPlugin(asi); }
 

@@ -13,7 +13,7 @@ HMODULE second = nullptr;
 
 void AlsoLoadPlugin(const char* path) { secondPath = path; }
 
-bool LoadPlugin(const char* path) {
+bool LoadPlugin(const char* path, const orv::host::Door&) {
     plugin = LoadLibraryA(path);
     // A second copy from another folder, loaded while the first runs, as a second loader would.
     if (plugin != nullptr && secondPath != nullptr && second == nullptr) second = LoadLibraryA(secondPath);

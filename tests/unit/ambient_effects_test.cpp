@@ -72,7 +72,7 @@ TEST_F(LeanRefill, TheFirstLeanWaitsMoreThan5000MsThenRefillsEveryMoreThan2000Ms
     size_t mark = sim::Calls().size();
     orv::UpdateLeanRefill(context, state);
     std::vector<std::string> names;
-    for (const sim::CallRecord& c : Since(mark)) names.push_back(sim::FindNative(c.call.hash)->name);
+    for (const sim::CallRecord& c : Since(mark)) names.push_back(orv::native::FindNative(c.call.hash)->name);
     EXPECT_EQ(names,
               (std::vector<std::string>{"GameTimer", "CoreValue", "GameTimer", "SetCoreValue", "GameTimer"}));
     EXPECT_EQ(Since(mark)[1].call.words[1], 1u);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
 #include "context/frame_context.h"
 #include "sim_fixture.h"
 
@@ -16,8 +15,8 @@ using orvtest::Native;
 using orvtest::SimTest;
 
 std::string NameOf(uint64_t hash) {
-    const sim::NativeInfo* n = sim::FindNative(hash);
-    return n ? n->name : "?";
+    const orv::native::Row* row = orv::native::FindNative(hash);
+    return row ? row->name : "?";
 }
 
 const char* TextOf(const sim::CallRecord& c) { return reinterpret_cast<const char*>(c.call.words[0]); }

@@ -1,16 +1,20 @@
-// The typed native layer: the words each operation pushes and the bytes it reads back.
+// The typed native layer: every wrapper against its row of the native table, the words each pushes and
+// the bytes it reads back.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "catalogue.h"
 #include "host/natives.h"
 #include "sim_fixture.h"
 
 namespace {
 
+using orv::native::N;
+using orv::native::NativeHash;
+using orv::native::RowOf;
 using orvtest::SimTest;
 
 struct Natives : SimTest {
@@ -21,32 +25,150 @@ struct Natives : SimTest {
     }
 };
 
+// Each wrapper with arguments that show a wrong encoding: handles below 0, hashes and floats with the
+// top bit set. A row without a line here fails the test.
+struct WrapperCall {
+    N native;
+    void (*call)();
+};
+
+constexpr orv::Ped ped = -2;
+constexpr orv::Hash hash = 0xDEADBEEF;
+uint32_t heldOut = 0;
+
+const WrapperCall wrappers[] = {
+    {N::PromptRegisterBegin, [] { orv::PromptRegisterBegin(); }},
+    {N::PromptSetControl, [] { orv::PromptSetControl(ped, hash); }},
+    {N::LiteralString, [] { orv::LiteralString("text"); }},
+    {N::PromptSetText, [] { orv::PromptSetText(ped, orv::LiteralString("text")); }},
+    {N::PromptSetStandardMode, [] { orv::PromptSetStandardMode(ped); }},
+    {N::PromptRegisterEnd, [] { orv::PromptRegisterEnd(ped); }},
+    {N::PromptSetPriority, [] { orv::PromptSetPriority(ped); }},
+    {N::PromptSetEnabled, [] { orv::PromptSetEnabled(ped, true); }},
+    {N::PromptSetVisible, [] { orv::PromptSetVisible(ped, true); }},
+    {N::PromptCompleted, [] { orv::PromptCompleted(ped); }},
+    {N::HashOf, [] { orv::HashOf("INPUT_CONTEXT_Y"); }},
+    {N::PlayerPed, [] { orv::PlayerPed(); }},
+    {N::PlayerId, [] { orv::PlayerId(); }},
+    {N::PedUsesScenario, [] { orv::PedUsesScenario(ped, hash); }},
+    {N::PedUsesAnyScenario, [] { orv::PedUsesAnyScenario(ped); }},
+    {N::PedLeavingScenario, [] { orv::PedLeavingScenario(ped); }},
+    {N::ControlJustReleased, [] { orv::ControlJustReleased(hash); }},
+    {N::ControlJustPressed, [] { orv::ControlJustPressed(hash); }},
+    {N::DisableControl, [] { orv::DisableControl(hash); }},
+    {N::UsingKeyboardMouse, [] { orv::UsingKeyboardMouse(); }},
+    {N::GameTimer, [] { orv::GameTimer(); }},
+    {N::ClockHours, [] { orv::ClockHours(); }},
+    {N::AddClockTime, [] { orv::AddClockTime(); }},
+    {N::RandomInt, [] { orv::RandomInt(); }},
+    {N::ScreenFadeOut, [] { orv::ScreenFadeOut(-1); }},
+    {N::ScreenFadeIn, [] { orv::ScreenFadeIn(-1); }},
+    {N::ClearTasksNow, [] { orv::ClearTasksNow(ped); }},
+    {N::ClearTasks, [] { orv::ClearTasks(ped); }},
+    {N::EntityCoords, [] { orv::EntityCoords(ped); }},
+    {N::EntityHeading, [] { orv::EntityHeading(ped); }},
+    {N::Distance3,
+     [] {
+         orv::Distance3({-1.5f, 2, 3}, {4, -5.5f, 6});
+     }},
+    {N::CoreValue, [] { orv::CoreValue(ped); }},
+    {N::SetCoreValue, [] { orv::SetCoreValue(ped, -1, -3); }},
+    {N::CoreOverpower, [] { orv::CoreOverpower(ped, -1, -1.5f); }},
+    {N::RestoreStamina, [] { orv::RestoreStamina(ped); }},
+    {N::PostFxPlay, [] { orv::PostFxPlay(); }},
+    {N::PostFxStop, [] { orv::PostFxStop(); }},
+    {N::CreateScenarioPoint,
+     [] {
+         orv::CreateScenarioPoint(hash, {-1.5f, 2, 3}, -90.0f);
+     }},
+    {N::UseScenarioPoint, [] { orv::UseScenarioPoint(ped, -3, true); }},
+    {N::CamOrbitRange, [] { orv::CamOrbitRange(-1.5f, 2.0f); }},
+    {N::PianoCameraHint, [] { orv::PianoCameraHint(); }},
+    {N::PedLeanSign, [] { orv::PedLeanSign(ped); }},
+    {N::ScriptRunCount, [] { orv::ScriptRunCount(hash); }},
+    {N::HeldWeaponEntity, [] { orv::HeldWeaponEntity(ped); }},
+    {N::EntityAsObject, [] { orv::EntityAsObject(ped); }},
+    {N::SetWeaponWear, [] { orv::SetWeaponWear(ped); }},
+    {N::CurrentWeaponHash, [] { orv::CurrentWeaponHash(ped, &heldOut); }},
+    {N::HolsterWeapon, [] { orv::HolsterWeapon(ped); }},
+    {N::WipeDamageDecals, [] { orv::WipeDamageDecals(ped); }},
+    {N::WipeDecorations, [] { orv::WipeDecorations(ped); }},
+    {N::WipeDirt, [] { orv::WipeDirt(ped); }},
+    {N::WearsClothingCategory, [] { orv::WearsClothingCategory(ped, hash); }},
+    {N::CombatSignal, [] { orv::CombatSignal(-1); }},
+    {N::PedInCombat, [] { orv::PedInCombat(ped); }},
+    {N::SetAudioFlag, [] { orv::SetAudioFlag(true); }},
+    {N::PlayerHorse, [] { orv::PlayerHorse(-1); }},
+    {N::PedMount, [] { orv::PedMount(ped); }},
+    {N::AttributePoints, [] { orv::AttributePoints(ped); }},
+    {N::SetAttributePoints, [] { orv::SetAttributePoints(ped); }},
+};
+
+// What a word of each kind may hold: 32-bit kinds leave the high half zero, a bool is 0 or 1, an
+// address is not null.
+bool Fits(char kind, uint64_t word) {
+    switch (kind) {
+    case 'i':
+    case 'h':
+    case 'f':
+        return word >> 32 == 0;
+    case 'b':
+        return word <= 1;
+    case 's':
+    case 't':
+    case 'o':
+        return word != 0;
+    default:
+        return true;
+    }
+}
+
+TEST_F(Natives, EveryWrapperCallsItsOwnRowWithTheWordsTheRowDecodes) {
+    std::vector<int> lines(orv::native::count, 0);
+    for (const WrapperCall& w : wrappers) {
+        const orv::native::Row& row = RowOf(w.native);
+        ++lines[static_cast<size_t>(w.native)];
+        w.call();
+        const sim::Call& c = Last().call;
+        EXPECT_EQ(c.hash, row.hash) << row.name;
+        ASSERT_EQ(static_cast<size_t>(c.count), std::strlen(row.args)) << row.name;
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_TRUE(Fits(row.args[i], c.words[i])) << row.name << " word " << i << " " << c.words[i];
+        // The record names the call by its row.
+        char head[40];
+        std::snprintf(head, sizeof head, "%016llX %s", static_cast<unsigned long long>(row.hash), row.name);
+        const std::string last = Lines().back();
+        EXPECT_EQ(last.substr(last.find(' ') + 1, std::strlen(head)), head);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], 1) << orv::native::table[i].name;
+}
+
 TEST_F(Natives, IntegersAreZeroExtendedAndFloatsPushTheirBitPattern) {
     struct Case {
         const char* what;
         void (*call)();
-        uint64_t hash;
+        N native;
         std::vector<uint64_t> words;
     };
     const Case cases[] = {
-        {"float 1.0 and 0.0", [] { orv::CamOrbitRange(1.0f, 0.0f); }, 0x2126C740A4AC370B, {0x3F800000, 0}},
-        {"negative handle", [] { orv::PromptSetEnabled(-1, true); }, 0x8A0FB4D03A630D21, {0xFFFFFFFF, 1}},
+        {"float 1.0 and 0.0", [] { orv::CamOrbitRange(1.0f, 0.0f); }, N::CamOrbitRange, {0x3F800000, 0}},
+        {"negative handle", [] { orv::PromptSetEnabled(-1, true); }, N::PromptSetEnabled, {0xFFFFFFFF, 1}},
         {"hash above 2^31",
          [] { orv::PromptSetControl(7, 0xDEADBEEF); },
-         0xB5352B7494A08258,
+         N::PromptSetControl,
          {7, 0xDEADBEEF}},
-        {"fixed arguments", [] { orv::DisableControl(0x1234); }, 0xFE99B66D079CF6BC, {0, 0x1234, 1}},
+        {"fixed arguments", [] { orv::DisableControl(0x1234); }, N::DisableControl, {0, 0x1234, 1}},
         {"core overpower",
          [] { orv::CoreOverpower(2, 1, 500.0f); },
-         0x4AF5A4C7B9157D14,
+         N::CoreOverpower,
          {2, 1, std::bit_cast<uint32_t>(500.0f), 1}},
-        {"clock step", [] { orv::AddClockTime(); }, 0xAB7C251C7701D336, {0, 0, 30}},
-        {"no arguments", [] { orv::PlayerPed(); }, 0x096275889B8E0EE0, {}},
-        {"attribute cap", [] { orv::SetAttributePoints(31); }, 0x09A59688C26D88DF, {31, 16, 770}},
+        {"clock step", [] { orv::AddClockTime(); }, N::AddClockTime, {0, 0, 30}},
+        {"no arguments", [] { orv::PlayerPed(); }, N::PlayerPed, {}},
+        {"attribute cap", [] { orv::SetAttributePoints(31); }, N::SetAttributePoints, {31, 16, 770}},
     };
     for (const Case& c : cases) {
         c.call();
-        EXPECT_EQ(Last().call.hash, c.hash) << c.what;
+        EXPECT_EQ(Last().call.hash, NativeHash(c.native)) << c.what;
         EXPECT_EQ(Words(), c.words) << c.what;
     }
 }
@@ -96,13 +218,6 @@ TEST_F(Natives, ResultsAreReadFromTheirOwnBytesOnly) {
     EXPECT_EQ(held, 0x5C54EFD4u);
     EXPECT_EQ(Words(), (std::vector<uint64_t>{static_cast<uint32_t>(m.player),
                                               reinterpret_cast<uintptr_t>(&held), 1, 0, 1}));
-}
-
-TEST_F(Natives, TheSubstituteGameKnowsEveryNativeByName) {
-    int count = 0;
-    const sim::NativeInfo* all = sim::NativeCatalogue(&count);
-    EXPECT_EQ(count, 59);
-    for (int i = 0; i < count; ++i) EXPECT_EQ(sim::FindNative(all[i].hash), &all[i]) << all[i].name;
 }
 
 TEST_F(Natives, TheRecordShowsWordsByKindAndNoAddress) {

@@ -9,19 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
 #include "host.h"
+#include "host/host.h"
+#include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
 
 namespace orvtest {
 
-// The hash of a native, by the name the substitute game knows it by.
+// The hash of a native, by its name in the native table.
 inline uint64_t Native(const char* name) {
-    int count = 0;
-    const sim::NativeInfo* all = sim::NativeCatalogue(&count);
-    for (int i = 0; i < count; ++i)
-        if (std::string_view(all[i].name) == name) return all[i].hash;
+    if (const orv::native::Row* row = orv::native::FindNative(std::string_view(name))) return row->hash;
     ADD_FAILURE() << "no native named " << name;
     return 0;
 }
@@ -45,7 +43,11 @@ struct ScratchFolder {
 };
 
 struct SimTest : ::testing::Test {
-    void SetUp() override { sim::ResetHost(); }
+    // The door is open without a load, so a test can call natives and host operations directly.
+    void SetUp() override {
+        sim::ResetHost();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+    }
     void TearDown() override { sim::ResetHost(); }
 
     // The record's lines, optionally only those of one frame.

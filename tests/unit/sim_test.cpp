@@ -52,7 +52,7 @@ TEST_F(Sim, AScenarioPointSeatsThePlayerWhereItStands) {
 TEST_F(Sim, WaitsSuspendTheScriptForTheirFramesWhileTheGameRunsOn) {
     static int passes = 0;
     passes = 0;
-    sim::HostScriptRegister(&passes, [] {
+    sim::SubstituteDoor().scriptRegister(&passes, [] {
         for (;;) {
             ++passes;
             orv::host::ScriptWait(passes == 2 ? 100 : 0); // 100 ms: four frames of 33 ms
@@ -62,7 +62,7 @@ TEST_F(Sim, WaitsSuspendTheScriptForTheirFramesWhileTheGameRunsOn) {
     Run(7);
     EXPECT_EQ(passes, 4); // frames 1, 2, then 6 and 7
     EXPECT_EQ(sim::TheModel().gameTimer - timer, 7 * sim::frameMs);
-    sim::HostScriptUnregister(&passes);
+    sim::SubstituteDoor().scriptUnregister(&passes);
 }
 
 TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {

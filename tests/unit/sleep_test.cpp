@@ -22,8 +22,8 @@ constexpr const char* six = "INPUT_CONTEXT_A";
 constexpr int hour = 3600;
 
 std::string NameOf(uint64_t hash) {
-    const sim::NativeInfo* n = sim::FindNative(hash);
-    return n ? n->name : "?";
+    const orv::native::Row* row = orv::native::FindNative(hash);
+    return row ? row->name : "?";
 }
 
 // The frame's record as tokens: a native's name, or the line itself for anything else.

@@ -15,7 +15,7 @@ namespace {
 using orvtest::Native;
 using orvtest::SimTest;
 
-std::string NameOf(const sim::CallRecord& c) { return sim::FindNative(c.call.hash)->name; }
+std::string NameOf(const sim::CallRecord& c) { return orv::native::FindNative(c.call.hash)->name; }
 
 // The frame-table stage a call belongs to, for the natives only one stage asks; 0 for the rest.
 int StageOf(const sim::CallRecord& c) {

@@ -30,7 +30,7 @@ struct WorldOption : SimTest {
     static std::vector<std::string> Made() {
         std::vector<std::string> out;
         for (const sim::CallRecord& c : sim::Calls()) {
-            std::string s = sim::FindNative(c.call.hash)->name;
+            std::string s = orv::native::FindNative(c.call.hash)->name;
             for (int i = 0; i < c.call.count; ++i)
                 s += " " + (c.call.hash == Native("SetAudioFlag") && i == 0
                                 ? std::string(reinterpret_cast<const char*>(c.call.words[0]))

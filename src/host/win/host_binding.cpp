@@ -1,6 +1,6 @@
-// The eight host operations, forwarded to the exports of ScriptHookRDR2.dll. The host is already
-// loaded when the game loads us, so we look it up instead of importing it: the .asi imports only
-// system libraries and still loads (doing nothing) without a host.
+// The host door, filled from the exports of ScriptHookRDR2.dll. The host is already loaded when the
+// game loads us, so we look it up instead of importing it: the .asi imports only system libraries and
+// still loads (doing nothing) without a host.
 #include "host/win/host_binding.h"
 
 #include <windows.h>
@@ -11,19 +11,8 @@ namespace orv {
 
 namespace {
 
-struct HostExports {
-    void (*scriptRegister)(HMODULE, void (*)());
-    void (*scriptUnregister)(HMODULE);
-    void (*keyboardHandlerRegister)(host::KeyboardHandlerFn);
-    void (*keyboardHandlerUnregister)(host::KeyboardHandlerFn);
-    void (*scriptWait)(DWORD);
-    void (*nativeInit)(UINT64);
-    void (*nativePush64)(UINT64);
-    UINT64* (*nativeCall)();
-};
-
-HostExports exports;
-
+// The exports take HMODULE and DWORD where the door says void* and uint32_t; on x64 they are passed
+// alike.
 template <class F> bool Find(HMODULE module, const char* name, F& slot) {
     FARPROC proc = GetProcAddress(module, name);
     slot = reinterpret_cast<F>(reinterpret_cast<void*>(proc));
@@ -35,7 +24,7 @@ template <class F> bool Find(HMODULE module, const char* name, F& slot) {
 bool win::ResolveHost() {
     HMODULE module = GetModuleHandleA("ScriptHookRDR2.dll");
     if (module == nullptr) return false;
-    HostExports found{};
+    host::Door found{};
     bool all =
         Find(module, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", found.scriptRegister) &&
         Find(module, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", found.scriptUnregister) &&
@@ -45,21 +34,8 @@ bool win::ResolveHost() {
         Find(module, "?nativeInit@@YAX_K@Z", found.nativeInit) &&
         Find(module, "?nativePush64@@YAX_K@Z", found.nativePush64) &&
         Find(module, "?nativeCall@@YAPEA_KXZ", found.nativeCall);
-    if (all) exports = found;
+    if (all) host::OpenDoor(found);
     return all;
 }
-
-void host::ScriptRegister(void* module, ScriptEntry entry) {
-    exports.scriptRegister(static_cast<HMODULE>(module), entry);
-}
-void host::ScriptUnregister(void* module) { exports.scriptUnregister(static_cast<HMODULE>(module)); }
-void host::KeyboardHandlerRegister(KeyboardHandlerFn handler) { exports.keyboardHandlerRegister(handler); }
-void host::KeyboardHandlerUnregister(KeyboardHandlerFn handler) {
-    exports.keyboardHandlerUnregister(handler);
-}
-void host::ScriptWait(uint32_t ms) { exports.scriptWait(ms); }
-void host::NativeInit(uint64_t hash) { exports.nativeInit(hash); }
-void host::NativePush64(uint64_t word) { exports.nativePush64(word); }
-uint64_t* host::NativeCall() { return exports.nativeCall(); }
 
 } // namespace orv
