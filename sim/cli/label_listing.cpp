@@ -1,11 +1,11 @@
-#include "config/label_listing.h"
+#include "cli/label_listing.h"
 
-namespace orv {
+namespace sim::cli {
 
 namespace {
 
 // Who shows each label, as the prompt set creates them.
-constexpr const char* labelShownOn[kPromptLabelCount] = {
+constexpr const char* labelShownOn[orv::kPromptLabelCount] = {
     "PromptChairGuitar",
     "PromptSmokeMenu, PromptRailingSmoke",
     "PromptHarmonica",
@@ -30,8 +30,8 @@ constexpr const char* labelShownOn[kPromptLabelCount] = {
 
 } // namespace
 
-void FormatLabels(const LoadReport& report, TextOut& out) {
-    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+void FormatLabels(const orv::LoadReport& report, orv::TextOut& out) {
+    for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i) {
         out.Add(i + 1 < 10 ? "   " : "  ");
         out.AddInt(static_cast<int64_t>(i + 1));
         out.Add(" \"");
@@ -42,4 +42,4 @@ void FormatLabels(const LoadReport& report, TextOut& out) {
     }
 }
 
-} // namespace orv
+} // namespace sim::cli
