@@ -1,32 +1,28 @@
 #include "cli/label_listing.h"
 
+#include "prompts/prompt_table.h"
+
 namespace sim::cli {
 
 namespace {
 
-// Who shows each label, as the prompt set creates them.
-constexpr const char* labelShownOn[orv::kPromptLabelCount] = {
-    "PromptChairGuitar",
-    "PromptSmokeMenu, PromptRailingSmoke",
-    "PromptHarmonica",
-    "PromptCigar",
-    "PromptSmokeRoll",
-    "PromptMusicMenu",
-    "PromptBanjo",
-    "PromptConcertina",
-    "PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack",
-    "PromptSleepTwoHours",
-    "PromptSleepFourHours",
-    "PromptSleepSixHours",
-    "PromptPastimeMenu",
-    "PromptCleanGun",
-    "PromptCleanBoots",
-    "PromptBrushHat",
-    "PromptLeanWhittle, PromptWhittle",
-    "PromptRailingDrink",
-    "PromptHolsterItem",
-    "PromptGroundGuitar",
-};
+using orv::PromptId;
+
+// Among themselves the back prompts are listed in the order their submenus stand in the seat menu,
+// as check has always printed them; everything else comes in table order.
+constexpr PromptId backsInSeatMenuOrder[] = {PromptId::PromptMusicBack, PromptId::PromptSmokeBack,
+                                             PromptId::PromptPastimeBack};
+
+constexpr int LabelOf(PromptId id) { return orv::kPromptLabelOf[static_cast<std::size_t>(id)]; }
+static_assert(LabelOf(PromptId::PromptMusicBack) == LabelOf(PromptId::PromptSmokeBack) &&
+                  LabelOf(PromptId::PromptSmokeBack) == LabelOf(PromptId::PromptPastimeBack),
+              "the back prompts trade places only within the one label they share");
+
+constexpr bool IsBack(std::size_t row) {
+    for (PromptId back : backsInSeatMenuOrder)
+        if (static_cast<std::size_t>(back) == row) return true;
+    return false;
+}
 
 } // namespace
 
@@ -37,7 +33,13 @@ void FormatLabels(const orv::LoadReport& report, orv::TextOut& out) {
         out.Add(" \"");
         out.Add(report.labels.Text(i));
         out.Add("\" on ");
-        out.Add(labelShownOn[i]);
+        std::size_t shown = 0, backs = 0;
+        for (std::size_t row = 0; row < orv::kPromptCount; ++row) {
+            if (orv::kPromptLabelOf[row] != static_cast<int>(i)) continue;
+            std::size_t name = IsBack(row) ? static_cast<std::size_t>(backsInSeatMenuOrder[backs++]) : row;
+            out.Add(shown++ == 0 ? "" : ", ");
+            out.Add(orv::kPromptNames[name]);
+        }
         out.Add("\n");
     }
 }
