@@ -1,6 +1,7 @@
 // The prompts by name, for tests that read what the player sees.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "model.h"
 #include "prompts/prompt_set.h"
@@ -12,6 +13,13 @@ inline std::string PromptName(int32_t handle) {
     for (std::size_t i = 0; i < orv::kPromptCount; ++i)
         if (orv::promptSet.*orv::kPromptSlots[i] == handle) return std::string(orv::ShortPromptName(i));
     return "?" + std::to_string(handle);
+}
+
+// The row of the prompt with the short name `name`; kPromptCount for none.
+inline std::size_t PromptNamed(std::string_view name) {
+    std::size_t i = 0;
+    while (i < orv::kPromptCount && orv::ShortPromptName(i) != name) ++i;
+    return i;
 }
 
 // The prompts the player sees (enabled and visible), in creation order, as "A B C"; "" for none.
