@@ -13,7 +13,7 @@ target_link_libraries(orv_sim PUBLIC orv_core INTERFACE $<TARGET_OBJECTS:orv_mac
 # The orv-sim command: its subcommands in a library the tests link too.
 file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)
 list(FILTER ORV_CLI_SOURCES EXCLUDE REGEX "/sim/cli/main.cpp$")
-add_library(orv_cli STATIC ${ORV_CLI_SOURCES} ${ORV_CHECKER_SOURCES})
+add_library(orv_cli STATIC ${ORV_CLI_SOURCES})
 target_link_libraries(orv_cli PUBLIC orv_sim)
 add_executable(orv-sim sim/cli/main.cpp)
 target_link_libraries(orv-sim PRIVATE orv_cli)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "config/label_listing.h"
+#include "cli/label_listing.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 
@@ -49,7 +49,7 @@ int CheckCommand(int argc, char** argv) {
     out.Add("settings:\n");
     orv::FormatSettings(*report, out);
     out.Add("labels:\n");
-    orv::FormatLabels(*report, out);
+    FormatLabels(*report, out);
     std::fwrite(out.data, 1, out.size, stdout);
     std::fflush(stdout); // the warnings follow what they are about, also when both streams go to one file
 

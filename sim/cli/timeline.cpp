@@ -2,24 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
+
+#include "prompts/prompt_table.h"
 
 namespace sim::cli {
 
 namespace {
 
 constexpr int kFrameMs = 33; // the substitute host's frame
-
-// The prompts in the order the plug-in creates them, so lanes with the same label tell apart.
-constexpr const char* promptNames[] = {
-    "ChairGuitar",    "SmokeMenu",     "Harmonica",    "Cigar",        "SmokeRoll",
-    "MusicMenu",      "Banjo",         "Concertina",   "Close",        "SleepTwoHours",
-    "SleepFourHours", "SleepSixHours", "PastimeMenu",  "CleanGun",     "CleanBoots",
-    "BrushHat",       "LeanWhittle",   "RailingSmoke", "RailingDrink", "HolsterItem",
-    "Whittle",        "GroundGuitar",  "PastimeBack",  "MusicBack",    "SmokeBack",
-};
 
 // A record line's words; a quoted text is one word, its quotes kept.
 std::vector<std::string> Words(const std::string& line) {
@@ -146,7 +138,8 @@ void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
         TimelinePrompt p;
         p.handle = Int(answer);
         const size_t order = r.t.prompts.size();
-        if (order < std::size(promptNames)) p.name = promptNames[order];
+        // Named by the order of creation, so lanes with the same label tell apart.
+        if (order < orv::kPromptCount) p.name = orv::ShortPromptName(order);
         r.t.prompts.push_back(p);
         r.flags[p.handle] = {};
         ++r.created;

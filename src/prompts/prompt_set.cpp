@@ -1,5 +1,7 @@
 #include "prompts/prompt_set.h"
 
+#include <iterator>
+
 #include "config/prompt_labels.h"
 
 namespace orv {
@@ -16,34 +18,19 @@ struct PromptRow {
     int label;
 };
 
-// Creation order, the control that answers each prompt and the label it shows.
+// The prompt table's rows, in creation order, without their names.
 constexpr PromptRow promptRows[] = {
-    {&PromptSet::PromptChairGuitar, "INPUT_CONTEXT_Y", 0},
-    {&PromptSet::PromptSmokeMenu, "INPUT_CONTEXT_A", 1},
-    {&PromptSet::PromptHarmonica, "INPUT_CONTEXT_X", 2},
-    {&PromptSet::PromptCigar, "INPUT_CONTEXT_Y", 3},
-    {&PromptSet::PromptSmokeRoll, "INPUT_CONTEXT_X", 4},
-    {&PromptSet::PromptMusicMenu, "INPUT_INTERACT_OPTION1", 5},
-    {&PromptSet::PromptBanjo, "INPUT_SWITCH_SHOULDER", 6},
-    {&PromptSet::PromptConcertina, "INPUT_CONTEXT_A", 7},
-    {&PromptSet::PromptClose, "INPUT_CONTEXT_B", 8},
-    {&PromptSet::PromptSleepTwoHours, "INPUT_CONTEXT_Y", 9},
-    {&PromptSet::PromptSleepFourHours, "INPUT_CONTEXT_X", 10},
-    {&PromptSet::PromptSleepSixHours, "INPUT_CONTEXT_A", 11},
-    {&PromptSet::PromptPastimeMenu, "INPUT_CONTEXT_Y", 12},
-    {&PromptSet::PromptCleanGun, "INPUT_CONTEXT_Y", 13},
-    {&PromptSet::PromptCleanBoots, "INPUT_CONTEXT_A", 14},
-    {&PromptSet::PromptBrushHat, "INPUT_INTERACT_OPTION1", 15},
-    {&PromptSet::PromptLeanWhittle, "INPUT_CONTEXT_Y", 16},
-    {&PromptSet::PromptRailingSmoke, "INPUT_CONTEXT_A", 1},
-    {&PromptSet::PromptRailingDrink, "INPUT_CONTEXT_Y", 17},
-    {&PromptSet::PromptHolsterItem, "INPUT_CONTEXT_B", 18},
-    {&PromptSet::PromptWhittle, "INPUT_QUICK_USE_ITEM", 16},
-    {&PromptSet::PromptGroundGuitar, "INPUT_CONTEXT_Y", 19},
-    {&PromptSet::PromptPastimeBack, "INPUT_CONTEXT_B", 8},
-    {&PromptSet::PromptMusicBack, "INPUT_CONTEXT_B", 8},
-    {&PromptSet::PromptSmokeBack, "INPUT_CONTEXT_B", 8},
+#define ORV_PROMPT_ROW(name, control, label) {&PromptSet::name, control, label},
+    ORV_PROMPT_TABLE(ORV_PROMPT_ROW)
+#undef ORV_PROMPT_ROW
 };
+
+constexpr bool LabelsInRange() {
+    for (const PromptRow& row : promptRows)
+        if (row.label < 0 || row.label >= static_cast<int>(kPromptLabelCount)) return false;
+    return true;
+}
+static_assert(LabelsInRange(), "a prompt's label is a line of the label file");
 
 constexpr Slot prioritised[] = {
     &PromptSet::PromptBanjo,     &PromptSet::PromptWhittle,     &PromptSet::PromptClose,
@@ -61,6 +48,8 @@ constexpr Slot hiddenByHideAll[] = {
     &PromptSet::PromptRailingDrink,   &PromptSet::PromptMusicBack,     &PromptSet::PromptPastimeBack,
     &PromptSet::PromptSmokeBack,      &PromptSet::PromptWhittle,       &PromptSet::PromptGroundGuitar,
 };
+// A new prompt must find its place here too, or a closed menu leaves it on screen.
+static_assert(std::size(hiddenByHideAll) == kPromptCount - 1);
 
 } // namespace
 

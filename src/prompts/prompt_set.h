@@ -1,35 +1,15 @@
-// The 25 prompts the menus are made of: created once at script start, never deleted.
+// The prompts the menus are made of: created once at script start, never deleted.
 #pragma once
 #include "host/natives.h"
+#include "prompts/prompt_table.h"
 
 namespace orv {
 
+// One handle per row of the prompt table, in its order.
 struct PromptSet {
-    Prompt PromptChairGuitar = 0;
-    Prompt PromptSmokeMenu = 0;
-    Prompt PromptHarmonica = 0;
-    Prompt PromptCigar = 0;
-    Prompt PromptSmokeRoll = 0;
-    Prompt PromptMusicMenu = 0;
-    Prompt PromptBanjo = 0;
-    Prompt PromptConcertina = 0;
-    Prompt PromptClose = 0;
-    Prompt PromptSleepTwoHours = 0;
-    Prompt PromptSleepFourHours = 0;
-    Prompt PromptSleepSixHours = 0;
-    Prompt PromptPastimeMenu = 0;
-    Prompt PromptCleanGun = 0;
-    Prompt PromptCleanBoots = 0;
-    Prompt PromptBrushHat = 0;
-    Prompt PromptLeanWhittle = 0;
-    Prompt PromptRailingSmoke = 0;
-    Prompt PromptRailingDrink = 0;
-    Prompt PromptHolsterItem = 0;
-    Prompt PromptWhittle = 0;
-    Prompt PromptGroundGuitar = 0;
-    Prompt PromptPastimeBack = 0;
-    Prompt PromptMusicBack = 0;
-    Prompt PromptSmokeBack = 0;
+#define ORV_PROMPT_MEMBER(name, control, label) Prompt name = 0;
+    ORV_PROMPT_TABLE(ORV_PROMPT_MEMBER)
+#undef ORV_PROMPT_MEMBER
 };
 
 // Module-level: the handles live from load to unload.
@@ -37,6 +17,13 @@ extern PromptSet promptSet;
 
 // One prompt of the set, named by its member, so tables of prompts can be plain data.
 using PromptSlot = Prompt PromptSet::*;
+
+// The slot of each row of the prompt table, in its order.
+inline constexpr PromptSlot kPromptSlots[kPromptCount] = {
+#define ORV_PROMPT_SLOT(name, control, label) &PromptSet::name,
+    ORV_PROMPT_TABLE(ORV_PROMPT_SLOT)
+#undef ORV_PROMPT_SLOT
+};
 
 // Reads the labels and creates every prompt, each disabled and hidden, then sets the six priorities.
 void CreatePrompts();

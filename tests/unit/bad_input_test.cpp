@@ -76,18 +76,6 @@ std::string Binary() { // every byte value, sixteen times over
 
 const std::string kLongLine(100u << 20, 'x'); // a single line of 100 MiB
 
-// The label each label-file line shows on, by the first prompt that carries it.
-const Slot kShownOn[] = {&orv::PromptSet::PromptChairGuitar,    &orv::PromptSet::PromptSmokeMenu,
-                         &orv::PromptSet::PromptHarmonica,      &orv::PromptSet::PromptCigar,
-                         &orv::PromptSet::PromptSmokeRoll,      &orv::PromptSet::PromptMusicMenu,
-                         &orv::PromptSet::PromptBanjo,          &orv::PromptSet::PromptConcertina,
-                         &orv::PromptSet::PromptClose,          &orv::PromptSet::PromptSleepTwoHours,
-                         &orv::PromptSet::PromptSleepFourHours, &orv::PromptSet::PromptSleepSixHours,
-                         &orv::PromptSet::PromptPastimeMenu,    &orv::PromptSet::PromptCleanGun,
-                         &orv::PromptSet::PromptCleanBoots,     &orv::PromptSet::PromptBrushHat,
-                         &orv::PromptSet::PromptLeanWhittle,    &orv::PromptSet::PromptRailingDrink,
-                         &orv::PromptSet::PromptHolsterItem,    &orv::PromptSet::PromptGroundGuitar};
-
 // Both files of the game folder broken the same way: the plug-in loads, creates its prompts and
 // plays on; the player sees the settings and labels of each row.
 TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
@@ -146,11 +134,13 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
         EXPECT_EQ(orv::settings.cleanerHorses, row.settings.cleanerHorses);
         EXPECT_EQ(orv::settings.disableCombatMusic, row.settings.disableCombatMusic);
         Run(3);
-        ASSERT_EQ(sim::TheModel().prompts.size(), 25u);
-        for (size_t i = 0; i < orv::kPromptLabelCount; ++i) {
-            const sim::PromptState* p = sim::FindPrompt(orv::promptSet.*kShownOn[i]);
+        ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
+        for (size_t i = 0; i < orv::kPromptCount; ++i) {
+            const sim::PromptState* p = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[i]);
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(p->label, i < row.labels.size() ? row.labels[i] : "") << "label " << i;
+            const size_t label = static_cast<size_t>(orv::kPromptLabelOf[i]);
+            EXPECT_EQ(p->label, label < row.labels.size() ? row.labels[label] : "")
+                << orv::kPromptNames[i] << " shows label " << label;
         }
         sim::UnloadPlugin();
     }
@@ -164,7 +154,7 @@ TEST_F(BadInput, BinaryFilesAreReadWithoutHarm) {
     sim::LoadPlugin(nullptr);
     EXPECT_EQ(orv::settings.promptsHotkey, 89); // no section header survives the bytes
     Run(3);
-    ASSERT_EQ(sim::TheModel().prompts.size(), 25u);
+    ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
     for (const sim::PromptState& p : sim::TheModel().prompts) {
         EXPECT_LE(p.label.size(), orv::kPromptLabelBytes);
         EXPECT_EQ(p.label.find('\n'), std::string::npos);
@@ -179,7 +169,7 @@ TEST_F(BadInput, ALogThatCannotBeWrittenIsGoneWithout) {
     sim::LoadPlugin(nullptr);
     Tap(kY);
     Run(1);
-    EXPECT_EQ(sim::TheModel().prompts.size(), 25u);
+    EXPECT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
     EXPECT_TRUE(Shows(&orv::PromptSet::PromptMusicMenu));
     EXPECT_TRUE(fs::is_directory("Orv.log"));
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "prompts/prompt_table.h"
 #include "session.h"
 #include "sim_fixture.h"
 
@@ -25,7 +26,7 @@ TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
             EXPECT_EQ(c.call.words[1], 0u) << "a prompt shown at start-up";
         }
     }
-    EXPECT_EQ(registrations, 25);
+    EXPECT_EQ(registrations, static_cast<int>(orv::kPromptCount));
 
     std::ifstream shipped(ORV_SOURCE_DIR "/dist/lml/Orv/prompts.gxt2", std::ios::binary);
     std::string labels[20];
@@ -33,13 +34,11 @@ TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
         std::getline(shipped, l);
         l.erase(0, l.find('=') + 1);
     }
-    const int labelOf[25] = {0,  1,  2,  3,  4, 5,  6,  7,  8,  9, 10, 11, 12,
-                             13, 14, 15, 16, 1, 17, 18, 16, 19, 8, 8,  8};
     const sim::Model& m = sim::TheModel();
-    ASSERT_EQ(m.prompts.size(), 25u);
-    for (size_t i = 0; i < 25; ++i) {
-        EXPECT_EQ(m.prompts[i].label, labels[labelOf[i]]) << "prompt " << i;
-        EXPECT_FALSE(m.prompts[i].enabled || m.prompts[i].visible) << "prompt " << i;
+    ASSERT_EQ(m.prompts.size(), orv::kPromptCount);
+    for (size_t i = 0; i < orv::kPromptCount; ++i) {
+        EXPECT_EQ(m.prompts[i].label, labels[orv::kPromptLabelOf[i]]) << orv::kPromptNames[i];
+        EXPECT_FALSE(m.prompts[i].enabled || m.prompts[i].visible) << orv::kPromptNames[i];
     }
     sim::ResetHost();
 }

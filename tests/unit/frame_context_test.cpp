@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/frame_context.h"
+#include "prompts/prompt_table.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     EXPECT_EQ(frame1[0].call.hash, Native("PromptRegisterBegin"));
     int registered = 0;
     for (size_t i = 0; i < prompts; ++i) registered += frame1[i].call.hash == Native("PromptRegisterBegin");
-    EXPECT_EQ(registered, 25);
+    EXPECT_EQ(registered, static_cast<int>(orv::kPromptCount));
 
     std::vector<std::string> built;
     for (size_t i = prompts; i < prompts + 83; ++i) {

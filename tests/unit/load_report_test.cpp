@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/label_listing.h"
+#include "cli/label_listing.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "sim_fixture.h"
@@ -144,7 +144,7 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
                                      "no warnings\n");
     out = orv::TextOut{text, sizeof text};
-    orv::FormatLabels(*report, out);
+    sim::cli::FormatLabels(*report, out);
     const std::string labels = text;
     EXPECT_NE(
         labels.find("   9 \"label 9\" on PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack\n"),

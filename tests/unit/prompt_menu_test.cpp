@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,18 +29,20 @@ constexpr const char* bed = "PROP_HUMAN_SLEEP_BED_PILLOW";
 
 void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
 
-// The prompt calls made since `mark`, as "S Name" (shown) and "H Name" (hidden) pairs.
-std::string Changes(size_t mark) {
+// What is wrong with the prompt calls since `mark` that the screen does not show, "" for nothing: a
+// prompt set twice, or enabled without its visibility set to match right after.
+std::string CallFaults(size_t mark) {
     std::string out;
+    std::map<uint64_t, int> times;
     const std::vector<sim::CallRecord>& calls = sim::Calls();
     for (size_t i = mark; i < calls.size(); ++i) {
         if (calls[i].call.hash != Native("PromptSetEnabled")) continue;
         bool paired = i + 1 < calls.size() && calls[i + 1].call.hash == Native("PromptSetVisible") &&
                       calls[i + 1].call.words[0] == calls[i].call.words[0] &&
                       calls[i + 1].call.words[1] == calls[i].call.words[1];
-        out += out.empty() ? "" : ", ";
-        out += paired ? (calls[i].call.words[1] ? "S " : "H ") : "? ";
-        out += PromptName(static_cast<int32_t>(calls[i].call.words[0]));
+        const std::string name = PromptName(static_cast<int32_t>(calls[i].call.words[0]));
+        if (!paired) out += " unpaired " + name;
+        if (++times[calls[i].call.words[0]] == 2) out += " twice " + name;
     }
     return out;
 }
@@ -49,11 +53,11 @@ int CountOf(size_t mark, const char* native) {
     return n;
 }
 
-const std::string hideAll =
-    "H ChairGuitar, H Banjo, H Concertina, H Harmonica, H MusicMenu, H SmokeMenu, H Close, H SmokeRoll, "
-    "H Cigar, H CleanGun, H BrushHat, H CleanBoots, H PastimeMenu, H LeanWhittle, H SleepTwoHours, "
-    "H SleepFourHours, H SleepSixHours, H RailingSmoke, H RailingDrink, H MusicBack, H PastimeBack, "
-    "H SmokeBack, H Whittle, H GroundGuitar";
+// The menus as the player sees them, prompts in creation order.
+const std::string seatMenu = "SmokeMenu MusicMenu Close PastimeMenu";
+const std::string musicMenu = "ChairGuitar Harmonica Banjo Concertina MusicBack";
+const std::string smokeMenu = "Cigar SmokeRoll SmokeBack";
+const std::string pastimeMenu = "CleanGun CleanBoots BrushHat Whittle PastimeBack"; // hat, boots, gun
 
 // The menu step called directly, over prompts created in the substitute game and a seam that can
 // report several scenarios in use at once.
@@ -91,10 +95,14 @@ struct Menu : SimTest {
         orv::KeyboardHandler(key, 1, 0, 0, 0, 0, 0);
         orv::KeyboardHandler(key, 1, 0, 0, 0, 1, 1);
     }
-    static void ShowOnly(std::initializer_list<orv::PromptSlot> slots) {
-        for (sim::PromptState& p : sim::TheModel().prompts) p.enabled = p.visible = false;
-        for (orv::PromptSlot slot : slots) {
-            sim::PromptState* p = sim::FindPrompt(orv::promptSet.*slot);
+    // Puts exactly the prompts named in `names` ("Close SmokeMenu") on screen, "*" every one.
+    static void ShowOnly(const std::string& names) {
+        for (sim::PromptState& p : sim::TheModel().prompts) p.enabled = p.visible = names == "*";
+        std::istringstream words(names == "*" ? "" : names);
+        for (std::string name; words >> name;) {
+            const size_t row = orvtest::PromptNamed(name);
+            ASSERT_LT(row, orv::kPromptCount) << "no prompt named " << name;
+            sim::PromptState* p = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[row]);
             p->enabled = p->visible = true;
         }
     }
@@ -113,49 +121,45 @@ struct Menu : SimTest {
     }
 };
 
-using S = orv::PromptSet;
-
-TEST_F(Menu, EachCompletedPromptAppliesItsRowInOrder) {
+// Each menu prompt pressed on its menu leaves the next menu on screen. Every case starts from a menu
+// on which each prompt the step must hide is shown and each one it must show is not, so a wrong
+// prompt, a show for a hide or one missing leaves a different screen.
+TEST_F(Menu, EachMenuPromptLeadsFromItsMenuToTheNext) {
     sim::TheModel().worn = {sim::Joaat("HATS"), sim::Joaat("BOOTS")};
     struct Case {
-        orv::PromptSlot prompt;
-        const char* control;
-        std::string row;
+        const char* what;
+        std::string before;
+        const char* press;
+        std::string after;
     };
     const Case cases[] = {
-        {&S::PromptMusicMenu, "INPUT_INTERACT_OPTION1",
-         "S ChairGuitar, S Banjo, S Concertina, S Harmonica, H MusicMenu, H SmokeMenu, H PastimeMenu, "
-         "H Close, S MusicBack"},
-        {&S::PromptPastimeMenu, "INPUT_CONTEXT_Y",
-         "H MusicMenu, H SmokeMenu, S Whittle, H PastimeMenu, S PastimeBack, H Close, S BrushHat, "
-         "S CleanBoots, S CleanGun"},
-        {&S::PromptPastimeBack, "INPUT_CONTEXT_B",
-         "S MusicMenu, S SmokeMenu, H CleanGun, H BrushHat, H CleanBoots, S PastimeMenu, S Close, H Whittle, "
-         "H PastimeBack"},
-        {&S::PromptMusicBack, "INPUT_CONTEXT_B",
-         "S MusicMenu, S SmokeMenu, H ChairGuitar, H Harmonica, H Concertina, S PastimeMenu, S Close, "
-         "H MusicBack, H Banjo"},
-        {&S::PromptSmokeBack, "INPUT_CONTEXT_B",
-         "S MusicMenu, S SmokeMenu, S PastimeMenu, H Cigar, H SmokeRoll, H SmokeBack, S Close"},
-        {&S::PromptClose, "INPUT_CONTEXT_B", hideAll},
+        {"music", seatMenu, "INPUT_INTERACT_OPTION1", musicMenu},
+        {"back from music", musicMenu, "INPUT_CONTEXT_B", seatMenu},
+        {"smoking", seatMenu, "INPUT_CONTEXT_A", smokeMenu},
+        // A tap in the music submenu shows the seat menu over the instruments; smoking hides them
+        // but for the banjo and the music back prompt.
+        {"smoking over the instruments", seatMenu + " " + musicMenu, "INPUT_CONTEXT_A",
+         "Cigar SmokeRoll Banjo MusicBack SmokeBack"},
+        {"back from smoking", smokeMenu, "INPUT_CONTEXT_B", seatMenu},
+        {"pastimes", seatMenu, "INPUT_CONTEXT_Y", pastimeMenu},
+        {"back from pastimes", pastimeMenu, "INPUT_CONTEXT_B", seatMenu},
+        {"close", seatMenu, "INPUT_CONTEXT_B", ""},
+        {"close, whatever else shows", "*", "INPUT_CONTEXT_B", ""},
     };
     for (const Case& c : cases) {
-        ShowOnly({c.prompt});
-        Press(c.control);
+        SCOPED_TRACE(c.what);
+        ShowOnly(c.before);
+        Press(c.press);
         size_t mark = Mark();
         Update();
-        // The holster prompt is hidden first in every frame; nothing else is shown or hidden.
-        EXPECT_EQ(Changes(mark), "H HolsterItem, " + c.row) << PromptName(orv::promptSet.*c.prompt);
+        // The smoking entry is tested among the leaf prompts, later in the frame, on its own.
+        size_t smoke = Mark();
+        orv::HandleSmokeMenuEntry();
+        EXPECT_EQ(CountOf(smoke, "PromptCompleted"), 1);
+        EXPECT_EQ(Shown(), c.after);
+        EXPECT_EQ(CallFaults(mark), "");
         NextFrame();
     }
-
-    ShowOnly({&S::PromptSmokeMenu});
-    Press("INPUT_CONTEXT_A");
-    size_t mark = Mark();
-    orv::HandleSmokeMenuEntry();
-    EXPECT_EQ(Changes(mark), "S SmokeRoll, S Cigar, H ChairGuitar, H Concertina, H Harmonica, H MusicMenu, "
-                             "H SmokeMenu, H PastimeMenu, S SmokeBack, H Close");
-    EXPECT_EQ(CountOf(mark, "PromptCompleted"), 1);
 }
 
 TEST_F(Menu, EachGateShowsItsRootMenuForItsScenario) {
@@ -166,22 +170,23 @@ TEST_F(Menu, EachGateShowsItsRootMenuForItsScenario) {
         std::string menu;
     };
     const Case cases[] = {
-        {"seat", {chair}, true, false, "S MusicMenu, S SmokeMenu, S PastimeMenu, S Close"},
-        {"ground", {"WORLD_HUMAN_SIT_GROUND"}, false, true, "S GroundGuitar, S Close"},
-        {"wall", {"WORLD_HUMAN_LEAN_BACK_WALL"}, false, false, "S LeanWhittle, S Close"},
-        {"railing", {railing}, false, false, "S RailingSmoke, S RailingDrink, S Close"},
-        {"bed", {bed}, false, false, "S SleepTwoHours, S SleepFourHours, S SleepSixHours, S Close"},
+        {"seat", {chair}, true, false, seatMenu},
+        {"ground", {"WORLD_HUMAN_SIT_GROUND"}, false, true, "Close GroundGuitar"},
+        {"wall", {"WORLD_HUMAN_LEAN_BACK_WALL"}, false, false, "Close LeanWhittle"},
+        {"railing", {railing}, false, false, "Close RailingSmoke RailingDrink"},
+        {"bed", {bed}, false, false, "Close SleepTwoHours SleepFourHours SleepSixHours"},
         {"a lean that has no menu", {"WORLD_HUMAN_LEAN_POST_LEFT"}, false, false, ""},
     };
     for (const Case& c : cases) {
         Use(c.scenarios);
         context.seated = c.seated;
         context.onGround = c.onGround;
-        ShowOnly({});
+        ShowOnly("");
         TapHotkey();
         size_t mark = Mark();
         Update();
-        EXPECT_EQ(Changes(mark), c.menu.empty() ? "H HolsterItem" : "H HolsterItem, " + c.menu) << c.what;
+        EXPECT_EQ(Shown(), c.menu) << c.what;
+        EXPECT_EQ(CallFaults(mark), "") << c.what;
         orv::KeyJustUp(hotkey); // a tap no gate took goes stale
         NextFrame();
     }
@@ -192,7 +197,6 @@ TEST_F(Menu, TheHotkeyOpensOneMenuAndContextXEveryMenuOffKeyboardAndMouse) {
     // Seated and at a railing at once: the seat gate comes first, the railing gate after it.
     Use({chair, railing});
     context.seated = true;
-    const std::string seat = "SmokeMenu MusicMenu Close PastimeMenu";
     struct Case {
         const char* what;
         int32_t setting;
@@ -200,22 +204,20 @@ TEST_F(Menu, TheHotkeyOpensOneMenuAndContextXEveryMenuOffKeyboardAndMouse) {
         std::string shown;
     };
     const Case cases[] = {
-        {"hotkey", 89, true, true, false, seat},
-        {"hotkey and context X on a gamepad", 89, true, false, true,
-         "SmokeMenu MusicMenu Close PastimeMenu RailingSmoke RailingDrink"},
-        {"context X on a gamepad", 89, false, false, true,
-         "SmokeMenu MusicMenu Close PastimeMenu RailingSmoke RailingDrink"},
+        {"hotkey", 89, true, true, false, seatMenu},
+        {"hotkey and context X on a gamepad", 89, true, false, true, seatMenu + " RailingSmoke RailingDrink"},
+        {"context X on a gamepad", 89, false, false, true, seatMenu + " RailingSmoke RailingDrink"},
         {"context X on keyboard and mouse", 89, false, true, true, ""},
         {"hotkey 300: no key can match", 300, true, true, false, ""},
         {"hotkey 300, context X on a gamepad", 300, true, false, true,
-         "SmokeMenu MusicMenu Close PastimeMenu RailingSmoke RailingDrink"},
+         seatMenu + " RailingSmoke RailingDrink"},
         {"hotkey -1", -1, true, true, false, ""},
     };
     for (const Case& c : cases) {
         orv::settings.promptsHotkey = c.setting;
         sim::TheModel().keyboardMouse = c.keyboardMouse;
         context.contextXReleased = c.contextX;
-        ShowOnly({});
+        ShowOnly("");
         if (c.tap) TapHotkey(static_cast<uint32_t>(c.setting));
         Update();
         EXPECT_EQ(Shown(), c.shown) << c.what;
@@ -229,7 +231,7 @@ TEST_F(Menu, TheSeatAndGroundGatesRunBeforeTheCompletionsAndTheOthersAfter) {
         Use({seated ? chair : "WORLD_HUMAN_SIT_GROUND"});
         context.seated = seated;
         context.onGround = !seated;
-        ShowOnly({&S::PromptClose});
+        ShowOnly("Close");
         TapHotkey();
         Press("INPUT_CONTEXT_B");
         Update();
@@ -240,7 +242,7 @@ TEST_F(Menu, TheSeatAndGroundGatesRunBeforeTheCompletionsAndTheOthersAfter) {
 
     context.onGround = false;
     Use({railing});
-    ShowOnly({&S::PromptRailingSmoke, &S::PromptRailingDrink, &S::PromptClose});
+    ShowOnly("RailingSmoke RailingDrink Close");
     TapHotkey();
     Press("INPUT_CONTEXT_B");
     Update();
@@ -265,7 +267,7 @@ TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
         if (c.hat) m.worn.push_back(sim::Joaat("HATS"));
         if (c.boots) m.worn.push_back(sim::Joaat("BOOTS"));
         context.shopValue = c.shop;
-        ShowOnly({&S::PromptPastimeMenu});
+        ShowOnly("PastimeMenu");
         Press("INPUT_CONTEXT_Y");
         Update();
         EXPECT_EQ(Shown(), c.shown) << c.hat << c.boots << c.shop;
@@ -301,6 +303,7 @@ TEST_F(Menu, TheHolsterPromptFollowsTheHeldItemOutsideScenariosAndChores) {
         else
             Use({});
         context.carryingChore = c.carrying;
+        ShowOnly(c.shown ? "" : "HolsterItem"); // so the step must change it
         size_t mark = Mark();
         Update();
         const sim::CallRecord& weapon = sim::Calls()[mark];
@@ -310,7 +313,7 @@ TEST_F(Menu, TheHolsterPromptFollowsTheHeldItemOutsideScenariosAndChores) {
         EXPECT_EQ(weapon.call.words[3], 0u);
         EXPECT_EQ(weapon.call.words[4], 1u);
         EXPECT_EQ(sim::Calls()[mark + 1].call.hash == Native("PedUsesAnyScenario"), c.asksScenario) << c.what;
-        EXPECT_EQ(Changes(mark).rfind(c.shown ? "S HolsterItem" : "H HolsterItem", 0), 0u) << c.what;
+        EXPECT_EQ(Shown(), c.shown ? "HolsterItem" : "") << c.what;
         NextFrame();
     }
 
@@ -351,7 +354,7 @@ TEST_F(Menu, TheBedWaitsOnceAndRefusesWhileLeavingOrOverBudget) {
         Use({bed});
         context.leavingScenario = c.leaving;
         budget.hoursSlept = c.hoursSlept;
-        ShowOnly({});
+        ShowOnly("");
         TapHotkey();
         size_t waits = Waits().size();
         Update();
@@ -390,13 +393,12 @@ TEST_F(Menu, CloseAndLeavingEveryScenarioEndTheBedMenu) {
     Update();
     ASSERT_TRUE(flags.bedMenuOpen);
     NextFrame();
-    sim::FindPrompt(orv::promptSet.PromptHolsterItem)->visible = true;
-    sim::FindPrompt(orv::promptSet.PromptHolsterItem)->enabled = true;
+    ShowOnly("*");
     sim::TheModel().heldItem = orv::HolsterItemHash;
     Use({});
     size_t mark = Mark();
     Update();
-    EXPECT_EQ(Changes(mark), "S HolsterItem, " + hideAll);
+    EXPECT_EQ(CallFaults(mark), "");
     EXPECT_FALSE(flags.bedMenuOpen);
     EXPECT_FALSE(flags.bedWaitLatch);
     EXPECT_EQ(Shown(), "HolsterItem");
@@ -432,26 +434,25 @@ struct Play : SimTest {
 };
 
 TEST_F(Play, SitTapWalkTheSubmenusAndClose) {
-    const std::string seat = "SmokeMenu MusicMenu Close PastimeMenu";
     Sit(chair);
     sim::StepFrame();
     EXPECT_EQ(Shown(), "");
     Tap();
     sim::StepFrame();
-    EXPECT_EQ(Shown(), seat);
-    EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), "ChairGuitar Harmonica Banjo Concertina MusicBack");
-    EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
-    EXPECT_EQ(After("INPUT_CONTEXT_A"), "Cigar SmokeRoll SmokeBack");
-    EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
+    EXPECT_EQ(Shown(), seatMenu);
+    EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), musicMenu);
+    EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
+    EXPECT_EQ(After("INPUT_CONTEXT_A"), smokeMenu);
+    EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_Y"), "CleanGun Whittle PastimeBack");
-    EXPECT_EQ(After("INPUT_CONTEXT_B"), seat);
+    EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_B"), "");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(After("INPUT_CONTEXT_B"), "") << "nothing left to close";
 
     // Standing up hides whatever was open.
     Tap();
     sim::StepFrame();
-    EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), "ChairGuitar Harmonica Banjo Concertina MusicBack");
+    EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), musicMenu);
     Sit(nullptr);
     sim::StepFrame();
     EXPECT_EQ(Shown(), "");

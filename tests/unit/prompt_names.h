@@ -1,63 +1,34 @@
 // The prompts by name, for tests that read what the player sees.
 #pragma once
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "model.h"
 #include "prompts/prompt_set.h"
 
 namespace orvtest {
 
-struct NamedPrompt {
-    const char* name;
-    orv::PromptSlot slot;
-};
-
-// In creation order.
-inline const std::vector<NamedPrompt>& AllPrompts() {
-    using S = orv::PromptSet;
-    static const std::vector<NamedPrompt> all = {
-        {"ChairGuitar", &S::PromptChairGuitar},
-        {"SmokeMenu", &S::PromptSmokeMenu},
-        {"Harmonica", &S::PromptHarmonica},
-        {"Cigar", &S::PromptCigar},
-        {"SmokeRoll", &S::PromptSmokeRoll},
-        {"MusicMenu", &S::PromptMusicMenu},
-        {"Banjo", &S::PromptBanjo},
-        {"Concertina", &S::PromptConcertina},
-        {"Close", &S::PromptClose},
-        {"SleepTwoHours", &S::PromptSleepTwoHours},
-        {"SleepFourHours", &S::PromptSleepFourHours},
-        {"SleepSixHours", &S::PromptSleepSixHours},
-        {"PastimeMenu", &S::PromptPastimeMenu},
-        {"CleanGun", &S::PromptCleanGun},
-        {"CleanBoots", &S::PromptCleanBoots},
-        {"BrushHat", &S::PromptBrushHat},
-        {"LeanWhittle", &S::PromptLeanWhittle},
-        {"RailingSmoke", &S::PromptRailingSmoke},
-        {"RailingDrink", &S::PromptRailingDrink},
-        {"HolsterItem", &S::PromptHolsterItem},
-        {"Whittle", &S::PromptWhittle},
-        {"GroundGuitar", &S::PromptGroundGuitar},
-        {"PastimeBack", &S::PromptPastimeBack},
-        {"MusicBack", &S::PromptMusicBack},
-        {"SmokeBack", &S::PromptSmokeBack},
-    };
-    return all;
+// The short name ("Close") of the prompt with `handle`, "?handle" for none of ours.
+inline std::string PromptName(int32_t handle) {
+    for (std::size_t i = 0; i < orv::kPromptCount; ++i)
+        if (orv::promptSet.*orv::kPromptSlots[i] == handle) return std::string(orv::ShortPromptName(i));
+    return "?" + std::to_string(handle);
 }
 
-inline std::string PromptName(int32_t handle) {
-    for (const NamedPrompt& p : AllPrompts())
-        if (orv::promptSet.*p.slot == handle) return p.name;
-    return "?" + std::to_string(handle);
+// The row of the prompt with the short name `name`; kPromptCount for none.
+inline std::size_t PromptNamed(std::string_view name) {
+    std::size_t i = 0;
+    while (i < orv::kPromptCount && orv::ShortPromptName(i) != name) ++i;
+    return i;
 }
 
 // The prompts the player sees (enabled and visible), in creation order, as "A B C"; "" for none.
 inline std::string Shown() {
     std::string out;
-    for (const NamedPrompt& p : AllPrompts()) {
-        const sim::PromptState* s = sim::FindPrompt(orv::promptSet.*p.slot);
-        if (s && s->enabled && s->visible) out += (out.empty() ? "" : " ") + std::string(p.name);
+    for (std::size_t i = 0; i < orv::kPromptCount; ++i) {
+        const sim::PromptState* s = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[i]);
+        if (s && s->enabled && s->visible)
+            out += (out.empty() ? "" : " ") + std::string(orv::ShortPromptName(i));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "prompts/prompt_table.h"
 #include "session.h"
 #include "sim_fixture.h"
 
@@ -60,7 +61,7 @@ TEST_F(SessionSettings, IniLinesAreTheRunsOrvIniAndTheFoldersOwnStaysAsItIs) {
         bool written = false;
         for (const sim::CallRecord& r : sim::Calls()) written |= r.call.hash == Native("SetAudioFlag");
         EXPECT_EQ(written, c.musicFlagWritten) << c.what;
-        ASSERT_EQ(sim::TheModel().prompts.size(), 25u) << c.what;
+        ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount) << c.what;
         EXPECT_EQ(sim::TheModel().prompts[0].label, "Play guitar") << "the labels came along: " << c.what;
         EXPECT_EQ(Bytes(root / "game/Orv.ini"), shipped) << c.what;
         EXPECT_TRUE(fs::is_empty(root / "tmp")) << "a scratch folder was left behind: " << c.what;

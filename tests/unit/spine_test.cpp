@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/entry.h"
+#include "prompts/prompt_table.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -60,14 +61,15 @@ TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
     size_t firstFrameCalls = CallsOf(1).size();
     sim::RestartScript();
     Run(1);
-    // The same start-up, after hiding the 25 prompts the stopped run left in the game.
+    // The same start-up, after hiding every prompt the stopped run left in the game.
+    const size_t hides = 2 * orv::kPromptCount;
     std::vector<sim::CallRecord> calls = CallsOf(3);
-    ASSERT_EQ(calls.size(), firstFrameCalls + 50);
-    for (size_t i = 0; i < 50; ++i) {
+    ASSERT_EQ(calls.size(), firstFrameCalls + hides);
+    for (size_t i = 0; i < hides; ++i) {
         EXPECT_EQ(calls[i].call.hash, Native(i % 2 ? "PromptSetVisible" : "PromptSetEnabled")) << i;
         EXPECT_EQ(calls[i].call.words[1], 0u) << i;
     }
-    EXPECT_EQ(calls[50].call.hash, Native("PromptRegisterBegin"));
+    EXPECT_EQ(calls[hides].call.hash, Native("PromptRegisterBegin"));
     EXPECT_TRUE(Has(Lines(3), "wait 0"));
 }
 
