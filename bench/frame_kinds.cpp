@@ -8,6 +8,7 @@
 #include "host.h"
 #include "model.h"
 #include "plugin.h"
+#include "plugin/library.h"
 
 namespace bench {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float farAway = 5000.0f;
 
-uint32_t Hotkey() { return static_cast<uint32_t>(orv::settings.promptsHotkey); }
+uint32_t Hotkey() { return static_cast<uint32_t>(orv::library.settings.promptsHotkey); }
 
 void Idle(sim::Model&) { sim::StepFrame(); }
 

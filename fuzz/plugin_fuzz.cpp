@@ -14,6 +14,8 @@
 #include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
+#include "plugin/entry.h"
+#include "plugin/library.h"
 
 namespace {
 
@@ -76,14 +78,16 @@ void CheckWait(void*, uint32_t ms) {
 // The settings as a file could give them: mostly the defaults, sometimes any value.
 void FuzzSettings(orvfuzz::Bytes& in) {
     const uint8_t pick = in.Byte();
-    if (pick & 1) orv::settings.promptsHotkey = (pick & 2) ? static_cast<int32_t>(in.Word(4)) : in.Byte();
-    if (pick & 4) orv::settings.cleanerHorses = (pick & 8) ? static_cast<int32_t>(in.Word(4)) : 1;
-    if (pick & 16) orv::settings.disableCombatMusic = (pick & 32) ? static_cast<int32_t>(in.Word(4)) : 1;
+    if (pick & 1)
+        orv::library.settings.promptsHotkey = (pick & 2) ? static_cast<int32_t>(in.Word(4)) : in.Byte();
+    if (pick & 4) orv::library.settings.cleanerHorses = (pick & 8) ? static_cast<int32_t>(in.Word(4)) : 1;
+    if (pick & 16)
+        orv::library.settings.disableCombatMusic = (pick & 32) ? static_cast<int32_t>(in.Word(4)) : 1;
 }
 
 void FuzzKey(orvfuzz::Bytes& in, bool loaded) {
     const uint8_t pick = in.Byte();
-    uint32_t key = static_cast<uint32_t>(orv::settings.promptsHotkey);
+    uint32_t key = static_cast<uint32_t>(orv::library.settings.promptsHotkey);
     if ((pick & 3) == 1) key = in.Byte();
     if ((pick & 3) == 2) key = static_cast<uint32_t>(in.Word(4));
     const bool up = pick & 4, wasDown = pick & 8;

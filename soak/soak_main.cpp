@@ -18,6 +18,8 @@
 #include "host/native_table.h"
 #include "model.h"
 #include "plugin.h"
+#include "plugin/entry.h"
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 
 namespace {
@@ -134,7 +136,7 @@ void Answer(void*, const sim::Call& call, uint64_t* result) {
 }
 
 bool OnlyTheHolsterPromptShows() {
-    const orv::PromptSet& set = orv::promptSet;
+    const orv::PromptSet& set = orv::library.prompts;
     const orv::Prompt* first = &set.PromptChairGuitar;
     for (size_t i = 0; i < sizeof(orv::PromptSet) / sizeof(orv::Prompt); ++i) {
         if (first[i] == set.PromptHolsterItem) continue;
@@ -233,7 +235,7 @@ uint64_t MeasureIdle(const orv::Settings& settings) {
     FreshWorld();
     MakeIdle(sim::TheModel());
     sim::LoadPlugin(nullptr);
-    orv::settings = settings;
+    orv::library.settings = settings;
     for (int i = 0; i < 40; ++i) {
         watch.frameCalls = 0;
         sim::StepFrame();
@@ -338,7 +340,7 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
         sim::UnloadPlugin();
         orv::KeyboardHandler(hotkey, 1, 0, 0, 0, 1, 1);
         sim::LoadPlugin(nullptr);
-        orv::settings = settings;
+        orv::library.settings = settings;
         PassRestarts();
     }
     return false;
@@ -366,7 +368,7 @@ bool RunSeed(uint32_t seed, int frames, const uint64_t (&reference)[4]) {
     sim::TheModel().rng = static_cast<uint32_t>(rng.Next()) | 1u;
     MakeIdle(sim::TheModel());
     sim::LoadPlugin(nullptr);
-    orv::settings = settings;
+    orv::library.settings = settings;
     Player player;
     for (int frame = 1; frame <= frames; ++frame) {
         watch.idleBefore = watch.idleFrame;

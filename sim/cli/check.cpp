@@ -30,9 +30,9 @@ int CheckCommand(int argc, char** argv) {
     }
 
     // The plug-in's load step reads the settings; the report then reads the labels as the script does.
-    orv::LoadSettings();
+    const orv::Settings loaded = orv::ReadSettings();
     auto report = std::make_unique<orv::LoadReport>();
-    orv::BuildLoadReport(orv::settings, *report);
+    orv::BuildLoadReport(loaded, *report);
     std::string folder = fs::current_path(ec).string();
     fs::current_path(before, ec);
 

@@ -18,10 +18,6 @@ constexpr std::size_t smokeEntryAfter = 5;
 
 constexpr int32_t fadeOutMs = 1300;
 
-// Module-level, so that it outlives a run of the script: the fade-in of a launch still under way,
-// 0 when none is.
-int32_t pendingFadeInMs = 0;
-
 bool FlagOf(PointFlags flags, const FrameContext& context) {
     switch (flags) {
     case PointFlags::FarFromSpots:
@@ -55,24 +51,25 @@ const LeafActionRows LeafActionTable = {{
 }};
 // clang-format on
 
-void RunLeafActions(const FrameContext& context, const ScenarioCatalogue& catalogue) {
+void RunLeafActions(LaunchState& launch, const PromptSet& prompts, const FrameContext& context,
+                    const ScenarioCatalogue& catalogue) {
     // Every row is tested, whatever the rows before it launched.
     for (std::size_t i = 0; i < LeafActionTable.size(); ++i) {
-        if (i == smokeEntryAfter) HandleSmokeMenuEntry();
+        if (i == smokeEntryAfter) HandleSmokeMenuEntry(prompts);
         const LeafAction& row = LeafActionTable[i];
-        if (PromptCompleted(promptSet.*row.prompt)) LaunchScenario(row, context, catalogue);
+        if (PromptCompleted(prompts.*row.prompt)) LaunchScenario(row, launch, prompts, context, catalogue);
     }
 }
 
-void LaunchScenario(const LeafAction& action, const FrameContext& context,
-                    const ScenarioCatalogue& catalogue) {
+void LaunchScenario(const LeafAction& action, LaunchState& launch, const PromptSet& prompts,
+                    const FrameContext& context, const ScenarioCatalogue& catalogue) {
     const char* scenario = action.scenario;
     if (action.variants) {
         // The game answers 0, 1 or 2; anything else must still land inside the list.
         const uint32_t drawn = static_cast<uint32_t>(RandomInt());
         scenario = (catalogue.*action.variants)[drawn % 3];
     }
-    pendingFadeInMs = action.fadeInMs;
+    launch.pendingFadeInMs = action.fadeInMs;
     ScreenFadeOut(fadeOutMs);
     host::ScriptWait(fadeOutMs);
     ClearTasksNow(context.player);
@@ -82,16 +79,14 @@ void LaunchScenario(const LeafAction& action, const FrameContext& context,
     for (int32_t ms : action.settleMs)
         if (ms != 0) host::ScriptWait(static_cast<uint32_t>(ms));
     ScreenFadeIn(action.fadeInMs);
-    pendingFadeInMs = 0;
-    HideAllPrompts();
+    launch.pendingFadeInMs = 0;
+    HideAllPrompts(prompts);
 }
 
-void FinishInterruptedLaunch() {
-    if (pendingFadeInMs == 0) return;
-    ScreenFadeIn(pendingFadeInMs);
-    pendingFadeInMs = 0;
+void FinishInterruptedLaunch(LaunchState& launch) {
+    if (launch.pendingFadeInMs == 0) return;
+    ScreenFadeIn(launch.pendingFadeInMs);
+    launch.pendingFadeInMs = 0;
 }
-
-void ResetLaunchState() { pendingFadeInMs = 0; }
 
 } // namespace orv

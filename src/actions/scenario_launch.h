@@ -10,6 +10,12 @@
 
 namespace orv {
 
+// Kept from the load of the library, so that it outlives a run of the script: the fade-in of a launch
+// still under way, 0 when none is.
+struct LaunchState {
+    int32_t pendingFadeInMs = 0;
+};
+
 // Where the three flag words of UseScenarioPoint come from.
 enum class PointFlags : uint8_t { FarFromSpots, One, Zero };
 
@@ -30,17 +36,15 @@ extern const LeafActionRows LeafActionTable;
 
 // Tests every leaf prompt in table order and launches each completed one to its end; the smoking
 // entry is tested after the fifth row.
-void RunLeafActions(const FrameContext& context, const ScenarioCatalogue& catalogue);
+void RunLeafActions(LaunchState& launch, const PromptSet& prompts, const FrameContext& context,
+                    const ScenarioCatalogue& catalogue);
 
 // Fade out, clear the tasks, create and use a point of the row's scenario, settle, fade in, hide.
-void LaunchScenario(const LeafAction& action, const FrameContext& context,
-                    const ScenarioCatalogue& catalogue);
+void LaunchScenario(const LeafAction& action, LaunchState& launch, const PromptSet& prompts,
+                    const FrameContext& context, const ScenarioCatalogue& catalogue);
 
 // Start-up: a run the host stopped inside a launch's fade left the screen dark; fade it back in.
 // Calls nothing when no launch was cut off.
-void FinishInterruptedLaunch();
-
-// Part of the module load step: no launch under way.
-void ResetLaunchState();
+void FinishInterruptedLaunch(LaunchState& launch);
 
 } // namespace orv

@@ -14,9 +14,6 @@ constexpr const char* navControls[] = {
     "INPUT_FRONTEND_NAV_DOWN",
 };
 
-// Module-level, so that it outlives a run of the script: a sleep's filter is on.
-bool filterOn = false;
-
 void DisableNavControls() {
     for (const char* name : navControls) DisableControl(HashOf(name));
 }
@@ -53,52 +50,51 @@ bool& RequestOf(SleepState& sleep, int32_t hours) {
 
 } // namespace
 
-void SleepHours(int32_t hours, SleepState& sleep, MenuFlags& menu, SleepBudget& budget,
-                const FrameContext& context) {
+void SleepHours(int32_t hours, SleepState& sleep, SleepFilter& filter, const PromptSet& prompts,
+                MenuFlags& menu, SleepBudget& budget, const FrameContext& context) {
     int32_t hour = ClockHours();
     // Widened, so no answer of the game can overflow the sum.
     const int32_t target = static_cast<int32_t>((int64_t{hour} + hours) % 24);
     // The target is never the starting hour, so the first pass always runs; the core actions wait
     // for the end, so a sleep across midnight does not wake the character at every pass.
     int32_t steps = 0;
-    filterOn = true;
+    filter.on = true;
     do {
         host::ScriptWait(0);
         PostFxPlay();
         AddClockTime();
         DisableNavControls();
-        HideAllPrompts();
+        HideAllPrompts(prompts);
         hour = ClockHours();
         ++steps;
     } while (hour != target && steps < maxClockSteps);
     RunCoreActions(hours, context.player);
     menu.bedMenuOpen = false;
     PostFxStop();
-    filterOn = false;
+    filter.on = false;
     RequestOf(sleep, hours) = false;
     AddHoursSlept(budget, hours);
 }
 
-void FinishInterruptedSleep() {
-    if (!filterOn) return;
+void FinishInterruptedSleep(SleepFilter& filter) {
+    if (!filter.on) return;
     PostFxStop();
-    filterOn = false;
+    filter.on = false;
 }
-
-void ResetSleepFilter() { filterOn = false; }
 
 void BedNavLock(const MenuFlags& menu) {
     if (menu.bedMenuOpen) DisableNavControls();
 }
 
-void RunSleepActions(SleepState& sleep, MenuFlags& menu, SleepBudget& budget, const FrameContext& context) {
+void RunSleepActions(SleepState& sleep, SleepFilter& filter, const PromptSet& prompts, MenuFlags& menu,
+                     SleepBudget& budget, const FrameContext& context) {
     // All three prompts are asked before any sleep runs.
-    if (PromptCompleted(promptSet.PromptSleepTwoHours)) sleep.requestTwo = true;
-    if (PromptCompleted(promptSet.PromptSleepFourHours)) sleep.requestFour = true;
-    if (PromptCompleted(promptSet.PromptSleepSixHours)) sleep.requestSix = true;
-    if (sleep.requestTwo) SleepHours(2, sleep, menu, budget, context);
-    if (sleep.requestFour) SleepHours(4, sleep, menu, budget, context);
-    if (sleep.requestSix) SleepHours(6, sleep, menu, budget, context);
+    if (PromptCompleted(prompts.PromptSleepTwoHours)) sleep.requestTwo = true;
+    if (PromptCompleted(prompts.PromptSleepFourHours)) sleep.requestFour = true;
+    if (PromptCompleted(prompts.PromptSleepSixHours)) sleep.requestSix = true;
+    if (sleep.requestTwo) SleepHours(2, sleep, filter, prompts, menu, budget, context);
+    if (sleep.requestFour) SleepHours(4, sleep, filter, prompts, menu, budget, context);
+    if (sleep.requestSix) SleepHours(6, sleep, filter, prompts, menu, budget, context);
     UpdateSleepBudget(budget);
     BedNavLock(menu);
 }

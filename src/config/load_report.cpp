@@ -217,12 +217,12 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out)
     }
 }
 
-void WriteLoadLog() {
+void WriteLoadLog(const Settings& loaded) {
     // On the stack for this call only: as statics they would sit in the library's file.
     LoadReport report;
     char text[4096];
     char host[kReportPathBytes];
-    BuildLoadReport(settings, report);
+    BuildLoadReport(loaded, report);
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out);
     platform::WriteLog(out.data, out.size);

@@ -55,9 +55,9 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
 // The whole of Orv.log: version, host, files looked for, settings, warnings.
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out);
 
-// Builds the report of the current folder and rewrites Orv.log beside the library; a log that
-// cannot be written changes nothing else.
-void WriteLoadLog();
+// Builds the report of the current folder for the settings `loaded` and rewrites Orv.log beside the
+// library; a log that cannot be written changes nothing else.
+void WriteLoadLog(const Settings& loaded);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
 // says so and where.

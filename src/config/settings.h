@@ -10,9 +10,7 @@ struct Settings {
     int32_t disableCombatMusic = 0; // non-zero: open-world music off during combat
 };
 
-extern Settings settings;
-
 // Reads the three keys of section SETTINGS of .\Orv.ini (current directory), each or its default.
-void LoadSettings();
+Settings ReadSettings();
 
 } // namespace orv

@@ -11,11 +11,8 @@ constexpr float easeStep = -0.05f;
 constexpr uint32_t releasePauseMs = 3000;
 } // namespace
 
-float orbitDistance = 3.5f;
-
-void ResetPianoCamera() { orbitDistance = 3.5f; }
-
-void UpdatePianoCamera(FrameContext& context) {
+void UpdatePianoCamera(PianoCamera& camera, FrameContext& context) {
+    float& orbitDistance = camera.orbitDistance;
     if (context.atPiano) {
         // Every step is a 32-bit float sum, so the easing ends a little above 2.75, after 15 steps.
         while (orbitDistance > easeUntil) {

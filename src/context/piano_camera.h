@@ -4,14 +4,14 @@
 
 namespace orv {
 
-// The camera's farthest orbit distance; eased down once per load of the library, never raised again.
-extern float orbitDistance;
-
-// Load step: the distance the game's camera starts from.
-void ResetPianoCamera();
+// Kept from the load of the library: the camera's farthest orbit distance, eased down once per load
+// from the distance the game's camera starts from, never raised again.
+struct PianoCamera {
+    float orbitDistance = 3.5f;
+};
 
 // Runs between the two first parts of the frame head. The first piano use after the load eases the
 // camera in, one frame yield per step; a navigation press at the piano releases it and waits 3000 ms.
-void UpdatePianoCamera(FrameContext& context);
+void UpdatePianoCamera(PianoCamera& camera, FrameContext& context);
 
 } // namespace orv

@@ -1,7 +1,5 @@
 #include "host/keyboard.h"
 
-#include <atomic>
-
 #include "host/platform.h"
 
 #ifdef ORV_TEST_SEAMS
@@ -32,32 +30,28 @@ constexpr int kSequenceShift = 35;
 // A release counts for this many milliseconds.
 constexpr uint32_t kReleaseWindowMs = 100;
 
-std::atomic<uint64_t> KeyStateTable[kKeyCount];
-
-// Wraps after 2^29 events; the test would have to sleep through that many between its read
-// and its clear for two records to be mistaken for each other.
-std::atomic<uint32_t> nextSequence{1};
+// The sequence wraps after 2^29 events; the test would have to sleep through that many between its
+// read and its clear for two records to be mistaken for each other.
 
 uint32_t TickOf(uint64_t record) { return static_cast<uint32_t>(record); }
 
 } // namespace
 
-void KeyboardHandler(uint32_t key, uint16_t /*repeats*/, uint8_t /*scanCode*/, int32_t /*extended*/,
-                     int32_t alt, int32_t wasDownBefore, int32_t isUpNow) {
+void RecordKeyEvent(KeyStates& keys, uint32_t key, int32_t alt, int32_t wasDownBefore, int32_t isUpNow) {
     if (key >= kKeyCount) return;
-    const uint64_t sequence = nextSequence.fetch_add(1, std::memory_order_relaxed);
+    const uint64_t sequence = keys.nextSequence.fetch_add(1, std::memory_order_relaxed);
     uint64_t record = platform::TickMs();
     if (isUpNow != 0) record |= kIsUpNowBit;
     if (alt != 0) record |= kWithAltBit;
     if (wasDownBefore != 0) record |= kWasDownBeforeBit;
     record |= sequence << kSequenceShift;
-    KeyStateTable[key].store(record);
+    keys.records[key].store(record);
 }
 
-bool KeyJustUp(uint32_t key) {
+bool KeyJustUp(KeyStates& keys, uint32_t key) {
     if (key >= kKeyCount) return false;
     const uint32_t now = platform::TickMs();
-    uint64_t seen = KeyStateTable[key].load();
+    uint64_t seen = keys.records[key].load();
     // Elapsed time in unsigned arithmetic stays right across the counter's wrap; a record
     // stamped after `now` (a handler racing this test) gives a huge value and waits for the next test.
     if (now - TickOf(seen) >= kReleaseWindowMs || (seen & kIsUpNowBit) == 0) return false;
@@ -66,12 +60,8 @@ bool KeyJustUp(uint32_t key) {
 #endif
     // Clear only the release we tested: a newer event stored meanwhile survives. Either way that
     // release is consumed, because the word can never hold it again.
-    KeyStateTable[key].compare_exchange_strong(seen, 0);
+    keys.records[key].compare_exchange_strong(seen, 0);
     return true;
-}
-
-void ResetKeyStates() {
-    for (std::atomic<uint64_t>& record : KeyStateTable) record.store(0);
 }
 
 } // namespace orv

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-void SuppressCombatMusic(const FrameContext& context) {
+void SuppressCombatMusic(const Settings& settings, const FrameContext& context) {
     if (settings.disableCombatMusic == 0) return;
     // The combat signal is asked of the player, not of the character.
     const int32_t signal = CombatSignal(PlayerId());

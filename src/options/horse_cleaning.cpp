@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t dirtCap = 770; // the level SetAttributePoints writes
 } // namespace
 
-void CleanHorses(const FrameContext& context) {
+void CleanHorses(const Settings& settings, const FrameContext& context) {
     if (settings.cleanerHorses == 0) return;
     const Entity saddle =
         PlayerHorse(PlayerId()); // the saddle horse belongs to the player, not the character

@@ -1,30 +1,28 @@
 #include "plugin/entry.h"
 
-#include "actions/scenario_launch.h"
-#include "actions/sleep.h"
+#include <memory>
+
 #include "config/load_report.h"
-#include "config/settings.h"
-#include "context/piano_camera.h"
 #include "host/host.h"
-#include "host/keyboard.h"
 #include "host/platform.h"
+#include "plugin/library.h"
 #include "plugin/script.h"
-#include "prompts/prompt_set.h"
 
 namespace orv {
 
-namespace {
-// Whether this copy registered: it is the one copy that runs in the process.
-bool running = false;
-} // namespace
+// Constant-initialised: the library has no start-up code to run a constructor.
+constinit Library library{Library::Unloaded{}};
 
 void LoadModule() {
-    LoadSettings();
-    ResetKeyStates();
-    ResetPromptSet();
-    ResetPianoCamera();
-    ResetLaunchState();
-    ResetSleepFilter();
+    // Made anew in place: the key records are atomics, which cannot be assigned.
+    std::destroy_at(&library);
+    std::construct_at(&library);
+    library.settings = ReadSettings();
+}
+
+void KeyboardHandler(uint32_t key, uint16_t /*repeats*/, uint8_t /*scanCode*/, int32_t /*extended*/,
+                     int32_t alt, int32_t wasDownBefore, int32_t isUpNow) {
+    RecordKeyEvent(library.keys, key, alt, wasDownBefore, isUpNow);
 }
 
 bool PluginEntry(void* instance, uint32_t reason) {
@@ -32,8 +30,8 @@ bool PluginEntry(void* instance, uint32_t reason) {
     case 1: { // the process attaches the library
         // A second copy (another folder, another loader) would run every stage twice over.
         char holder[kReportPathBytes];
-        running = platform::ClaimProcess(holder, sizeof holder);
-        if (!running) {
+        library.running = platform::ClaimProcess(holder, sizeof holder);
+        if (!library.running) {
             WriteSecondCopyLog(holder);
             break;
         }
@@ -42,11 +40,11 @@ bool PluginEntry(void* instance, uint32_t reason) {
         break;
     }
     case 0: // the process detaches it
-        if (!running) break;
+        if (!library.running) break;
         host::ScriptUnregister(instance);
         host::KeyboardHandlerUnregister(KeyboardHandler);
         platform::ReleaseProcess();
-        running = false;
+        library.running = false;
         break;
     default: // thread attach and detach
         break;

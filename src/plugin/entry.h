@@ -4,8 +4,8 @@
 
 namespace orv {
 
-// What happens while the library is loaded, before attach is handled: the settings are read and
-// every module-level value is set to its load-time state. The Windows DllMain calls it on attach;
+// What happens while the library is loaded, before attach is handled: the library's record is made
+// anew and the settings are read into it. The Windows DllMain calls it on attach;
 // the substitute host calls it the way a loader would, so one process can load the plug-in many times.
 void LoadModule();
 
@@ -14,5 +14,9 @@ void LoadModule();
 // detach): unregister them in the same order and give the process up. Thread notifications do
 // nothing. Always true.
 bool PluginEntry(void* instance, uint32_t reason);
+
+// Registered with the host as its keyboard callback; may run on any thread.
+void KeyboardHandler(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t extended, int32_t alt,
+                     int32_t wasDownBefore, int32_t isUpNow);
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "host/host.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
+#include "plugin/library.h"
 #include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 
@@ -36,21 +37,23 @@ struct ScriptState {
     for (;;) {
         SampleControlsAndGroups(state.context, state.catalogue);
         // yields 15 frames while easing in, once per load; 3000 ms after a navigation press
-        UpdatePianoCamera(state.context);
+        UpdatePianoCamera(library.piano, state.context);
         SampleCarryAndPlace(state.context, state.catalogue);
         UpdateLeanRefill(state.context, state.ambient);
         UpdateWashing(state.context, state.ambient); // 10000 ms on the first frame of each washing
         SampleShopAndWeapon(state.context);
         UpdateCleanGun(state.context, state.ambient); // 10000 ms on the first frame of each gun cleaning
         // 15000 ms on the first frame of each stay in a sleep scenario (the bed menu)
-        UpdatePromptMenu(state.menu, state.context, state.catalogue, state.sleepBudget);
+        UpdatePromptMenu(state.menu, library.prompts, library.keys, library.settings, state.context,
+                         state.catalogue, state.sleepBudget);
         // 2300 to 3300 ms around the fades of each leaf prompt completed; the smoking entry is
         // tested between the fifth and the sixth row
-        RunLeafActions(state.context, state.catalogue);
+        RunLeafActions(library.launch, library.prompts, state.context, state.catalogue);
         // a sleep yields frame by frame, one clock step each, until the target hour
-        RunSleepActions(state.sleep, state.menu, state.sleepBudget, state.context);
-        SuppressCombatMusic(state.context);
-        CleanHorses(state.context);
+        RunSleepActions(state.sleep, library.sleepFilter, library.prompts, state.menu, state.sleepBudget,
+                        state.context);
+        SuppressCombatMusic(library.settings, state.context);
+        CleanHorses(library.settings, state.context);
         host::ScriptWait(0);
     }
 }
@@ -58,12 +61,12 @@ struct ScriptState {
 } // namespace
 
 void ScriptMain() {
-    WriteLoadLog(); // once per start, for the player who wonders why nothing happens
-    CreatePrompts();
+    WriteLoadLog(library.settings); // once per start, for the player who wonders why nothing happens
+    CreatePrompts(library.prompts);
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);
-    FinishInterruptedLaunch();
-    FinishInterruptedSleep();
+    FinishInterruptedLaunch(library.launch);
+    FinishInterruptedSleep(library.sleepFilter);
     FrameLoop(state);
 }
 

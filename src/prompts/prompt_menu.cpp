@@ -83,86 +83,97 @@ void SetShown(Prompt prompt, bool show) {
 void ShowPrompt(Prompt prompt) { SetShown(prompt, true); }
 void HidePrompt(Prompt prompt) { SetShown(prompt, false); }
 
-void Apply(std::span<const PromptChange> changes) {
-    for (const PromptChange& change : changes) SetShown(promptSet.*change.slot, change.show);
+void Apply(const PromptSet& prompts, std::span<const PromptChange> changes) {
+    for (const PromptChange& change : changes) SetShown(prompts.*change.slot, change.show);
 }
 
-bool Completed(PromptSlot slot) { return PromptCompleted(promptSet.*slot); }
+bool Completed(const PromptSet& prompts, PromptSlot slot) { return PromptCompleted(prompts.*slot); }
+
+// What the gates ask of the keyboard: the hotkey in effect and the key records.
+struct Gate {
+    KeyStates& keys;
+    uint32_t hotkey;
+};
 
 // The gate of every root menu: a hotkey release (consumed), else, off keyboard and mouse, the
 // frame's INPUT_CONTEXT_X release (not consumed, so every gate of the frame sees it).
-bool MenuOpenRequested(const FrameContext& context) {
-    if (KeyJustUp(static_cast<uint32_t>(settings.promptsHotkey))) return true;
+bool MenuOpenRequested(const Gate& gate, const FrameContext& context) {
+    if (KeyJustUp(gate.keys, gate.hotkey)) return true;
     if (UsingKeyboardMouse()) return false;
     return context.contextXReleased;
 }
 
-void UpdateHolsterPrompt(const FrameContext& context) {
+void UpdateHolsterPrompt(const PromptSet& prompts, const FrameContext& context) {
     uint32_t held = 0; // what counts as held if the game writes nothing
     CurrentWeaponHash(context.player, &held);
     if (held == HolsterItemHash && !PedUsesAnyScenario(context.player) && !context.carryingChore)
-        ShowPrompt(promptSet.PromptHolsterItem);
+        ShowPrompt(prompts.PromptHolsterItem);
     else
-        HidePrompt(promptSet.PromptHolsterItem);
+        HidePrompt(prompts.PromptHolsterItem);
 }
 
-void OpenPastimeMenu(const FrameContext& context) {
-    Apply(pastimeMenuEntry);
+void OpenPastimeMenu(const PromptSet& prompts, const FrameContext& context) {
+    Apply(prompts, pastimeMenuEntry);
     // Decided once, as the submenu opens.
-    if (WearsClothingCategory(context.player, HashOf("HATS"))) ShowPrompt(promptSet.PromptBrushHat);
-    if (WearsClothingCategory(context.player, HashOf("BOOTS"))) ShowPrompt(promptSet.PromptCleanBoots);
-    if (context.shopValue < 1) ShowPrompt(promptSet.PromptCleanGun);
+    if (WearsClothingCategory(context.player, HashOf("HATS"))) ShowPrompt(prompts.PromptBrushHat);
+    if (WearsClothingCategory(context.player, HashOf("BOOTS"))) ShowPrompt(prompts.PromptCleanBoots);
+    if (context.shopValue < 1) ShowPrompt(prompts.PromptCleanGun);
 }
 
-void RunCompletions(MenuFlags& menu, const FrameContext& context) {
+void RunCompletions(MenuFlags& menu, const PromptSet& prompts, const FrameContext& context) {
     // Each prompt is tested on its own: no completion hides a later one from its test.
-    if (Completed(&S::PromptHolsterItem)) HolsterWeapon(context.player);
-    if (Completed(&S::PromptMusicMenu)) Apply(musicMenuEntry);
-    if (Completed(&S::PromptClose)) {
-        HideAllPrompts();
+    if (Completed(prompts, &S::PromptHolsterItem)) HolsterWeapon(context.player);
+    if (Completed(prompts, &S::PromptMusicMenu)) Apply(prompts, musicMenuEntry);
+    if (Completed(prompts, &S::PromptClose)) {
+        HideAllPrompts(prompts);
         menu.bedMenuOpen = false;
     }
-    if (Completed(&S::PromptPastimeMenu)) OpenPastimeMenu(context);
-    if (Completed(&S::PromptPastimeBack)) Apply(pastimeBack);
-    if (Completed(&S::PromptMusicBack)) Apply(musicBack);
-    if (Completed(&S::PromptSmokeBack)) Apply(smokeBack);
+    if (Completed(prompts, &S::PromptPastimeMenu)) OpenPastimeMenu(prompts, context);
+    if (Completed(prompts, &S::PromptPastimeBack)) Apply(prompts, pastimeBack);
+    if (Completed(prompts, &S::PromptMusicBack)) Apply(prompts, musicBack);
+    if (Completed(prompts, &S::PromptSmokeBack)) Apply(prompts, smokeBack);
 }
 
-void UpdateBedMenu(MenuFlags& menu, const FrameContext& context, const SleepBudget& budget) {
+void UpdateBedMenu(MenuFlags& menu, const PromptSet& prompts, const Gate& gate, const FrameContext& context,
+                   const SleepBudget& budget) {
     if (!menu.bedWaitLatch) {
         host::ScriptWait(15000); // once per stay, whatever follows
         menu.bedWaitLatch = true;
     }
     // The gate comes last, so a refused bed menu leaves a hotkey release unconsumed.
-    if (!context.leavingScenario && SleepAllowed(budget) && MenuOpenRequested(context)) {
-        Apply(bedMenu);
+    if (!context.leavingScenario && SleepAllowed(budget) && MenuOpenRequested(gate, context)) {
+        Apply(prompts, bedMenu);
         menu.bedMenuOpen = true;
     }
 }
 
 } // namespace
 
-void UpdatePromptMenu(MenuFlags& menu, const FrameContext& context, const ScenarioCatalogue& catalogue,
+void UpdatePromptMenu(MenuFlags& menu, const PromptSet& prompts, KeyStates& keys, const Settings& settings,
+                      const FrameContext& context, const ScenarioCatalogue& catalogue,
                       const SleepBudget& budget) {
     const Ped player = context.player;
-    UpdateHolsterPrompt(context);
-    if (context.seated && MenuOpenRequested(context)) Apply(seatMenu);
-    if (context.onGround && MenuOpenRequested(context)) Apply(groundMenu);
-    RunCompletions(menu, context);
+    const Gate gate{keys, static_cast<uint32_t>(settings.promptsHotkey)};
+    UpdateHolsterPrompt(prompts, context);
+    if (context.seated && MenuOpenRequested(gate, context)) Apply(prompts, seatMenu);
+    if (context.onGround && MenuOpenRequested(gate, context)) Apply(prompts, groundMenu);
+    RunCompletions(menu, prompts, context);
     if (!PedUsesAnyScenario(player)) {
-        HideAllPrompts();
+        HideAllPrompts(prompts);
         menu.bedWaitLatch = false;
         // Out of every scenario the bed menu is gone too, so the navigation lock must end with it.
         menu.bedMenuOpen = false;
     }
-    if (UsesAnyScenario(player, catalogue.WallLeanScenarios) && MenuOpenRequested(context)) Apply(wallMenu);
-    if (UsesAnyScenario(player, catalogue.RailingLeanScenarios) && MenuOpenRequested(context))
-        Apply(railingMenu);
-    if (UsesAnyScenario(player, catalogue.SleepScenarios)) UpdateBedMenu(menu, context, budget);
+    if (UsesAnyScenario(player, catalogue.WallLeanScenarios) && MenuOpenRequested(gate, context))
+        Apply(prompts, wallMenu);
+    if (UsesAnyScenario(player, catalogue.RailingLeanScenarios) && MenuOpenRequested(gate, context))
+        Apply(prompts, railingMenu);
+    if (UsesAnyScenario(player, catalogue.SleepScenarios))
+        UpdateBedMenu(menu, prompts, gate, context, budget);
 }
 
-void HandleSmokeMenuEntry() {
-    if (Completed(&S::PromptSmokeMenu)) Apply(smokeMenuEntry);
+void HandleSmokeMenuEntry(const PromptSet& prompts) {
+    if (Completed(prompts, &S::PromptSmokeMenu)) Apply(prompts, smokeMenuEntry);
 }
 
 } // namespace orv

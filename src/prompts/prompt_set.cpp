@@ -6,8 +6,6 @@
 
 namespace orv {
 
-PromptSet promptSet;
-
 namespace {
 
 using Slot = PromptSlot;
@@ -64,29 +62,27 @@ void CreatePrompt(Prompt& slot, const char* control, const char* label) {
     PromptSetVisible(slot, false);
 }
 
-void CreatePrompts() {
+void CreatePrompts(PromptSet& prompts) {
     // A run the host restarted leaves its prompts in the game as they were, a menu perhaps open with
     // no one left to answer it: hide them all before making new ones. A first run has no handles yet.
-    if (promptSet.PromptHolsterItem != 0) {
-        HideAllPrompts();
-        PromptSetEnabled(promptSet.PromptHolsterItem, false);
-        PromptSetVisible(promptSet.PromptHolsterItem, false);
+    if (prompts.PromptHolsterItem != 0) {
+        HideAllPrompts(prompts);
+        PromptSetEnabled(prompts.PromptHolsterItem, false);
+        PromptSetVisible(prompts.PromptHolsterItem, false);
     }
     // The labels live only until the game has made its own texts of them.
     PromptLabels labels;
     ReadPromptLabels(labels);
     for (const PromptRow& row : promptRows)
-        CreatePrompt(promptSet.*row.slot, row.control, labels.text[row.label]);
-    for (Slot slot : prioritised) PromptSetPriority(promptSet.*slot);
+        CreatePrompt(prompts.*row.slot, row.control, labels.text[row.label]);
+    for (Slot slot : prioritised) PromptSetPriority(prompts.*slot);
 }
 
-void HideAllPrompts() {
+void HideAllPrompts(const PromptSet& prompts) {
     for (Slot slot : hiddenByHideAll) {
-        PromptSetEnabled(promptSet.*slot, false);
-        PromptSetVisible(promptSet.*slot, false);
+        PromptSetEnabled(prompts.*slot, false);
+        PromptSetVisible(prompts.*slot, false);
     }
 }
-
-void ResetPromptSet() { promptSet = PromptSet{}; }
 
 } // namespace orv

@@ -12,9 +12,6 @@ struct PromptSet {
 #undef ORV_PROMPT_MEMBER
 };
 
-// Module-level: the handles live from load to unload.
-extern PromptSet promptSet;
-
 // One prompt of the set, named by its member, so tables of prompts can be plain data.
 using PromptSlot = Prompt PromptSet::*;
 
@@ -25,16 +22,14 @@ inline constexpr PromptSlot kPromptSlots[kPromptCount] = {
 #undef ORV_PROMPT_SLOT
 };
 
-// Reads the labels and creates every prompt, each disabled and hidden, then sets the six priorities.
-void CreatePrompts();
+// Reads the labels and creates every prompt of `prompts`, each disabled and hidden, then sets the six
+// priorities. The handles live from load to unload.
+void CreatePrompts(PromptSet& prompts);
 
 // Registers one prompt answering to `control` with `label`, stores its handle in `slot`.
 void CreatePrompt(Prompt& slot, const char* control, const char* label);
 
 // Disables and hides every prompt but PromptHolsterItem.
-void HideAllPrompts();
-
-// Part of the module load step: every handle back to 0.
-void ResetPromptSet();
+void HideAllPrompts(const PromptSet& prompts);
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,7 @@ constexpr int kMinTests = 50000;
 constexpr std::array<uint32_t, 5> kKeys = {0, 89, 254, 255, 300};
 constexpr int kInRange = 3;
 
+orv::KeyStates keys;
 std::array<std::atomic<uint64_t>, kKeys.size()> releases{};
 std::atomic<int> running{kThreads};
 
@@ -33,7 +35,7 @@ void Drive(int thread) {
         const int32_t isUp = (i / kKeys.size()) % 2;
         // Counted before the event is stored, so a true answer never runs ahead of its count.
         if (isUp) releases[k].fetch_add(1);
-        orv::KeyboardHandler(kKeys[k], 1, 0, 0, i % 3 == 0, !isUp, isUp);
+        orv::RecordKeyEvent(keys, kKeys[k], i % 3 == 0, !isUp, isUp);
     }
     running.fetch_sub(1);
 }
@@ -56,7 +58,8 @@ uint32_t TickMs() { return clockMs.load(std::memory_order_relaxed); }
 } // namespace orv::platform
 
 int main() {
-    orv::ResetKeyStates();
+    std::destroy_at(&keys);
+    std::construct_at(&keys);
     orv::keyTestHookBetweenReadAndClear = YieldBetweenReadAndClear;
     std::array<uint64_t, kKeys.size()> trues{};
 
@@ -65,7 +68,7 @@ int main() {
     for (int i = 0; i < kMinTests || running.load() > 0; ++i) {
         if (i % 8 == 0) clockMs.fetch_add(1, std::memory_order_relaxed);
         const size_t k = static_cast<size_t>(i) % kKeys.size();
-        if (!orv::KeyJustUp(kKeys[k])) continue;
+        if (!orv::KeyJustUp(keys, kKeys[k])) continue;
         ++trues[k];
         Expect(k < kInRange, "out-of-range key answered true", k);
         Expect(trues[k] <= releases[k].load(), "more true answers than releases", k);
@@ -75,9 +78,9 @@ int main() {
     // Quiet again: every key behaves as on one thread.
     orv::keyTestHookBetweenReadAndClear = nullptr;
     for (size_t k = 0; k < kKeys.size(); ++k) {
-        orv::KeyboardHandler(kKeys[k], 1, 0, 0, 0, 1, 1);
-        Expect(orv::KeyJustUp(kKeys[k]) == (k < kInRange), "fresh release answered wrongly", k);
-        Expect(!orv::KeyJustUp(kKeys[k]), "consumed release answered twice", k);
+        orv::RecordKeyEvent(keys, kKeys[k], 0, 1, 1);
+        Expect(orv::KeyJustUp(keys, kKeys[k]) == (k < kInRange), "fresh release answered wrongly", k);
+        Expect(!orv::KeyJustUp(keys, kKeys[k]), "consumed release answered twice", k);
     }
 
     uint64_t totalTrues = 0, totalReleases = 0;

@@ -11,6 +11,8 @@
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "host/keyboard.h"
+#include "plugin/entry.h"
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
@@ -31,7 +33,7 @@ struct BadInput : SimTest {
     const fs::path& dir = scratch.dir;
 
     static bool Shows(Slot slot) {
-        const sim::PromptState* p = sim::FindPrompt(orv::promptSet.*slot);
+        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*slot);
         return p != nullptr && p->visible && p->enabled;
     }
     static void Sit(const char* scenario) { sim::TheModel().scenario = scenario ? sim::Joaat(scenario) : 0; }
@@ -128,15 +130,15 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
         fs::remove_all("lml/Orv/prompts.gxt2");
         Put("Orv.ini", row.place, row.settingsFile);
         Put("lml/Orv/prompts.gxt2", row.place, row.labelFile);
-        orv::settings = {-100, -100, -100};
+        orv::library.settings = {-100, -100, -100};
         sim::LoadPlugin(nullptr);
-        EXPECT_EQ(orv::settings.promptsHotkey, row.settings.promptsHotkey);
-        EXPECT_EQ(orv::settings.cleanerHorses, row.settings.cleanerHorses);
-        EXPECT_EQ(orv::settings.disableCombatMusic, row.settings.disableCombatMusic);
+        EXPECT_EQ(orv::library.settings.promptsHotkey, row.settings.promptsHotkey);
+        EXPECT_EQ(orv::library.settings.cleanerHorses, row.settings.cleanerHorses);
+        EXPECT_EQ(orv::library.settings.disableCombatMusic, row.settings.disableCombatMusic);
         Run(3);
         ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
         for (size_t i = 0; i < orv::kPromptCount; ++i) {
-            const sim::PromptState* p = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[i]);
+            const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
             ASSERT_NE(p, nullptr);
             const size_t label = static_cast<size_t>(orv::kPromptLabelOf[i]);
             EXPECT_EQ(p->label, label < row.labels.size() ? row.labels[label] : "")
@@ -152,7 +154,7 @@ TEST_F(BadInput, BinaryFilesAreReadWithoutHarm) {
     Put("Orv.ini", Place::Bytes, Binary());
     Put("lml/Orv/prompts.gxt2", Place::Bytes, Binary());
     sim::LoadPlugin(nullptr);
-    EXPECT_EQ(orv::settings.promptsHotkey, 89); // no section header survives the bytes
+    EXPECT_EQ(orv::library.settings.promptsHotkey, 89); // no section header survives the bytes
     Run(3);
     ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
     for (const sim::PromptState& p : sim::TheModel().prompts) {
@@ -265,7 +267,7 @@ TEST_F(BadInput, ARestartInTheMiddleOfALaunchLeavesTheScreenLitAndTheMenuClosed)
     Run(3);
     EXPECT_FALSE(sim::TheModel().fadedOut);
     for (const sim::PromptState& p : sim::TheModel().prompts) {
-        if (&p - sim::TheModel().prompts.data() + sim::firstPrompt == orv::promptSet.PromptHolsterItem)
+        if (&p - sim::TheModel().prompts.data() + sim::firstPrompt == orv::library.prompts.PromptHolsterItem)
             continue;
         EXPECT_FALSE(p.visible) << "prompt " << &p - sim::TheModel().prompts.data() + sim::firstPrompt;
     }

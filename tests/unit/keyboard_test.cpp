@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "clock.h"
 #include "host/keyboard.h"
 #include "host/keyboard_test_seam.h"
+#include "plugin/entry.h"
+#include "plugin/library.h"
 
 namespace {
 
@@ -27,13 +31,18 @@ void Deliver(const Event& e) {
 
 bool TestAt(uint32_t key, uint32_t tick) {
     sim::SetTickMs(tick);
-    return orv::KeyJustUp(key);
+    return orv::KeyJustUp(orv::library.keys, key);
+}
+
+void ResetKeys() {
+    std::destroy_at(&orv::library.keys);
+    std::construct_at(&orv::library.keys);
 }
 
 class KeyboardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        orv::ResetKeyStates();
+        ResetKeys();
         orv::keyTestHookBetweenReadAndClear = nullptr;
     }
     void TearDown() override { orv::keyTestHookBetweenReadAndClear = nullptr; }
@@ -82,7 +91,7 @@ TEST_F(KeyboardTest, ReleaseWindowAndConsumption) {
     };
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        orv::ResetKeyStates();
+        ResetKeys();
         for (const Event& e : c.events) Deliver(e);
         for (const Check& check : c.checks) {
             SCOPED_TRACE("test at " + std::to_string(check.tick));
@@ -106,7 +115,7 @@ TEST_F(KeyboardTest, OutOfRangeKeysAreIgnored) {
 
 TEST_F(KeyboardTest, ResetEmptiesTheTable) {
     Deliver({kY, T, 1});
-    orv::ResetKeyStates();
+    ResetKeys();
     EXPECT_FALSE(TestAt(kY, T + 1));
 }
 
@@ -134,7 +143,7 @@ TEST_F(KeyboardTest, NewerEventSurvivesTheClear) {
     };
     for (const RaceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        orv::ResetKeyStates();
+        ResetKeys();
         injected = c.newer;
         hookCalls = 0;
         Deliver({kY, T, 1});

@@ -12,6 +12,7 @@
 #include "cli/label_listing.h"
 #include "config/load_report.h"
 #include "config/settings.h"
+#include "plugin/library.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct GameFolder : ::testing::Test {
     orvtest::ScratchFolder scratch{"orv-report-"};
     const fs::path& dir = scratch.dir;
 
-    void TearDown() override { orv::settings = orv::Settings{}; }
+    void TearDown() override { orv::library.settings = orv::Settings{}; }
     void Put(const std::string& path, const std::string& bytes) {
         if (bytes == kNoFile)
             fs::remove(dir / path);
@@ -39,9 +40,9 @@ struct GameFolder : ::testing::Test {
     }
     // The warnings of the folder, each as "FILE[:LINE]: text" with the folder's path left out.
     std::vector<std::string> Warnings() {
-        orv::LoadSettings();
+        orv::library.settings = orv::ReadSettings();
         report = std::make_unique<orv::LoadReport>();
-        orv::BuildLoadReport(orv::settings, *report);
+        orv::BuildLoadReport(orv::library.settings, *report);
         std::vector<std::string> out;
         for (std::size_t i = 0; i < report->warningCount; ++i) {
             char text[1024];

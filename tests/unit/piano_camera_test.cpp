@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/piano_camera.h"
+#include "plugin/library.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PianoCamera, TheFirstUseAfterLoadEasesInOverFifteenYieldsThenHoldsTheLast
     EXPECT_EQ(eased, d);
     EXPECT_GT(eased, 2.75f);
     EXPECT_LT(eased, 2.8f);
-    EXPECT_EQ(orv::orbitDistance, eased);
+    EXPECT_EQ(orv::library.piano.orbitDistance, eased);
     EXPECT_TRUE(Calls(16, "PianoCameraHint"));
     EXPECT_TRUE(Calls(16, "EntityCoords")); // the rest of the pass
     EXPECT_EQ(OrbitCalls(17), std::vector<float>{eased});
@@ -86,7 +87,7 @@ struct PianoRelease : PianoCamera {
     static inline bool inScenario = false;
     void SetUp() override {
         PianoCamera::SetUp();
-        orv::orbitDistance = 2.7f;
+        orv::library.piano.orbitDistance = 2.7f;
         sim::SetAnswerer(
             [](void*, const sim::Call& call, uint64_t* result) {
                 sim::AnswerFromModel(nullptr, call, result);
@@ -95,7 +96,7 @@ struct PianoRelease : PianoCamera {
             nullptr);
     }
     void TearDown() override {
-        orv::ResetPianoCamera();
+        orv::library.piano = orv::PianoCamera{};
         PianoCamera::TearDown();
     }
 };
@@ -138,7 +139,7 @@ TEST_F(PianoRelease, ANavigationPressClearsTheTasksAndWaitsOnlyAtThePiano) {
         context.player = sim::TheModel().player;
         context.atPiano = c.atPiano;
         context.navPressed = c.navPressed;
-        orv::UpdatePianoCamera(context);
+        orv::UpdatePianoCamera(orv::library.piano, context);
 
         std::vector<std::string> steps;
         for (const std::string& l : Lines(0)) {

@@ -11,6 +11,7 @@
 #include "config/settings.h"
 #include "host/keyboard.h"
 #include "plugin/entry.h"
+#include "plugin/library.h"
 #include "prompt_names.h"
 #include "prompts/prompt_menu.h"
 #include "sim_fixture.h"
@@ -71,7 +72,7 @@ struct Menu : SimTest {
     void SetUp() override {
         SimTest::SetUp();
         orv::LoadModule(); // no settings file here: the hotkey is 89
-        orv::CreatePrompts();
+        orv::CreatePrompts(orv::library.prompts);
         orv::BuildScenarioCatalogue(catalogue);
         context.player = sim::TheModel().player;
         Use({chair});
@@ -102,7 +103,7 @@ struct Menu : SimTest {
         for (std::string name; words >> name;) {
             const size_t row = orvtest::PromptNamed(name);
             ASSERT_LT(row, orv::kPromptCount) << "no prompt named " << name;
-            sim::PromptState* p = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[row]);
+            sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[row]);
             p->enabled = p->visible = true;
         }
     }
@@ -113,7 +114,10 @@ struct Menu : SimTest {
             if (l.find(" wait ") != std::string::npos) out.push_back(l);
         return out;
     }
-    void Update() { orv::UpdatePromptMenu(flags, context, catalogue, budget); }
+    void Update() {
+        orv::UpdatePromptMenu(flags, orv::library.prompts, orv::library.keys, orv::library.settings, context,
+                              catalogue, budget);
+    }
     // The frame's presses and releases end with it; the key clock moves on.
     static void NextFrame() {
         sim::EndModelFrame(sim::frameMs);
@@ -154,7 +158,7 @@ TEST_F(Menu, EachMenuPromptLeadsFromItsMenuToTheNext) {
         Update();
         // The smoking entry is tested among the leaf prompts, later in the frame, on its own.
         size_t smoke = Mark();
-        orv::HandleSmokeMenuEntry();
+        orv::HandleSmokeMenuEntry(orv::library.prompts);
         EXPECT_EQ(CountOf(smoke, "PromptCompleted"), 1);
         EXPECT_EQ(Shown(), c.after);
         EXPECT_EQ(CallFaults(mark), "");
@@ -187,7 +191,7 @@ TEST_F(Menu, EachGateShowsItsRootMenuForItsScenario) {
         Update();
         EXPECT_EQ(Shown(), c.menu) << c.what;
         EXPECT_EQ(CallFaults(mark), "") << c.what;
-        orv::KeyJustUp(hotkey); // a tap no gate took goes stale
+        orv::KeyJustUp(orv::library.keys, hotkey); // a tap no gate took goes stale
         NextFrame();
     }
     EXPECT_TRUE(flags.bedMenuOpen);
@@ -214,14 +218,14 @@ TEST_F(Menu, TheHotkeyOpensOneMenuAndContextXEveryMenuOffKeyboardAndMouse) {
         {"hotkey -1", -1, true, true, false, ""},
     };
     for (const Case& c : cases) {
-        orv::settings.promptsHotkey = c.setting;
+        orv::library.settings.promptsHotkey = c.setting;
         sim::TheModel().keyboardMouse = c.keyboardMouse;
         context.contextXReleased = c.contextX;
         ShowOnly("");
         if (c.tap) TapHotkey(static_cast<uint32_t>(c.setting));
         Update();
         EXPECT_EQ(Shown(), c.shown) << c.what;
-        EXPECT_FALSE(orv::KeyJustUp(hotkey)) << c.what << ": the tap was not consumed";
+        EXPECT_FALSE(orv::KeyJustUp(orv::library.keys, hotkey)) << c.what << ": the tap was not consumed";
         NextFrame();
     }
 }
@@ -365,7 +369,7 @@ TEST_F(Menu, TheBedWaitsOnceAndRefusesWhileLeavingOrOverBudget) {
         EXPECT_EQ(flags.bedMenuOpen, c.opens) << c.what;
         EXPECT_EQ(Shown(), c.opens ? "Close SleepTwoHours SleepFourHours SleepSixHours" : "") << c.what;
         // A refused bed menu leaves the tap in the key table.
-        EXPECT_EQ(orv::KeyJustUp(hotkey), !c.opens) << c.what;
+        EXPECT_EQ(orv::KeyJustUp(orv::library.keys, hotkey), !c.opens) << c.what;
         NextFrame();
 
         Update();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model.h"
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 
 namespace orvtest {
@@ -11,7 +12,7 @@ namespace orvtest {
 // The short name ("Close") of the prompt with `handle`, "?handle" for none of ours.
 inline std::string PromptName(int32_t handle) {
     for (std::size_t i = 0; i < orv::kPromptCount; ++i)
-        if (orv::promptSet.*orv::kPromptSlots[i] == handle) return std::string(orv::ShortPromptName(i));
+        if (orv::library.prompts.*orv::kPromptSlots[i] == handle) return std::string(orv::ShortPromptName(i));
     return "?" + std::to_string(handle);
 }
 
@@ -26,7 +27,7 @@ inline std::size_t PromptNamed(std::string_view name) {
 inline std::string Shown() {
     std::string out;
     for (std::size_t i = 0; i < orv::kPromptCount; ++i) {
-        const sim::PromptState* s = sim::FindPrompt(orv::promptSet.*orv::kPromptSlots[i]);
+        const sim::PromptState* s = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
         if (s && s->enabled && s->visible)
             out += (out.empty() ? "" : " ") + std::string(orv::ShortPromptName(i));
     }

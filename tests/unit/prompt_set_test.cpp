@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
@@ -44,7 +45,7 @@ struct PromptSetTest : SimTest {
 
 TEST_F(PromptSetTest, StartUpCreatesEveryPromptOfTheTableHiddenWithItsControlLabelAndPriority) {
     StartUp();
-    const orv::PromptSet& s = orv::promptSet;
+    const orv::PromptSet& s = orv::library.prompts;
     const std::vector<orv::Prompt> prioritised = {s.PromptBanjo,     s.PromptWhittle,     s.PromptClose,
                                                   s.PromptMusicBack, s.PromptPastimeBack, s.PromptSmokeBack};
     const sim::Model& m = sim::TheModel();
@@ -73,7 +74,7 @@ TEST_F(PromptSetTest, ControlsAreHashedOncePerPromptAndPrioritiesSetInTheirOrder
         if (prioritised.empty() && c.call.hash == Native("HashOf")) ++hashes;
     }
     EXPECT_EQ(hashes, static_cast<int>(orv::kPromptCount));
-    const orv::PromptSet& s = orv::promptSet;
+    const orv::PromptSet& s = orv::library.prompts;
     EXPECT_EQ(prioritised, (std::vector<int32_t>{s.PromptBanjo, s.PromptWhittle, s.PromptClose,
                                                  s.PromptMusicBack, s.PromptPastimeBack, s.PromptSmokeBack}));
 }
@@ -82,7 +83,7 @@ TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
     StartUp();
     for (sim::PromptState& p : sim::TheModel().prompts) p.enabled = p.visible = true;
     size_t first = sim::Calls().size();
-    orv::HideAllPrompts();
+    orv::HideAllPrompts(orv::library.prompts);
     EXPECT_EQ(sim::Calls().size() - first, 2 * (orv::kPromptCount - 1));
     for (size_t i = first; i < sim::Calls().size(); i += 2) { // enable call first, then visibility
         EXPECT_EQ(sim::Calls()[i].call.hash, Native("PromptSetEnabled"));
@@ -90,7 +91,7 @@ TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
         EXPECT_EQ(sim::Calls()[i].call.words[0], sim::Calls()[i + 1].call.words[0]);
     }
     for (const sim::PromptState& p : sim::TheModel().prompts) {
-        bool holster = &p == sim::FindPrompt(orv::promptSet.PromptHolsterItem);
+        bool holster = &p == sim::FindPrompt(orv::library.prompts.PromptHolsterItem);
         EXPECT_EQ(p.enabled && p.visible, holster);
     }
 }

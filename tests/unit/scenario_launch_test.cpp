@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/scenario_launch.h"
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
@@ -45,12 +46,12 @@ struct LeafActions : SimTest {
     static inline std::vector<uint32_t> completed;
 
     static void Complete(orv::PromptSlot slot) {
-        completed.push_back(static_cast<uint32_t>(orv::promptSet.*slot));
+        completed.push_back(static_cast<uint32_t>(orv::library.prompts.*slot));
     }
 
     void SetUp() override {
         SimTest::SetUp();
-        orv::CreatePrompts();
+        orv::CreatePrompts(orv::library.prompts);
         orv::BuildScenarioCatalogue(catalogue);
         completed.clear();
         sim::SetAnswerer(
@@ -138,7 +139,7 @@ TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
                 Complete(row.prompt);
                 size_t mark = sim::Calls().size();
                 size_t text = sim::RecordText().size();
-                orv::RunLeafActions(context, catalogue);
+                orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
 
                 std::vector<std::string> expected;
                 if (!row.scenario) expected.push_back("RandomInt");
@@ -183,7 +184,7 @@ TEST_F(LeafActions, ADrawnVariantIsHashedFromTheCatalogueItself) {
     Complete(&S::PromptConcertina);
     drawn = 2;
     size_t mark = sim::Calls().size();
-    orv::RunLeafActions(context, catalogue);
+    orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
     int hashed = 0;
     for (const sim::CallRecord& c : ActionCalls(mark)) {
         if (c.call.hash != Native("HashOf")) continue;
@@ -199,7 +200,7 @@ TEST_F(LeafActions, AnOutOfRangeDrawStillPicksANameOfTheList) {
         completed.clear();
         Complete(&S::PromptBanjo);
         size_t mark = sim::Calls().size();
-        orv::RunLeafActions(context, catalogue);
+        orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
         const char* name = nullptr;
         for (const sim::CallRecord& c : ActionCalls(mark))
             if (c.call.hash == Native("HashOf")) name = reinterpret_cast<const char*>(c.call.words[0]);
@@ -212,7 +213,7 @@ TEST_F(LeafActions, AnOutOfRangeDrawStillPicksANameOfTheList) {
 
 TEST_F(LeafActions, EveryLeafIsTestedInOrderWithTheSmokingEntryAfterTheRailingDrink) {
     size_t mark = sim::Calls().size();
-    orv::RunLeafActions(context, catalogue);
+    orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
     std::vector<orv::PromptSlot> order;
     for (const Row& row : rows) order.push_back(row.prompt);
     order.insert(order.begin() + 5, &S::PromptSmokeMenu);
@@ -220,17 +221,17 @@ TEST_F(LeafActions, EveryLeafIsTestedInOrderWithTheSmokingEntryAfterTheRailingDr
     for (size_t i = 0; i < order.size(); ++i) {
         const sim::Call& c = sim::Calls()[mark + i].call;
         EXPECT_EQ(c.hash, Native("PromptCompleted")) << i;
-        EXPECT_EQ(c.words[0], static_cast<uint32_t>(orv::promptSet.*order[i])) << i;
+        EXPECT_EQ(c.words[0], static_cast<uint32_t>(orv::library.prompts.*order[i])) << i;
         EXPECT_EQ(c.words[1], 0u) << i;
     }
 
     // A completed smoking entry opens its submenu in the same step.
-    sim::PromptState* smoke = sim::FindPrompt(orv::promptSet.PromptSmokeMenu);
+    sim::PromptState* smoke = sim::FindPrompt(orv::library.prompts.PromptSmokeMenu);
     smoke->enabled = smoke->visible = true;
     sim::TheModel().pressed.push_back(smoke->control);
-    orv::RunLeafActions(context, catalogue);
-    EXPECT_TRUE(sim::FindPrompt(orv::promptSet.PromptSmokeRoll)->visible);
-    EXPECT_TRUE(sim::FindPrompt(orv::promptSet.PromptCigar)->visible);
+    orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
+    EXPECT_TRUE(sim::FindPrompt(orv::library.prompts.PromptSmokeRoll)->visible);
+    EXPECT_TRUE(sim::FindPrompt(orv::library.prompts.PromptCigar)->visible);
 }
 
 TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
@@ -239,7 +240,7 @@ TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
     context.farFromSpots = true;
     drawn = 1;
     size_t text = sim::RecordText().size();
-    orv::RunLeafActions(context, catalogue);
+    orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
     const std::vector<sim::ScenarioPoint>& points = sim::TheModel().points;
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].scenario, sim::Joaat(banjo[1]));
@@ -287,7 +288,7 @@ struct Launch : SimTest {
         Run(1);
         Press("INPUT_INTERACT_OPTION1");
         Run(1);
-        ASSERT_TRUE(sim::FindPrompt(orv::promptSet.PromptBanjo)->visible);
+        ASSERT_TRUE(sim::FindPrompt(orv::library.prompts.PromptBanjo)->visible);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "../profile_cases.h"
 #include "config/profile_reader.h"
 #include "config/settings.h"
+#include "plugin/library.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ TEST_F(SettingsTest, LoadsTheThreeKeysFromOrvIniInTheCurrentDirectory) {
     for (const Case& c : cases) {
         fs::remove(dir / "Orv.ini");
         if (!c.source.empty()) fs::copy_file(c.source, dir / "Orv.ini");
-        orv::settings = {-100, -100, -100}; // every field must be written, defaults included
-        orv::LoadSettings();
-        EXPECT_EQ(orv::settings.promptsHotkey, c.expected.promptsHotkey) << c.name;
-        EXPECT_EQ(orv::settings.cleanerHorses, c.expected.cleanerHorses) << c.name;
-        EXPECT_EQ(orv::settings.disableCombatMusic, c.expected.disableCombatMusic) << c.name;
+        orv::library.settings = {-100, -100, -100}; // every field must be written, defaults included
+        orv::library.settings = orv::ReadSettings();
+        EXPECT_EQ(orv::library.settings.promptsHotkey, c.expected.promptsHotkey) << c.name;
+        EXPECT_EQ(orv::library.settings.cleanerHorses, c.expected.cleanerHorses) << c.name;
+        EXPECT_EQ(orv::library.settings.disableCombatMusic, c.expected.disableCombatMusic) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
@@ -82,7 +83,7 @@ struct Sleep : SimTest {
         sim::DeliverKey(89, true, true);
     }
     static void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
-    static bool BedMenuShown() { return sim::FindPrompt(orv::promptSet.PromptSleepTwoHours)->visible; }
+    static bool BedMenuShown() { return sim::FindPrompt(orv::library.prompts.PromptSleepTwoHours)->visible; }
 
     // Loads the plug-in with the character in bed and waits out the first moments there.
     static void LieDown() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
@@ -53,7 +54,7 @@ int StageOf(const sim::CallRecord& c) {
     };
     const std::string name = NameOf(c);
     if (name == "PromptCompleted") {
-        const orv::PromptSet& p = orv::promptSet;
+        const orv::PromptSet& p = orv::library.prompts;
         const orv::Prompt prompt = static_cast<orv::Prompt>(c.call.words[0]);
         for (orv::Prompt menu : {p.PromptHolsterItem, p.PromptMusicMenu, p.PromptClose, p.PromptPastimeMenu,
                                  p.PromptPastimeBack, p.PromptMusicBack, p.PromptSmokeBack})
@@ -70,7 +71,7 @@ int StageOf(const sim::CallRecord& c) {
 // A running plug-in over a model that can report several scenarios in use at once.
 struct WholeFrame : SimTest {
     static inline std::vector<uint32_t> inUse;
-    orv::Settings saved = orv::settings;
+    orv::Settings saved = orv::library.settings;
 
     void SetUp() override {
         SimTest::SetUp();
@@ -91,7 +92,7 @@ struct WholeFrame : SimTest {
         sim::LoadPlugin(nullptr);
     }
     void TearDown() override {
-        orv::settings = saved;
+        orv::library.settings = saved;
         SimTest::TearDown();
     }
     static void Use(std::initializer_list<const char*> scenarios) {
@@ -99,8 +100,8 @@ struct WholeFrame : SimTest {
         for (const char* s : scenarios) inUse.push_back(sim::Joaat(s));
     }
     static void BothOptions(int32_t on) {
-        orv::settings.cleanerHorses = on;
-        orv::settings.disableCombatMusic = on;
+        orv::library.settings.cleanerHorses = on;
+        orv::library.settings.disableCombatMusic = on;
     }
     static std::vector<std::string> Waits(int frame) {
         std::vector<std::string> out;

@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
+#include "plugin/library.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ using orvtest::Native;
 using orvtest::SimTest;
 
 struct WorldOption : SimTest {
-    orv::Settings saved = orv::settings;
+    orv::Settings saved = orv::library.settings;
     orv::FrameContext context{};
     void SetUp() override {
         SimTest::SetUp();
@@ -23,7 +24,7 @@ struct WorldOption : SimTest {
         ASSERT_NE(sim::TheModel().playerId, sim::TheModel().player); // the two must not be confused
     }
     void TearDown() override {
-        orv::settings = saved;
+        orv::library.settings = saved;
         SimTest::TearDown();
     }
     // Each call as its name and its argument words.
@@ -61,8 +62,8 @@ TEST_F(WorldOption, CombatMusicIsOffWhileEitherCombatQuestionSaysSoAndUntouchedW
         sim::Model& m = sim::TheModel();
         m.combatSignal = c.signal;
         m.inCombat = c.inCombat;
-        orv::settings.disableCombatMusic = c.setting;
-        for (int frame = 0; frame < 2; ++frame) orv::SuppressCombatMusic(context);
+        orv::library.settings.disableCombatMusic = c.setting;
+        for (int frame = 0; frame < 2; ++frame) orv::SuppressCombatMusic(orv::library.settings, context);
         EXPECT_EQ(m.musicDisabled, c.flag) << c.what;
         if (c.flag < 0) {
             EXPECT_TRUE(sim::Calls().empty()) << c.what;
@@ -133,8 +134,8 @@ TEST_F(WorldOption, EachHorseAboveTheCapIsSetToItOnItsOwn) {
         m.mount = c.mount;
         sim::SetAttribute(saddle, c.saddlePoints);
         if (c.mount != saddle) sim::SetAttribute(c.mount, c.mountPoints);
-        orv::settings.cleanerHorses = c.setting;
-        orv::CleanHorses(context);
+        orv::library.settings.cleanerHorses = c.setting;
+        orv::CleanHorses(orv::library.settings, context);
         EXPECT_EQ(sim::AttributeOf(saddle), c.saddleAfter) << c.what;
         EXPECT_EQ(sim::AttributeOf(c.mount), c.mount == saddle ? c.saddleAfter : c.mountAfter) << c.what;
         std::vector<std::string> expected;
