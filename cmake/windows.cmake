@@ -20,9 +20,10 @@ add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
 target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
 target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
-# ld 2.40 crashes when the stack probe is first asked for by the code the whole-program step makes;
-# naming it before that step avoids it.
-target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -Os -nostdlib -Wl,--entry=DllMainCRTStartup
+# The entry point is the one symbol the world sees (-fwhole-program): without it the optimiser keeps
+# every function, as a DLL might export it. ld 2.40 crashes when the stack probe is first asked for by
+# the code the whole-program step makes; naming it before that step avoids it.
+target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostdlib -Wl,--entry=DllMainCRTStartup
                     -Wl,-u,___chkstk_ms -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 

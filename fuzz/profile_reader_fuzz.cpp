@@ -1,5 +1,6 @@
 // Arbitrary bytes as the settings file: the reader must not crash, and without any '=' byte no key
-// can have a value, so every answer is the fallback.
+// can have a value, so every answer is the fallback, and every text read empty. A text read stays
+// inside its buffer and is as long as it says.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const char* section : {"SETTINGS", "", "s"}) {
             int32_t v = orv::ReadProfileInt(section, key, -7, path);
             if (!anyEquals && v != -7) __builtin_trap();
+            for (std::size_t capacity :
+                 {std::size_t{1}, std::size_t{2}, std::size_t{16}, orv::kProfileTextMax}) {
+                char text[orv::kProfileTextMax + 1];
+                text[capacity] = '\x7F'; // a guard just past the buffer
+                const std::size_t n = orv::ReadProfileText(section, key, text, capacity, path);
+                if (n >= capacity || text[n] != '\0' || text[capacity] != '\x7F') __builtin_trap();
+                if (!anyEquals && n != 0) __builtin_trap();
+                if (std::strlen(text) > n) __builtin_trap();
+            }
         }
     }
     return 0;

@@ -39,6 +39,12 @@ int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallb
     return ReadProfileInt(section, key, fallback, Local(path).c_str());
 }
 
+std::size_t platform::ProfileText(const char* section, const char* key, char* out, std::size_t size,
+                                  const char* path) {
+    sim::HostScope host;
+    return ReadProfileText(section, key, out, size, Local(path).c_str());
+}
+
 bool platform::FullPath(const char* path, char* out, std::size_t size) {
     sim::HostScope host;
     char cwd[4096];

@@ -1,5 +1,6 @@
 #include "config/load_report.h"
 
+#include "config/settings.h"
 #include "host/platform.h"
 
 #ifndef ORV_VERSION
@@ -10,7 +11,7 @@ namespace orv {
 
 namespace {
 
-constexpr const char* kSettingsFile = ".\\Orv.ini";
+constexpr std::size_t kProfileTextBytes = 64;
 
 struct NamedKey {
     int32_t code;
@@ -65,13 +66,89 @@ TextOut Warn(LoadReport& report, ReportFile file, uint16_t line = 0) {
     return TextOut{w.text, sizeof w.text};
 }
 
+// The value's text as the profile API's string read gives it: what a warning quotes.
+struct ValueText {
+    char bytes[kProfileTextBytes];
+    std::string_view text;
+};
+
+void ReadValueText(const char* key, ValueText& out) {
+    const std::size_t n =
+        platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes, kSettingsFile);
+    out.text = std::string_view(out.bytes, n);
+}
+
+// "KEY=TEXT " at the head of a warning about a value's text.
+TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add("=");
+    t.Add(text);
+    t.Add(" ");
+    return t;
+}
+
+// A number followed by text the integer read ignores.
+void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_view text, int32_t value) {
+    const std::size_t end = IntegerEnd(text);
+    if (end == 0 || end == text.size()) return;
+    TextOut t = WarnValue(report, key, text);
+    t.Add("reads as ");
+    t.AddInt(value);
+    t.Add("; the text after the number is ignored");
+}
+
 void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
+    ValueText v;
+    ReadValueText(key, v);
+    if (OptionWord(v.text) >= 0) return;
+    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
+        WarnValue(report, key, v.text)
+            .Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
+        return;
+    }
+    AddTrailingTextWarning(report, key, v.text, value);
     if (value == 0 || value == 1) return;
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
     t.Add(" is ");
     t.AddInt(value);
     t.Add(", not 0 or 1; it counts as on");
+}
+
+void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
+    ValueText v;
+    ReadValueText("PROMPTS_HOTKEY", v);
+    const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
+    if (!named) AddTrailingTextWarning(report, "PROMPTS_HOTKEY", v.text, hotkey);
+    if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
+        TextOut t = WarnValue(report, "PROMPTS_HOTKEY", v.text);
+        t.Add("is the key code ");
+        t.Add(v.text);
+        t.Add(", not the ");
+        t.Add(v.text);
+        t.Add(" key, which is ");
+        t.AddInt(v.text[0]);
+    }
+    if (!KeyCanMatch(hotkey)) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("PROMPTS_HOTKEY is ");
+        t.AddInt(hotkey);
+        t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
+    }
+    if (hotkey != 0) return;
+    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
+        WarnValue(report, "PROMPTS_HOTKEY", v.text)
+            .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
+                 "it "
+                 "reads as 0, which no key sends: the keyboard never opens a menu");
+        return;
+    }
+    // Windows has no key of code 0.
+    Warn(report, ReportFile::Settings)
+        .Add("PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); "
+             "the "
+             "keyboard never opens a menu");
 }
 
 } // namespace
@@ -120,19 +197,7 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report) {
         t.Add(", DISABLE_COMBAT_MUSIC=");
         t.AddInt(defaults.disableCombatMusic);
     }
-    if (!KeyCanMatch(loaded.promptsHotkey)) {
-        TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("PROMPTS_HOTKEY is ");
-        t.AddInt(loaded.promptsHotkey);
-        t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
-    }
-    if (loaded.promptsHotkey == 0) {
-        // Windows has no key of code 0; a text such as "Y" reads as 0 too.
-        Warn(report, ReportFile::Settings)
-            .Add("PROMPTS_HOTKEY is 0, which no key sends (a value that is not a number reads as 0; give the "
-                 "key's "
-                 "code, 89 for Y); the keyboard never opens a menu");
-    }
+    AddHotkeyWarnings(report, loaded.promptsHotkey);
     AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
     AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
 

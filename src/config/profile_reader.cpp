@@ -13,6 +13,9 @@
 // - The value is cut to 29 characters (28 inside quotes), then read like RtlUnicodeStringToInteger:
 //   characters 0x01..0x20 skipped, one sign, a prefix 0x, 0o or 0b (lower case only), digits up to
 //   the first that is not one, wrapping modulo 2^32. No digits give 0.
+// - The string read copies the value as it stands after the trimming, cut to the buffer, and drops
+//   the quotes around a quoted value the way Wine does it (the closing one only if it fits, and with
+//   it, when the buffer is exactly one short, the last character inside).
 // - A UTF-8 byte order mark is skipped; a UTF-16 one (LE or BE) makes the file UTF-16. Beyond ASCII,
 //   names compare code unit to query byte.
 #include "config/profile_reader.h"
@@ -71,10 +74,10 @@ struct NameMatch {
     bool Matches() const { return !bad && size == query.size; }
 };
 
-// Keeps what the integer read needs of a value: its head, its length and its last character,
-// blanks at its end not counted unless a NUL ends it first.
+// Keeps what the two reads need of a value: its head, its length and its last character, blanks at
+// its end not counted unless a NUL ends it first.
 struct ValueScan {
-    Unit head[kValueMax] = {};
+    Unit head[kProfileTextMax] = {};
     std::size_t size = 0, sizeToLast = 0;
     Unit last = 0, lastSolid = 0;
     bool started = false, ended = false;
@@ -86,7 +89,7 @@ struct ValueScan {
             ended = true;
             return;
         }
-        if (size < kValueMax) head[size] = c;
+        if (size < kProfileTextMax) head[size] = c;
         ++size;
         last = c;
         if (!IsBlank(c)) {
@@ -124,6 +127,27 @@ struct ValueScan {
             value = value * base + digit;
         }
         return static_cast<int32_t>(negative ? 0u - value : value);
+    }
+
+    std::size_t Text(char* out, std::size_t capacity, bool bytes) const {
+        const std::size_t n = ended ? size : sizeToLast;
+        const Unit end = ended ? last : lastSolid;
+        std::size_t from = 0, count = n;
+        bool quoted = false;
+        if (n >= 2 && (head[0] == '"' || head[0] == '\'') && end == head[0]) {
+            quoted = true;
+            from = 1;
+            count = n - 1;
+        }
+        const bool strip = quoted && capacity >= count;
+        if (count > capacity - 1) count = capacity - 1;
+        if (strip && count > 0) --count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Unit c = head[from + i];
+            out[i] = static_cast<char>(bytes || c < 0x80 ? c : '?');
+        }
+        out[count] = '\0';
+        return count;
     }
 };
 
@@ -200,18 +224,22 @@ struct Source {
 
 } // namespace
 
-int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
-    if (section == nullptr || key == nullptr || path == nullptr) return fallback;
+namespace {
+
+// The value of `key` in `section`, as the profile API finds it; false when there is none (no file, no
+// section, no key, or a key without '=').
+bool FindValue(const char* section, const char* key, const char* path, ValueScan& value, bool& bytes) {
+    if (section == nullptr || key == nullptr || path == nullptr) return false;
     Source source;
     source.file = std::fopen(path, "rb");
-    if (source.file == nullptr) return fallback;
+    if (source.file == nullptr) return false;
     std::setvbuf(source.file, nullptr, _IONBF, 0); // our chunk is the only buffer
     source.SkipMark();
 
     const Query sectionQuery = Trimmed(section), keyQuery = Trimmed(key);
     bool inSection = sectionQuery.size == 0; // the lines before any header
     bool entered = inSection;
-    int32_t result = fallback;
+    bool found = false;
     Line line{{keyQuery}, {sectionQuery}};
     bool more = true;
     while (more) {
@@ -225,13 +253,36 @@ int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, c
             if (entered) break; // the section ends, and later ones of its name are not read
             inSection = entered = line.sectionMatches;
         } else if (line.started && inSection && line.key.Matches()) {
-            if (line.hasValue) result = line.value.Value(fallback);
+            found = line.hasValue;
+            if (found) value = line.value;
             break;
         }
         line = Line{{keyQuery}, {sectionQuery}};
     }
+    bytes = source.utf16 == 0;
     std::fclose(source.file);
-    return result;
+    return found;
+}
+
+} // namespace
+
+int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+    ValueScan value;
+    bool bytes = true;
+    return FindValue(section, key, path, value, bytes) ? value.Value(fallback) : fallback;
+}
+
+std::size_t ReadProfileText(const char* section, const char* key, char* out, std::size_t size,
+                            const char* path) {
+    if (size == 0) return 0;
+    if (size > kProfileTextMax) size = kProfileTextMax;
+    ValueScan value;
+    bool bytes = true;
+    if (!FindValue(section, key, path, value, bytes)) {
+        out[0] = '\0';
+        return 0;
+    }
+    return value.Text(out, size, bytes);
 }
 
 } // namespace orv

@@ -1,6 +1,8 @@
-// The three integer settings, read once from the settings file while the library loads.
+// The three integer settings, read from the settings file while the library loads.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace orv {
 
@@ -10,7 +12,26 @@ struct Settings {
     int32_t disableCombatMusic = 0; // non-zero: open-world music off during combat
 };
 
+inline constexpr const char* kSettingsFile = ".\\Orv.ini";
+inline constexpr const char* kSettingsSection = "SETTINGS";
+
 // Reads the three keys of section SETTINGS of .\Orv.ini (current directory), each or its default.
+// Each value is the profile API's integer read; only where that gives 0 is its text read too: the
+// hotkey's as a key name (G, F5, NUMPAD1, SPACE...), an option's as a word (on/off, yes/no, true/false).
 Settings ReadSettings();
+
+// The virtual-key code a key name of the settings file means (letter case and surrounding spaces
+// ignored), or 0 when the text names no key.
+int32_t KeyCodeOfName(std::string_view text);
+
+// The name the settings file accepts for `code`, or null when it has none.
+const char* KeyNameOfCode(int32_t code);
+
+// 1 for on, yes, true; 0 for off, no, false (any letter case, spaces around ignored); -1 otherwise.
+int32_t OptionWord(std::string_view text);
+
+// Where the profile API's integer read of `text` stops, what follows being text it ignored; 0 when
+// the text holds no number at all.
+std::size_t IntegerEnd(std::string_view text);
 
 } // namespace orv

@@ -12,6 +12,10 @@ uint32_t TickMs();
 // exactly as GetPrivateProfileIntA gives it.
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path);
 
+// The text of `key` in `section` of the profile file `path` ("" when there is none), NUL-terminated
+// in `out` and cut to it, exactly as GetPrivateProfileStringA gives it; returns its length.
+std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path);
+
 // `path` made absolute against the current directory, NUL-terminated in `out`; false when it does
 // not fit (GetFullPathNameA on Windows).
 bool FullPath(const char* path, char* out, std::size_t size);

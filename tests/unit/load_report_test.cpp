@@ -88,12 +88,7 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
           "opens a "
           "menu"}},
         {"hotkey 254 still matches a key", "[SETTINGS]\nPROMPTS_HOTKEY=254\n", Labels(20), {}},
-        {"a hotkey given as a letter reads as 0",
-         "[SETTINGS]\nPROMPTS_HOTKEY=Y\n",
-         Labels(20),
-         {"Orv.ini: PROMPTS_HOTKEY is 0, which no key sends (a value that is not a number reads as 0; give "
-          "the "
-          "key's code, 89 for Y); the keyboard never opens a menu"}},
+        {"a hotkey given by its key's name", "[SETTINGS]\nPROMPTS_HOTKEY=Y\n", Labels(20), {}},
         {"options outside 0 and 1",
          "[settings]\nCLEANER_HORSES=2\ndisable_combat_music=-1\n",
          Labels(20),

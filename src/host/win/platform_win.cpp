@@ -10,6 +10,11 @@ int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallb
     return static_cast<int32_t>(GetPrivateProfileIntA(section, key, fallback, path));
 }
 
+std::size_t platform::ProfileText(const char* section, const char* key, char* out, std::size_t size,
+                                  const char* path) {
+    return GetPrivateProfileStringA(section, key, "", out, static_cast<DWORD>(size), path);
+}
+
 bool platform::FullPath(const char* path, char* out, std::size_t size) {
     const DWORD got = GetFullPathNameA(path, static_cast<DWORD>(size), out, nullptr);
     return got > 0 && got < size;

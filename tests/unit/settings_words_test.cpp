@@ -1,0 +1,128 @@
+// Orv.ini as players write it: a hotkey by its key's name, options as words, and what the load report
+// says about a value the plug-in reads other than its writer may have meant.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/load_report.h"
+#include "config/settings.h"
+#include "sim_fixture.h"
+
+namespace {
+
+struct Read {
+    orv::Settings settings;
+    std::vector<std::string> warnings; // "Orv.ini: ..." with the folder left out
+};
+
+Read ReadFolder(const std::string& ini) {
+    orvtest::ScratchFolder scratch{"orv-words-"};
+    std::ofstream(scratch.dir / "Orv.ini", std::ios::binary) << "[SETTINGS]\r\n" << ini << "\r\n";
+    Read r;
+    r.settings = orv::ReadSettings();
+    auto report = std::make_unique<orv::LoadReport>();
+    orv::BuildLoadReport(r.settings, *report);
+    for (std::size_t i = 0; i < report->warningCount; ++i) {
+        if (report->warnings[i].file != orv::ReportFile::Settings) continue;
+        char text[1024];
+        orv::TextOut t{text, sizeof text};
+        orv::FormatWarning(*report, report->warnings[i], t);
+        std::string s = text;
+        s.erase(0, s.rfind('/') + 1);
+        r.warnings.push_back(s);
+    }
+    return r;
+}
+
+TEST(SettingsWords, TheHotkeyByNameOrByCode) {
+    struct Case {
+        const char* line;
+        int32_t hotkey;
+        std::vector<std::string> warnings;
+    };
+    const std::string noKey = "it reads as 0, which no key sends: the keyboard never opens a menu";
+    const std::string neither =
+        "is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no "
+        "key code; " +
+        noKey;
+    const std::vector<Case> cases = {
+        {"PROMPTS_HOTKEY=89", 89, {}},
+        {"PROMPTS_HOTKEY=0x59", 89, {}},
+        {"PROMPTS_HOTKEY=G", 71, {}},
+        {"PROMPTS_HOTKEY= g ", 71, {}},
+        {"PROMPTS_HOTKEY=\"G\"", 71, {}},
+        {"PROMPTS_HOTKEY=F5", 116, {}},
+        {"PROMPTS_HOTKEY=f24", 135, {}},
+        {"PROMPTS_HOTKEY=NumPad0", 0x60, {}},
+        {"PROMPTS_HOTKEY=NUMPAD9", 0x69, {}},
+        {"PROMPTS_HOTKEY=Space", 0x20, {}},
+        {"PROMPTS_HOTKEY=PageDown", 0x22, {}},
+        {"PROMPTS_HOTKEY=backspace", 0x08, {}},
+        {"PROMPTS_HOTKEY=F25", 0, {"Orv.ini: PROMPTS_HOTKEY=F25 " + neither}},
+        {"PROMPTS_HOTKEY=F05", 0, {"Orv.ini: PROMPTS_HOTKEY=F05 " + neither}},
+        {"PROMPTS_HOTKEY=G5", 0, {"Orv.ini: PROMPTS_HOTKEY=G5 " + neither}},
+        {"PROMPTS_HOTKEY=Shift", 0, {"Orv.ini: PROMPTS_HOTKEY=Shift " + neither}},
+        {"PROMPTS_HOTKEY=5", 5, {"Orv.ini: PROMPTS_HOTKEY=5 is the key code 5, not the 5 key, which is 53"}},
+        {"PROMPTS_HOTKEY=7l",
+         7,
+         {"Orv.ini: PROMPTS_HOTKEY=7l reads as 7; the text after the number is ignored"}},
+        {"PROMPTS_HOTKEY=0",
+         0,
+         {"Orv.ini: PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 "
+          "for "
+          "Y); the keyboard never opens a menu"}},
+    };
+    for (const Case& c : cases) {
+        const Read r = ReadFolder(c.line);
+        EXPECT_EQ(r.settings.promptsHotkey, c.hotkey) << c.line;
+        EXPECT_EQ(r.warnings, c.warnings) << c.line;
+    }
+}
+
+TEST(SettingsWords, OptionsAsWordsOrNumbers) {
+    struct Case {
+        const char* value;
+        int32_t on;
+        const char* warning; // after "Orv.ini: CLEANER_HORSES", or null
+    };
+    const std::vector<Case> cases = {
+        {"1", 1, nullptr},
+        {"0", 0, nullptr},
+        {"yes", 1, nullptr},
+        {"ON", 1, nullptr},
+        {"True", 1, nullptr},
+        {"no", 0, nullptr},
+        {"Off", 0, nullptr},
+        {"false", 0, nullptr},
+        {"maybe", 0, "=maybe is not on or off, yes or no, true or false, 1 or 0; it counts as off"},
+        {"1x", 1, "=1x reads as 1; the text after the number is ignored"},
+        {"2", 2, " is 2, not 0 or 1; it counts as on"},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"CLEANER_HORSES", "DISABLE_COMBAT_MUSIC"}) {
+            const Read r = ReadFolder(std::string(key) + "=" + c.value);
+            const orv::Settings& s = r.settings;
+            EXPECT_EQ(std::string(key) == "CLEANER_HORSES" ? s.cleanerHorses : s.disableCombatMusic, c.on)
+                << key << "=" << c.value;
+            std::vector<std::string> expected;
+            if (c.warning) expected.push_back("Orv.ini: " + std::string(key) + c.warning);
+            EXPECT_EQ(r.warnings, expected) << key << "=" << c.value;
+        }
+    }
+}
+
+TEST(SettingsWords, EveryKeyNameReadsBackAsItsCode) {
+    for (int32_t code = 0; code < 255; ++code) {
+        const char* name = orv::KeyNameOfCode(code);
+        if (name != nullptr) {
+            EXPECT_EQ(orv::KeyCodeOfName(name), code) << name;
+        }
+    }
+    EXPECT_EQ(orv::KeyCodeOfName(""), 0);
+    EXPECT_EQ(orv::KeyCodeOfName("1"), 0) << "a digit stays a number";
+}
+
+} // namespace
