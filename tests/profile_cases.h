@@ -15,6 +15,24 @@ struct ProfileCase {
     int32_t fallback = 0;
 };
 
+// One answer line as the Windows probe prints it: `<name> <value> "<text>"`, a byte of the text outside
+// printable ASCII, a quote and a backslash written \xNN.
+inline std::string ProfileAnswer(const std::string& name, int32_t value, const char* text) {
+    std::string line = name + " " + std::to_string(value) + " \"";
+    for (const char* p = text; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            line += static_cast<char>(c);
+        } else {
+            const char* hex = "0123456789ABCDEF";
+            line += "\\x";
+            line += hex[c >> 4];
+            line += hex[c & 15];
+        }
+    }
+    return line + "\"";
+}
+
 // The cases of `path`, or an empty list and a message in `error`.
 inline std::vector<ProfileCase> ReadProfileCases(const std::string& path, std::string& error) {
     std::vector<ProfileCase> cases;

@@ -1,5 +1,6 @@
-// The Linux twin of sim/win/profile-probe: prints what ReadProfileInt answers for each case of a case
-// table, one "<name> <value>" line each, fixtures taken relative to the current directory.
+// The Linux twin of the Windows profile probe: prints what ReadProfileInt and ReadProfileText answer for
+// each case of a case table, one line each as the probe prints it, fixtures taken relative to the
+// current directory.
 #include <cstdio>
 #include <string>
 
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     for (const auto& c : cases) {
         const std::string path = "./" + c.fixture;
         const int32_t value = orv::ReadProfileInt(c.section.c_str(), c.key.c_str(), c.fallback, path.c_str());
-        std::printf("%s %d\n", c.name.c_str(), static_cast<int>(value));
+        char text[64];
+        orv::ReadProfileText(c.section.c_str(), c.key.c_str(), text, sizeof text, path.c_str());
+        std::printf("%s\n", orv::test::ProfileAnswer(c.name, value, text).c_str());
     }
     return 0;
 }

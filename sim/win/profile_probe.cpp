@@ -1,4 +1,6 @@
-// Prints what GetPrivateProfileIntA answers for each case of a case table, one "<name> <value>" line each.
+// Prints what GetPrivateProfileIntA and GetPrivateProfileStringA (64-byte buffer, "" as the default)
+// answer for each case of a case table, one `<name> <value> "<text>"` line each; a byte of the text
+// outside printable ASCII, a quote and a backslash are written \xNN.
 // Table lines: name|fixture|section|key|fallback; '#' starts a comment line. Fixture paths are relative
 // to the current directory and written with '/', as the Linux twin of this program reads them.
 #include <windows.h>
@@ -59,7 +61,17 @@ int main(int argc, char** argv) {
         }
         const UINT value =
             GetPrivateProfileIntA(f[2], f[3], static_cast<INT>(std::strtol(f[4], nullptr, 10)), path);
-        std::printf("%s %d\n", f[0], static_cast<int>(value));
+        char text[64];
+        GetPrivateProfileStringA(f[2], f[3], "", text, sizeof text, path);
+        std::printf("%s %d \"", f[0], static_cast<int>(value));
+        for (const char* p = text; *p != '\0'; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
+                std::putchar(c);
+            else
+                std::printf("\\x%02X", c);
+        }
+        std::printf("\"\n");
     }
     std::fclose(table);
     return 0;

@@ -70,23 +70,24 @@ TEST_F(SettingsTest, LoadsTheThreeKeysFromOrvIniInTheCurrentDirectory) {
     }
 }
 
-// cases.txt is also run through the real GetPrivateProfileIntA under Wine by the differential test;
-// wine.expected is what Wine answered, so this holds without Wine too.
+// cases.txt is also run through the real GetPrivateProfileIntA and GetPrivateProfileStringA under Wine
+// by the differential test; wine.expected is what Wine answered, so this holds without Wine too.
 TEST(ProfileReaderTest, AnswersAsWineDoesForEveryRecordedCase) {
     std::string error;
     const auto cases = orv::test::ReadProfileCases(kData + "cases.txt", error);
     ASSERT_EQ(error, "");
-    std::map<std::string, int32_t> wine;
+    std::map<std::string, std::string> wine;
     std::ifstream answers(kData + "wine.expected", std::ios::binary);
-    std::string name;
-    for (int32_t value = 0; answers >> name >> value;) wine[name] = value;
+    for (std::string line; std::getline(answers, line);) wine[line.substr(0, line.find(' '))] = line;
     ASSERT_EQ(wine.size(), cases.size()) << "wine.expected is out of step with cases.txt";
 
     for (const auto& c : cases) {
         ASSERT_EQ(wine.count(c.name), 1u) << c.name << " has no recorded answer";
         const std::string path = kData + c.fixture;
-        EXPECT_EQ(orv::ReadProfileInt(c.section.c_str(), c.key.c_str(), c.fallback, path.c_str()),
-                  wine[c.name])
+        const int32_t value = orv::ReadProfileInt(c.section.c_str(), c.key.c_str(), c.fallback, path.c_str());
+        char text[64];
+        orv::ReadProfileText(c.section.c_str(), c.key.c_str(), text, sizeof text, path.c_str());
+        EXPECT_EQ(orv::test::ProfileAnswer(c.name, value, text), wine[c.name])
             << c.name << ": [" << c.section << "] " << c.key << " in " << c.fixture;
     }
 }
