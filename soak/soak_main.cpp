@@ -13,11 +13,11 @@
 
 #include "config/settings.h"
 #include "context/sleep_budget_test_seam.h"
-#include "host.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
 #include "host/keyboard.h"
 #include "host/native_table.h"
-#include "model.h"
-#include "plugin.h"
+#include "model/model.h"
 #include "prompts/prompt_set.h"
 
 namespace {

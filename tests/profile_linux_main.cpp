@@ -1,5 +1,5 @@
-// The Linux twin of sim/win/profile-probe: prints what ReadProfileInt answers for each case of a case
-// table, one "<name> <value>" line each, fixtures taken relative to the current directory.
+// The Linux twin of tests/win/profile_probe.cpp: prints what ReadProfileInt answers for each case of
+// a case table, one "<name> <value>" line each, fixtures taken relative to the current directory.
 #include <cstdio>
 #include <string>
 

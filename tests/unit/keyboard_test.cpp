@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
+#include "driver/clock.h"
 #include "host/keyboard.h"
 #include "host/keyboard_test_seam.h"
 

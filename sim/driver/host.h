@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model.h"
+#include "model/model.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
 // The record as stable text: one event a line, the frame first, the native's hash and name, each word
 // decoded by its kind. Addresses never appear: texts show their bytes, game texts and out variables
 // show numbered tokens, so a Linux run and a Wine run of one session compare byte for byte.
-#include "recorder.h"
+#include "record/recorder.h"
 
 #include <bit>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model.h"
+#include "model/model.h"
 
 namespace sim {
 

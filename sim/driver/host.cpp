@@ -1,11 +1,11 @@
-#include "host.h"
+#include "driver/host.h"
 
 #include <cstring>
 
-#include "alloc_count.h"
-#include "clock.h"
-#include "coroutine.h"
-#include "recorder.h"
+#include "driver/alloc_count.h"
+#include "driver/clock.h"
+#include "driver/coroutine.h"
+#include "record/recorder.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "sessions/session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +8,10 @@
 #include <random>
 #include <sstream>
 
-#include "clock.h"
-#include "host.h"
-#include "model.h"
-#include "plugin.h"
+#include "driver/clock.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
+#include "model/model.h"
 
 namespace sim {
 
