@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/model.h"
+#include "model/call.h"
 
 namespace sim {
 

@@ -1,10 +1,10 @@
-#include "driver/host.h"
-
+// The substitute host's side of the eight host operations, handed out as one door: registration,
+// the script's waits (which end its frame) and native calls, each answered and recorded.
 #include <cstring>
 
 #include "driver/alloc_count.h"
-#include "driver/clock.h"
 #include "driver/coroutine.h"
+#include "driver/host_state.h"
 #include "record/recorder.h"
 
 namespace sim {
@@ -13,34 +13,6 @@ namespace {
 
 using orv::host::KeyboardHandlerFn;
 using orv::host::ScriptEntry;
-
-struct HostState {
-    void* module = nullptr;
-    ScriptEntry script = nullptr;
-    KeyboardHandlerFn keyboard = nullptr;
-    bool needStart = false;
-    int frame = 0;
-    int resumeFrame = 0; // the script sleeps until this frame
-    Call pending;
-    alignas(8) uint64_t result[4] = {};
-    AnswerFn answer = AnswerFromModel;
-    void* answerSelf = nullptr;
-    WaitFn waitObserver = nullptr;
-    void* waitObserverSelf = nullptr;
-    uint64_t callsSinceWait = 0;
-    std::vector<CallRecord> calls;
-    bool recordCalls = true;
-    uint64_t frameAllocations = 0;
-    int modules = 0;
-};
-
-HostState host;
-
-void RunScript() {
-    SetInPlugin(true);
-    CoResume();
-    SetInPlugin(false);
-}
 
 void HostScriptRegister(void* module, ScriptEntry entry) {
     HostScope scope;
@@ -138,57 +110,9 @@ void SetWaitObserver(WaitFn observe, void* self) {
 
 uint64_t CallsSinceWait() { return host.callsSinceWait; }
 
-void ResetHost() {
-    CoDrop();
-    host = HostState{};
-    ResetModel();
-    RecorderReset();
-    SetTickMs(1000000);
-}
-
-void StepFrame() {
-    ++host.frame;
-    uint64_t before = PluginAllocations();
-    if (host.script) {
-        if (host.needStart) {
-            host.needStart = false;
-            CoStart(host.script);
-            host.callsSinceWait = 0;
-            host.resumeFrame = host.frame;
-        }
-        if (CoAlive() && host.frame >= host.resumeFrame) RunScript();
-    }
-    host.frameAllocations = PluginAllocations() - before;
-    EndModelFrame(frameMs);
-    AdvanceMs(frameMs);
-}
-
-void RestartScript() {
-    CoDrop();
-    if (host.script) host.needStart = true;
-    RecordLine(host.frame, "restart");
-}
-
-void DeliverKey(uint32_t key, bool up, bool wasDown) {
-    RecordLine(host.frame + 1, "key " + std::to_string(key) + (up ? " up" : " down"));
-    if (!host.keyboard) return;
-    SetInPlugin(true);
-    host.keyboard(key, 1, 0, 0, 0, wasDown ? 1 : 0, up ? 1 : 0);
-    SetInPlugin(false);
-}
-
-void Note(const std::string& line) { RecordLine(host.frame + 1, line); }
-
-int Frame() { return host.frame; }
-bool ScriptRegistered() { return host.script != nullptr; }
-bool KeyboardRegistered() { return host.keyboard != nullptr; }
-ScriptEntry RegisteredScript() { return host.script; }
-KeyboardHandlerFn RegisteredKeyboard() { return host.keyboard; }
 const std::vector<CallRecord>& Calls() { return host.calls; }
 const std::string& RecordText() { return RecorderText(); }
 const char* NameOfHash(uint32_t hash) { return sim::NameOfHashAsked(hash); }
 void SetRecordCalls(bool on) { host.recordCalls = on; }
-uint64_t FrameAllocations() { return host.frameAllocations; }
-uint64_t AllocationsSoFar() { return PluginAllocations(); }
 
 } // namespace sim
