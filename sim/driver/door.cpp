@@ -13,6 +13,7 @@ namespace {
 
 using orv::host::KeyboardHandlerFn;
 using orv::host::ScriptEntry;
+using record::What;
 
 void HostScriptRegister(void* module, ScriptEntry entry) {
     HostScope scope;
@@ -20,13 +21,16 @@ void HostScriptRegister(void* module, ScriptEntry entry) {
     host.module = module;
     host.script = entry;
     host.needStart = true;
-    RecordLine(host.frame, "scriptRegister m" + std::to_string(host.modules));
+    record::Write(
+        {.frame = host.frame, .what = What::ScriptRegister, .number = static_cast<uint32_t>(host.modules)});
 }
 
 void HostScriptUnregister(void* module) {
     HostScope scope;
-    RecordLine(host.frame, std::string("scriptUnregister ") +
-                               (module == host.module ? "m" + std::to_string(host.modules) : "?"));
+    record::Write({.frame = host.frame,
+                   .what = What::ScriptUnregister,
+                   .number = static_cast<uint32_t>(host.modules),
+                   .other = module != host.module});
     if (module != host.module) return;
     host.script = nullptr;
     host.needStart = false;
@@ -36,18 +40,18 @@ void HostScriptUnregister(void* module) {
 void HostKeyboardHandlerRegister(KeyboardHandlerFn handler) {
     HostScope scope;
     host.keyboard = handler;
-    RecordLine(host.frame, "keyboardHandlerRegister");
+    record::Write({.frame = host.frame, .what = What::KeyboardRegister});
 }
 
 void HostKeyboardHandlerUnregister(KeyboardHandlerFn handler) {
     HostScope scope;
-    RecordLine(host.frame, std::string("keyboardHandlerUnregister") + (handler == host.keyboard ? "" : " ?"));
+    record::Write({.frame = host.frame, .what = What::KeyboardUnregister, .other = handler != host.keyboard});
     if (handler == host.keyboard) host.keyboard = nullptr;
 }
 
 void HostScriptWait(uint32_t ms) {
     HostScope scope;
-    RecordLine(host.frame, "wait " + std::to_string(ms));
+    record::Write({.frame = host.frame, .what = What::Wait, .number = ms});
     host.callsSinceWait = 0;
     if (host.waitObserver) host.waitObserver(host.waitObserverSelf, ms);
     if (!CoInside()) return; // a wait outside the script fiber has nothing to suspend
@@ -80,7 +84,7 @@ uint64_t* HostNativeCall() {
         r.call = host.pending;
         std::memcpy(r.result, host.result, sizeof r.result);
         host.calls.push_back(r);
-        RecordCall(host.frame, host.pending, host.result);
+        record::WriteCall(host.frame, host.pending, host.result);
     }
     return host.result;
 }
@@ -111,8 +115,8 @@ void SetWaitObserver(WaitFn observe, void* self) {
 uint64_t CallsSinceWait() { return host.callsSinceWait; }
 
 const std::vector<CallRecord>& Calls() { return host.calls; }
-const std::string& RecordText() { return RecorderText(); }
-const char* NameOfHash(uint32_t hash) { return sim::NameOfHashAsked(hash); }
+const std::string& RecordText() { return record::Text(); }
+const char* NameOfHash(uint32_t hash) { return record::NameAsked(hash); }
 void SetRecordCalls(bool on) { host.recordCalls = on; }
 
 } // namespace sim

@@ -24,7 +24,7 @@ void ResetHost() {
     CoDrop();
     host = HostState{};
     ResetModel();
-    RecorderReset();
+    record::Reset();
     SetTickMs(1000000);
 }
 
@@ -48,18 +48,20 @@ void StepFrame() {
 void RestartScript() {
     CoDrop();
     if (host.script) host.needStart = true;
-    RecordLine(host.frame, "restart");
+    record::Write({.frame = host.frame, .what = record::What::Restart});
 }
 
 void DeliverKey(uint32_t key, bool up, bool wasDown) {
-    RecordLine(host.frame + 1, "key " + std::to_string(key) + (up ? " up" : " down"));
+    record::Write({.frame = host.frame + 1, .what = record::What::Key, .number = key, .up = up});
     if (!host.keyboard) return;
     SetInPlugin(true);
     host.keyboard(key, 1, 0, 0, 0, wasDown ? 1 : 0, up ? 1 : 0);
     SetInPlugin(false);
 }
 
-void Note(const std::string& line) { RecordLine(host.frame + 1, line); }
+void NoteEvent(const std::vector<std::string>& words) {
+    record::Write({.frame = host.frame + 1, .what = record::What::Event, .words = words});
+}
 
 int Frame() { return host.frame; }
 bool ScriptRegistered() { return host.script != nullptr; }

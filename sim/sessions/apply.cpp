@@ -84,9 +84,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         return false;
     };
     auto arity = [&](size_t n) { return w.size() == n + 1; };
-    std::string note = "event";
-    for (const std::string& x : w) note += " " + x;
-    Note(note);
+    NoteEvent(w);
     long long a = 0, b = 0;
     double x = 0, y = 0, z = 0;
     if (verb == "scenario" && arity(1)) {
