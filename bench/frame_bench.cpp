@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "alloc_count.h"
+#include "driver/alloc_count.h"
 #include "frame_record.h"
 #include "host/native_table.h"
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "config/settings.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
 #include "frame_record.h"
-#include "host.h"
-#include "model.h"
-#include "plugin.h"
+#include "model/model.h"
 #include "plugin/library.h"
 
 namespace bench {

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "alloc_count.h"
-#include "coroutine.h"
+#include "driver/alloc_count.h"
+#include "driver/coroutine.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
 #include "frame_record.h"
-#include "host.h"
 #include "host/host.h"
 #include "host/native_table.h"
-#include "plugin.h"
 
 namespace bench {
 

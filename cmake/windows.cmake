@@ -27,10 +27,11 @@ target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostd
                     -Wl,-u,___chkstk_ms -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
-file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/*.cpp)
-file(GLOB ORV_SIM_WIN CONFIGURE_DEPENDS sim/win/*.cpp)
-list(FILTER ORV_SIM_WIN EXCLUDE REGEX "/sim/win/(runner|profile_probe|loadcheck).cpp$")
-add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} ${ORV_SIM_WIN} sim/win/ScriptHookRDR2.def)
+# The substitute host as ScriptHookRDR2.dll (the same rooms as in-process, the driver's Windows
+# implementations, the exports of sim/win/), and orv-runner.exe, which loads it and runs a session.
+file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim/driver/*.cpp
+     sim/driver/win/*.cpp sim/sessions/*.cpp)
+add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
 target_include_directories(ScriptHookRDR2 PRIVATE sim src)
 target_link_options(ScriptHookRDR2 PRIVATE ${ORV_WIN_LINK})
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
@@ -38,9 +39,11 @@ set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 add_executable(orv-runner sim/win/runner.cpp)
 target_link_options(orv-runner PRIVATE ${ORV_WIN_LINK})
 
-# Prints what GetPrivateProfileIntA answers, for the settings reader's differential test.
-add_executable(profile-probe sim/win/profile_probe.cpp)
+# Windows programs of the tests, run under Wine: what GetPrivateProfileIntA answers, for the settings
+# reader's differential test (settings.wine_diff), and a load of the plug-in with no host in the
+# process (package.loads_without_host).
+add_executable(profile-probe tests/win/profile_probe.cpp)
 target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
 
-add_executable(asi-loadcheck sim/win/loadcheck.cpp)
+add_executable(asi-loadcheck tests/win/loadcheck.cpp)
 target_link_options(asi-loadcheck PRIVATE ${ORV_WIN_LINK})

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
 #include "fuzz_bytes.h"
-#include "host.h"
 #include "host/keyboard.h"
 #include "host/native_table.h"
-#include "model.h"
-#include "plugin.h"
+#include "model/model.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
 

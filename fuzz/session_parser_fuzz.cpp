@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host.h"
-#include "session.h"
+#include "driver/host.h"
+#include "sessions/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static sim::Session session;

@@ -1,5 +1,5 @@
-// The Linux twin of the Windows profile probe: prints what ReadProfileInt and ReadProfileText answer for
-// each case of a case table, one line each as the probe prints it, fixtures taken relative to the
+// The Linux twin of tests/win/profile_probe.cpp: prints what ReadProfileInt and ReadProfileText answer
+// for each case of a case table, one line each as the probe prints it, fixtures taken relative to the
 // current directory.
 #include <cstdio>
 #include <string>

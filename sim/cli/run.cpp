@@ -13,9 +13,9 @@
 #include "cli/commands.h"
 #include "cli/svg.h"
 #include "cli/timeline.h"
-#include "host.h"
-#include "model.h"
-#include "session.h"
+#include "driver/host.h"
+#include "model/model.h"
+#include "sessions/session.h"
 
 #ifndef ORV_WIN_BUILD_DIR
 #define ORV_WIN_BUILD_DIR "build/win"

@@ -3,68 +3,38 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sstream>
+#include <string_view>
 
+#include "host/native_table.h"
 #include "prompts/prompt_table.h"
+#include "record/line.h"
 
 namespace sim::cli {
 
 namespace {
 
+using record::Int;
+using record::Line;
+using record::Shown;
+using record::Value;
+using record::What;
+
 constexpr int kFrameMs = 33; // the substitute host's frame
 
-// A record line's words; a quoted text is one word, its quotes kept.
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        if (i >= line.size()) break;
-        size_t start = i;
-        if (line[i] == '"') {
-            i = line.find('"', i + 1);
-            i = i == std::string::npos ? line.size() : i + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ') ++i;
-        }
-        out.push_back(line.substr(start, i - start));
+// A number of a session event, read in decimal.
+int EventNumber(const std::string& w) { return static_cast<int>(std::strtol(w.c_str(), nullptr, 10)); }
+
+const char* CoreName(const Value& index) {
+    switch (index.wide ? -1 : Int(index)) {
+    case 0:
+        return "health";
+    case 1:
+        return "stamina";
+    case 2:
+        return "dead eye";
+    default:
+        return "core ?";
     }
-    return out;
-}
-
-bool IsCallHash(const std::string& w) {
-    return w.size() == 16 && std::all_of(w.begin(), w.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-           });
-}
-
-// "0xD51B784F<INPUT_CONTEXT_Y>" gives the name, an unnamed hash itself.
-std::string HashName(const std::string& w) {
-    size_t open = w.find('<');
-    if (open == std::string::npos || w.back() != '>') return w;
-    return w.substr(open + 1, w.size() - open - 2);
-}
-
-// "f:3FC00000(1.5)" gives "1.5".
-std::string FloatText(const std::string& w) {
-    size_t open = w.find('(');
-    if (open == std::string::npos) return w;
-    size_t close = w.find(')', open);
-    return w.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-}
-
-std::string Unquoted(const std::string& w) {
-    if (w.size() >= 2 && w.front() == '"' && w.back() == '"') return w.substr(1, w.size() - 2);
-    return w;
-}
-
-int Int(const std::string& w) { return static_cast<int>(std::strtol(w.c_str(), nullptr, 10)); }
-
-const char* CoreName(const std::string& index) {
-    if (index == "0") return "health";
-    if (index == "1") return "stamina";
-    if (index == "2") return "dead eye";
-    return "core ?";
 }
 
 std::string Hour(int h) {
@@ -75,7 +45,7 @@ std::string Hour(int h) {
 // Everything the reading keeps between lines.
 struct Reader {
     Timeline t;
-    std::map<std::string, std::string> texts; // game text token to its label
+    std::map<int, std::string> texts; // a game text's token to its label
     struct PromptFlags {
         bool enabled = false, visible = false;
     };
@@ -119,119 +89,158 @@ void EndSleep(Reader& r, TimelineFrame& f) {
     f.events.push_back("sleep ends at " + Hour(r.hour) + ": " + std::to_string(hours) + " hours slept");
 }
 
-void ReadCall(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
+void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     ++f.calls;
     ++r.t.summary.calls;
-    const std::string& name = w[2];
-    std::vector<std::string> args;
-    std::string answer;
-    for (size_t i = 3; i < w.size(); ++i) {
-        if (w[i] == "=") {
-            for (size_t j = i + 1; j < w.size(); ++j) answer += (answer.empty() ? "" : " ") + w[j];
-            break;
-        }
-        args.push_back(w[i]);
-    }
-    auto arg = [&](size_t i) -> std::string { return i < args.size() ? args[i] : std::string(); };
+    using orv::native::N;
+    using orv::native::NativeHash;
+    // The words as the record shows them, or as numbers (handles, flags) and tokens; a call with fewer
+    // words than its row reads the missing ones as empty, 0 and no token.
+    auto shown = [&](size_t i) { return i < call.args.size() ? Shown(call.args[i]) : std::string(); };
+    auto number = [&](size_t i) {
+        return i < call.args.size() && !call.args[i].wide ? Int(call.args[i]) : 0;
+    };
+    auto token = [&](size_t i) { return i < call.args.size() ? call.args[i].token : 0; };
+    auto core = [&](size_t i) {
+        return std::string(i < call.args.size() ? CoreName(call.args[i]) : "core ?");
+    };
+    const int answer = call.answer.empty() ? 0 : Int(call.answer[0]);
 
-    if (name == "PromptRegisterBegin") {
+    switch (call.hash) {
+    case NativeHash(N::PromptRegisterBegin): {
         TimelinePrompt p;
-        p.handle = Int(answer);
+        p.handle = answer;
         const size_t order = r.t.prompts.size();
         // Named by the order of creation, so lanes with the same label tell apart.
         if (order < orv::kPromptCount) p.name = orv::ShortPromptName(order);
         r.t.prompts.push_back(p);
         r.flags[p.handle] = {};
         ++r.created;
-    } else if (name == "PromptSetControl" || name == "PromptSetText") {
+        break;
+    }
+    case NativeHash(N::PromptSetControl):
         for (TimelinePrompt& p : r.t.prompts)
-            if (p.handle == Int(arg(0))) {
-                if (name == "PromptSetControl")
-                    p.control = HashName(arg(1));
-                else
-                    p.label = r.texts[arg(1)];
-            }
-    } else if (name == "LiteralString") {
-        r.texts[answer] = Unquoted(arg(2));
-    } else if (name == "PromptSetEnabled") {
-        r.flags[Int(arg(0))].enabled = arg(1) != "0";
-    } else if (name == "PromptSetVisible") {
-        r.flags[Int(arg(0))].visible = arg(1) != "0";
-    } else if (name == "ScreenFadeOut") {
+            if (p.handle == number(0)) p.control = shown(1);
+        break;
+    case NativeHash(N::PromptSetText):
+        for (TimelinePrompt& p : r.t.prompts)
+            if (p.handle == number(0)) p.label = r.texts[token(1)];
+        break;
+    case NativeHash(N::LiteralString):
+        r.texts[call.answer.empty() ? 0 : call.answer[0].token] = shown(2);
+        break;
+    case NativeHash(N::PromptSetEnabled):
+        r.flags[number(0)].enabled = number(1) != 0;
+        break;
+    case NativeHash(N::PromptSetVisible):
+        r.flags[number(0)].visible = number(1) != 0;
+        break;
+    case NativeHash(N::ScreenFadeOut):
         r.faded = true;
-        f.events.push_back("screen fades out over " + arg(0) + " ms");
-    } else if (name == "ScreenFadeIn") {
+        f.events.push_back("screen fades out over " + shown(0) + " ms");
+        break;
+    case NativeHash(N::ScreenFadeIn):
         r.faded = false;
-        f.events.push_back("screen fades in over " + arg(0) + " ms");
-    } else if (name == "RandomInt") {
-        r.drawn = Int(answer);
-    } else if (name == "CreateScenarioPoint") {
-        r.pointScenario = HashName(arg(0));
-    } else if (name == "UseScenarioPoint") {
+        f.events.push_back("screen fades in over " + shown(0) + " ms");
+        break;
+    case NativeHash(N::RandomInt):
+        r.drawn = answer;
+        break;
+    case NativeHash(N::CreateScenarioPoint):
+        r.pointScenario = shown(0);
+        break;
+    case NativeHash(N::UseScenarioPoint): {
         std::string what = "launch " + r.pointScenario;
         if (r.drawn >= 0) what += ", variant " + std::to_string(r.drawn + 1) + " of 3 drawn";
         f.events.push_back(what);
         r.scenario = r.pointScenario;
         r.drawn = -1;
         ++r.t.summary.launches;
-    } else if (name == "ClockHours") {
-        int h = Int(answer);
-        if (r.inSleep && h != r.hour) f.events.push_back("clock " + Hour(h));
-        r.hour = h;
-    } else if (name == "AddClockTime") {
+        break;
+    }
+    case NativeHash(N::ClockHours):
+        if (r.inSleep && answer != r.hour) f.events.push_back("clock " + Hour(answer));
+        r.hour = answer;
+        break;
+    case NativeHash(N::AddClockTime):
         r.stepFrame = f.frame;
         if (!r.inSleep) {
             r.inSleep = true;
             r.sleepStartHour = r.hour < 0 ? 0 : r.hour;
             f.events.push_back("sleep begins at " + Hour(r.sleepStartHour));
         }
-    } else if (name == "PostFxStop") {
+        break;
+    case NativeHash(N::PostFxStop):
         EndSleep(r, f);
-    } else if (name == "SetCoreValue") {
-        Changed(r, f, Repeat::Action, std::string(CoreName(arg(1))) + " core set to", arg(2));
-    } else if (name == "CoreOverpower") {
-        f.events.push_back(std::string(CoreName(arg(1))) + " core overpowered by " + FloatText(arg(2)));
-    } else if (name == "RestoreStamina") {
-        f.events.push_back("stamina restored by " + FloatText(arg(1)));
-    } else if (name == "WipeDirt") {
-        Changed(r, f, Repeat::Action, "dirt wiped off entity " + arg(0));
-    } else if (name == "WipeDamageDecals" || name == "WipeDecorations") {
-        Changed(r, f, Repeat::Action,
-                std::string(name == "WipeDecorations" ? "decorations" : "damage decals") +
-                    " wiped off entity " + arg(0));
-    } else if (name == "SetWeaponWear") {
-        Changed(r, f, Repeat::Action, "weapon " + arg(0) + " wear set to", FloatText(arg(1)));
-    } else if (name == "CamOrbitRange") {
-        Changed(r, f, Repeat::Action, "camera orbit range", FloatText(arg(0)) + " to " + FloatText(arg(1)));
-    } else if (name == "SetAudioFlag") {
-        Changed(r, f, Repeat::Setting, "audio flag " + Unquoted(arg(0)), arg(1) == "0" ? "off" : "on");
-    } else if (name == "SetAttributePoints") {
-        Changed(r, f, Repeat::Action, "horse " + arg(0) + " attribute " + arg(1) + " set to", arg(2));
-    } else if (name == "HolsterWeapon") {
+        break;
+    case NativeHash(N::SetCoreValue):
+        Changed(r, f, Repeat::Action, core(1) + " core set to", shown(2));
+        break;
+    case NativeHash(N::CoreOverpower):
+        f.events.push_back(core(1) + " core overpowered by " + shown(2));
+        break;
+    case NativeHash(N::RestoreStamina):
+        f.events.push_back("stamina restored by " + shown(1));
+        break;
+    case NativeHash(N::WipeDirt):
+        Changed(r, f, Repeat::Action, "dirt wiped off entity " + shown(0));
+        break;
+    case NativeHash(N::WipeDamageDecals):
+        Changed(r, f, Repeat::Action, "damage decals wiped off entity " + shown(0));
+        break;
+    case NativeHash(N::WipeDecorations):
+        Changed(r, f, Repeat::Action, "decorations wiped off entity " + shown(0));
+        break;
+    case NativeHash(N::SetWeaponWear):
+        Changed(r, f, Repeat::Action, "weapon " + shown(0) + " wear set to", shown(1));
+        break;
+    case NativeHash(N::CamOrbitRange):
+        Changed(r, f, Repeat::Action, "camera orbit range", shown(0) + " to " + shown(1));
+        break;
+    case NativeHash(N::SetAudioFlag):
+        Changed(r, f, Repeat::Setting, "audio flag " + shown(0), number(1) == 0 ? "off" : "on");
+        break;
+    case NativeHash(N::SetAttributePoints):
+        Changed(r, f, Repeat::Action, "horse " + shown(0) + " attribute " + shown(1) + " set to", shown(2));
+        break;
+    case NativeHash(N::HolsterWeapon):
         f.events.push_back("weapon holstered");
+        break;
+    default:
+        break;
     }
 }
 
-void ReadLine(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
-    if (w.size() >= 3 && IsCallHash(w[1])) return ReadCall(r, f, w);
-    const std::string& what = w[1];
-    if (what == "event" && w.size() >= 3) {
-        std::string text;
-        for (size_t i = 2; i < w.size(); ++i) text += (text.empty() ? "" : " ") + w[i];
-        if (w[2] == "scenario") {
-            r.scenario = w.size() > 3 && w[3] != "none" ? w[3] : "";
+void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
+    switch (line.what) {
+    case What::Call:
+        return ReadCall(r, f, line);
+    case What::Event: {
+        const std::vector<std::string>& w = line.words;
+        if (w.empty()) return;
+        if (w[0] == "scenario") {
+            r.scenario = w.size() > 1 && w[1] != "none" ? w[1] : "";
             return;
         }
-        if (w[2] == "hour" && w.size() > 3) r.hour = Int(w[3]);
+        if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
+        std::string text;
+        for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
         f.events.push_back("session: " + text);
-    } else if (what == "wait" && w.size() >= 3) {
-        int ms = Int(w[2]);
+        return;
+    }
+    case What::Wait: {
+        const int ms = static_cast<int>(line.number);
         if (ms == 0) return;
         ++r.t.summary.waits;
         r.waitingUntil = f.frame + (ms + kFrameMs - 1) / kFrameMs;
-        f.events.push_back("script waits " + w[2] + " ms");
-    } else if (what == "restart") {
+        f.events.push_back("script waits " + std::to_string(line.number) + " ms");
+        return;
+    }
+    case What::Restart:
         f.events.push_back("host restarts the script");
+        return;
+    default:
+        return;
     }
 }
 
@@ -282,8 +291,6 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
     r.t.frames.resize(static_cast<size_t>(std::max(frames, 0)));
     for (int i = 0; i < frames; ++i) r.t.frames[static_cast<size_t>(i)].frame = i + 1;
 
-    std::istringstream in(record);
-    std::string line;
     int current = 0;
     auto finish = [&](int upTo) {
         // Frames up to `upTo` are done: their state is what the lines so far left.
@@ -304,13 +311,15 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
         }
     };
     TimelineFrame outside; // frame 0 and the unload after the last frame
-    while (std::getline(in, line)) {
-        std::vector<std::string> w = Words(line);
-        if (w.size() < 2) continue;
-        int frame = Int(w[0]);
-        finish(frame - 1);
-        bool inRange = frame >= 1 && frame <= frames;
-        ReadLine(r, inRange ? r.t.frames[static_cast<size_t>(frame - 1)] : outside, w);
+    Line line;
+    for (std::string_view rest = record; !rest.empty();) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view text = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (!record::ReadLine(text, line)) continue; // not a line of the record
+        finish(line.frame - 1);
+        const bool inRange = line.frame >= 1 && line.frame <= frames;
+        ReadEntry(r, inRange ? r.t.frames[static_cast<size_t>(line.frame - 1)] : outside, line);
     }
     finish(frames);
     if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "host.h"
-#include "plugin.h"
-#include "session.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
+#include "sessions/session.h"
 
 extern "C" {
 

@@ -1,24 +1,37 @@
 #!/bin/sh
 # Every #include in src/ points down: a room of src/ includes only itself and the rooms below it, in
-# the order the README gives ("Top to bottom: ..."), which this test reads from there.
-#   layering.sh SOURCE_DIR
+# the order the README gives ("Top to bottom: ..."), which this test reads from there. With `sim`, the
+# same for the rooms of sim/ ("Top to bottom in `sim/`: ..."), below all of which stand the rooms of
+# src/: the substitute host may include the plug-in's headers, never the other way round.
+#   layering.sh SOURCE_DIR [sim]
 set -eu
 root=$1
-order=$(sed -n 's/^Top to bottom: //p' "$root/README.md" | tr -d '`/,.' )
-[ -n "$order" ] || { echo "README.md has no 'Top to bottom: ' line"; exit 1; }
+tree=${2:-src}
+if [ "$tree" = src ]; then
+    heading='Top to bottom: '
+    floor=
+else
+    heading="Top to bottom in \`$tree/\`: "
+    floor=$(cd "$root/src" && ls -d */ | tr -d /)
+fi
+order=$(grep "^$heading" "$root/README.md" | cut -c$((${#heading} + 1))- | tr -d '`/,.')
+[ -n "$order" ] || { echo "README.md has no '$heading' line"; exit 1; }
 rank() {
     i=0
     for r in $order; do
         [ "$r" = "$1" ] && { echo $i; return; }
         i=$((i + 1))
     done
+    for r in $floor; do
+        [ "$r" = "$1" ] && { echo $i; return; }
+    done
     echo -1
 }
-for room in $(cd "$root/src" && ls -d */ | tr -d /); do
-    [ "$(rank "$room")" -ge 0 ] || { echo "src/$room/ is not in the README's order: $order"; exit 1; }
+for room in $(cd "$root/$tree" && ls -d */ | tr -d /); do
+    [ "$(rank "$room")" -ge 0 ] || { echo "$tree/$room/ is not in the README's order: $order"; exit 1; }
 done
 bad=0
-for f in $(cd "$root" && find src -name '*.h' -o -name '*.cpp' -o -name '*.in' | sort); do
+for f in $(cd "$root" && find "$tree" -name '*.h' -o -name '*.cpp' -o -name '*.in' | sort); do
     room=$(echo "$f" | cut -d/ -f2)
     own=$(rank "$room")
     for target in $(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$root/$f"); do
@@ -26,7 +39,7 @@ for f in $(cd "$root" && find src -name '*.h' -o -name '*.cpp' -o -name '*.in' |
         [ "$to" = "$room" ] && continue
         r=$(rank "$to")
         if [ "$r" -lt 0 ] || [ "$target" = "$to" ]; then
-            echo "$f: #include \"$target\" names no room of src/"
+            echo "$f: #include \"$target\" names no room of $tree/${floor:+ or src/}"
             bad=1
         elif [ "$r" -le "$own" ]; then
             echo "$f: #include \"$target\" points up or sideways ($room includes $to)"
@@ -34,5 +47,5 @@ for f in $(cd "$root" && find src -name '*.h' -o -name '*.cpp' -o -name '*.in' |
         fi
     done
 done
-[ $bad = 0 ] && echo "every include points down: $order"
+[ $bad = 0 ] && echo "every include points down: $order${floor:+, then src/}"
 exit $bad

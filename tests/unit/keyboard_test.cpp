@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <memory>
-
-#include "clock.h"
+#include "driver/clock.h"
 #include "host/keyboard.h"
 #include "host/keyboard_test_seam.h"
 #include "plugin/entry.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
 #include "config/settings.h"
+#include "driver/clock.h"
 #include "host/keyboard.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model.h"
+#include "model/model.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 

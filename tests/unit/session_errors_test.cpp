@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
-#include "session.h"
+#include "driver/host.h"
+#include "sessions/session.h"
 
 namespace {
 

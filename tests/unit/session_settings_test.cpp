@@ -9,7 +9,7 @@
 #include <string>
 
 #include "prompts/prompt_table.h"
-#include "session.h"
+#include "sessions/session.h"
 #include "sim_fixture.h"
 
 namespace {

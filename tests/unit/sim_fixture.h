@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
 #include "host/host.h"
 #include "host/native_table.h"
-#include "model.h"
-#include "plugin.h"
+#include "model/model.h"
 
 namespace orvtest {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/natives.h"
-#include "session.h"
+#include "sessions/session.h"
 #include "sim_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Fiber coroutine: the way the real host runs scripts.
 #include <windows.h>
 
-#include "coroutine.h"
+#include "driver/coroutine.h"
 
 namespace sim {
 

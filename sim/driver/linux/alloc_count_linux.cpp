@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "alloc_count.h"
+#include "driver/alloc_count.h"
 
 namespace sim {
 

@@ -3,7 +3,7 @@
 // whose DllMain does the same with the door it fills from the host's exports.
 #pragma once
 
-#include "host.h"
+#include "driver/host.h"
 
 namespace sim {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "alloc_count.h"
-#include "clock.h"
 #include "config/profile_reader.h"
+#include "driver/alloc_count.h"
+#include "driver/clock.h"
 #include "host/platform.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 // Loads the real .asi the way the host does: LoadLibrary runs its DllMain, which registers the script.
 #include <windows.h>
 
-#include "plugin.h"
+#include "driver/plugin.h"
 
 namespace sim {
 

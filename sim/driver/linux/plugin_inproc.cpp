@@ -1,6 +1,6 @@
-#include "alloc_count.h"
+#include "driver/alloc_count.h"
+#include "driver/plugin.h"
 #include "host/host.h"
-#include "plugin.h"
 #include "plugin/entry.h"
 
 namespace sim {

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "driver/clock.h"
 
 #include <atomic>
 

@@ -1,5 +1,5 @@
 // The plug-in under Wine has its own runtime; its allocations are not counted here.
-#include "alloc_count.h"
+#include "driver/alloc_count.h"
 
 namespace sim {
 

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+#include "model/call.h"
 
-// One native call as the host received it.
-struct Call {
-    uint64_t hash = 0;
-    int count = 0;
-    uint64_t words[16] = {};
-};
+namespace sim {
 
 struct PromptState {
     uint32_t control = 0;

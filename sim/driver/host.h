@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "model.h"
+#include "model/model.h"
 
 namespace sim {
 
@@ -37,8 +37,8 @@ constexpr int32_t frameMs = 33;
 void ResetHost();     // a fresh world: model, record, clock; nothing registered
 void StepFrame();     // one game frame: resumes the script when its wait is over
 void RestartScript(); // the host starts the script entry anew at the next frame
-void DeliverKey(uint32_t key, bool up, bool wasDown); // one keyboard event, to the registered handler
-void Note(const std::string& text); // a line of the record that is not a call (session events)
+void DeliverKey(uint32_t key, bool up, bool wasDown);  // one keyboard event, to the registered handler
+void NoteEvent(const std::vector<std::string>& words); // a session event, before the next frame
 
 int Frame();
 bool ScriptRegistered();

@@ -1,68 +1,13 @@
-#include "model.h"
-
+// The game model's answer to each native of the table: what the world says, and what a call changes
+// in it. Rules are fixed and simple (see model.h); a native without a case answers zeros.
 #include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "host/native_table.h"
+#include "model/model.h"
 
 namespace sim {
-
-static Model model;
-
-Model& TheModel() { return model; }
-void ResetModel() { model = Model{}; }
-
-uint32_t Joaat(const char* name) {
-    uint32_t h = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
-        unsigned c = *p;
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-        h += c;
-        h += h << 10;
-        h ^= h >> 6;
-    }
-    h += h << 3;
-    h ^= h >> 11;
-    h += h << 15;
-    return h;
-}
-
-bool Contains(const std::vector<uint32_t>& v, uint32_t x) {
-    for (uint32_t e : v)
-        if (e == x) return true;
-    return false;
-}
-
-PromptState* FindPrompt(int32_t handle) {
-    int64_t i = int64_t{handle} - firstPrompt;
-    if (i < 0 || i >= static_cast<int64_t>(model.prompts.size())) return nullptr;
-    return &model.prompts[static_cast<size_t>(i)];
-}
-
-int32_t AttributeOf(int32_t entity) {
-    for (const Attribute& a : model.attributes)
-        if (a.entity == entity) return a.points;
-    return 0;
-}
-
-void SetAttribute(int32_t entity, int32_t points) {
-    for (Attribute& a : model.attributes)
-        if (a.entity == entity) {
-            a.points = points;
-            return;
-        }
-    model.attributes.push_back({entity, points});
-}
-
-void EndModelFrame(int32_t frameMs) {
-    model.pressed.clear();
-    model.released.clear();
-    model.disabled.clear();
-    ++model.frame;
-    model.gameTimer =
-        static_cast<int32_t>(static_cast<uint32_t>(model.gameTimer) + static_cast<uint32_t>(frameMs));
-}
 
 namespace {
 
@@ -84,27 +29,27 @@ void PutVector(uint64_t* r, float x, float y, float z) {
     r[2] = junk | std::bit_cast<uint32_t>(z);
 }
 
-bool Pressed(uint32_t control) {
-    return Contains(model.pressed, control) && !Contains(model.disabled, control);
+bool Pressed(const Model& m, uint32_t control) {
+    return Contains(m.pressed, control) && !Contains(m.disabled, control);
 }
 // A press lands on what the player saw: a prompt brought on screen in this frame cannot have been
 // pressed yet, so one press never runs down a chain of menus.
-void SetShown(PromptState& p, bool enabled, bool visible) {
-    if (enabled && visible && !(p.enabled && p.visible)) p.shownInFrame = model.frame;
+void SetShown(const Model& m, PromptState& p, bool enabled, bool visible) {
+    if (enabled && visible && !(p.enabled && p.visible)) p.shownInFrame = m.frame;
     p.enabled = enabled;
     p.visible = visible;
 }
 
-bool Released(uint32_t control) {
-    return Contains(model.released, control) && !Contains(model.disabled, control);
+bool Released(const Model& m, uint32_t control) {
+    return Contains(m.released, control) && !Contains(m.disabled, control);
 }
 
-uint32_t NextRandom() {
-    uint32_t x = model.rng;
+uint32_t NextRandom(Model& m) {
+    uint32_t x = m.rng;
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
-    model.rng = x;
+    m.rng = x;
     return x;
 }
 
@@ -112,7 +57,7 @@ uint32_t NextRandom() {
 
 void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     using orv::native::N;
-    Model& m = model;
+    Model& m = TheModel();
     bool me = c.count > 0 && I(c, 0) == m.player;
     switch (c.hash) {
     case NativeHash(N::PromptRegisterBegin): {
@@ -146,15 +91,15 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
         break;
     case NativeHash(N::PromptSetEnabled):
-        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, I(c, 1) != 0, p->visible);
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(m, *p, I(c, 1) != 0, p->visible);
         break;
     case NativeHash(N::PromptSetVisible):
-        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(*p, p->enabled, I(c, 1) != 0);
+        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(m, *p, p->enabled, I(c, 1) != 0);
         break;
     case NativeHash(N::PromptCompleted): { // on screen before this frame, still so, and pressed
         PromptState* p = FindPrompt(I(c, 0));
         PutInt(r, p && p->registered && p->enabled && p->visible && p->shownInFrame != m.frame &&
-                      Pressed(p->control));
+                      Pressed(m, p->control));
         break;
     }
     case NativeHash(N::HashOf):
@@ -176,10 +121,10 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         PutInt(r, me && m.leaving);
         break;
     case NativeHash(N::ControlJustReleased):
-        PutInt(r, Released(U(c, 1)));
+        PutInt(r, Released(m, U(c, 1)));
         break;
     case NativeHash(N::ControlJustPressed):
-        PutInt(r, Pressed(U(c, 1)));
+        PutInt(r, Pressed(m, U(c, 1)));
         break;
     case NativeHash(N::DisableControl):
         if (!Contains(m.disabled, U(c, 1))) m.disabled.push_back(U(c, 1));
@@ -202,7 +147,7 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case NativeHash(N::RandomInt): {
         int32_t lo = I(c, 0), hi = I(c, 1);
         uint32_t span = hi > lo ? static_cast<uint32_t>(hi - lo) : 1u;
-        PutInt(r, lo + static_cast<int32_t>(NextRandom() % span));
+        PutInt(r, lo + static_cast<int32_t>(NextRandom(m) % span));
         break;
     }
     case NativeHash(N::ScreenFadeOut):

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "coroutine.h"
+#include "driver/coroutine.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>

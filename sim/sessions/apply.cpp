@@ -1,0 +1,168 @@
+// A session event applied to the world: the game model, the clock, the keyboard, the host.
+#include <algorithm>
+
+#include "driver/clock.h"
+#include "driver/host.h"
+#include "driver/plugin.h"
+#include "model/model.h"
+#include "sessions/session.h"
+#include "sessions/words.h"
+
+namespace sim {
+
+using words::HashOrName;
+using words::Integer;
+using words::Number;
+
+namespace {
+
+void Remove(std::vector<uint32_t>& v, uint32_t x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+
+// What each verb takes, for the error that names what was expected.
+struct VerbUsage {
+    const char* verb;
+    const char* usage;
+};
+
+constexpr VerbUsage verbUsages[] = {
+    {"scenario", "scenario NAME|none"},
+    {"press", "press CONTROL"},
+    {"release", "release CONTROL"},
+    {"key", "key CODE down|up|tap"},
+    {"keyboard", "keyboard 0|1"},
+    {"position", "position X Y Z"},
+    {"heading", "heading DEGREES"},
+    {"held", "held NAME|0xHASH|none"},
+    {"weapon", "weapon ENTITY"},
+    {"wear", "wear CATEGORY"},
+    {"unwear", "unwear CATEGORY"},
+    {"hour", "hour H, H from 0 to 23"},
+    {"clock", "clock hold|run"},
+    {"timer", "timer MS"},
+    {"tick", "tick MS"},
+    {"leaving", "leaving 0|1"},
+    {"leansign", "leansign 0|1"},
+    {"shop", "shop N"},
+    {"combat", "combat N"},
+    {"incombat", "incombat 0|1"},
+    {"horse", "horse POINTS"},
+    {"mount", "mount none|saddle|other [POINTS]"},
+    {"core", "core INDEX VALUE, INDEX from 0 to 2"},
+    {"restart", "restart, without arguments"},
+    {"threadattach", "threadattach, without arguments"},
+};
+
+std::string Expected(const std::string& verb) {
+    for (const VerbUsage& v : verbUsages)
+        if (verb == v.verb) return std::string("expected ") + v.usage;
+    std::string all;
+    for (const VerbUsage& v : verbUsages) all += (all.empty() ? "" : ", ") + std::string(v.verb);
+    return "unknown verb '" + verb + "'; expected one of " + all;
+}
+
+} // namespace
+
+bool CheckSession(const Session& s, std::string& error) {
+    // Every event applied once to a world without the plug-in: a bad line is found before frame 1.
+    ResetHost();
+    bool ok = true;
+    for (const SessionEvent& e : s.events)
+        if (!ApplyEvent(e, error)) {
+            ok = false;
+            break;
+        }
+    ResetHost();
+    return ok;
+}
+
+bool ApplyEvent(const SessionEvent& e, std::string& error) {
+    Model& m = TheModel();
+    const std::vector<std::string>& w = e.words;
+    const std::string& verb = w[0];
+    auto fail = [&](const char* what) {
+        error = std::to_string(e.line) + ": " + what;
+        return false;
+    };
+    auto arity = [&](size_t n) { return w.size() == n + 1; };
+    NoteEvent(w);
+    long long a = 0, b = 0;
+    double x = 0, y = 0, z = 0;
+    if (verb == "scenario" && arity(1)) {
+        m.scenario = w[1] == "none" ? 0 : HashOrName(w[1]);
+        m.leaving = false;
+    } else if ((verb == "press" || verb == "release") && arity(1)) {
+        (verb == "press" ? m.pressed : m.released).push_back(HashOrName(w[1]));
+    } else if (verb == "key" && arity(2) && Integer(w[1], a)) {
+        uint32_t key = static_cast<uint32_t>(a);
+        if (w[2] == "down")
+            DeliverKey(key, false, false);
+        else if (w[2] == "up")
+            DeliverKey(key, true, true);
+        else if (w[2] == "tap") {
+            DeliverKey(key, false, false);
+            DeliverKey(key, true, true);
+        } else
+            return fail(Expected(verb).c_str());
+    } else if (verb == "keyboard" && arity(1) && Integer(w[1], a)) {
+        m.keyboardMouse = a != 0;
+    } else if (verb == "position" && arity(3) && Number(w[1], x) && Number(w[2], y) && Number(w[3], z)) {
+        m.x = static_cast<float>(x);
+        m.y = static_cast<float>(y);
+        m.z = static_cast<float>(z);
+    } else if (verb == "heading" && arity(1) && Number(w[1], x)) {
+        m.heading = static_cast<float>(x);
+    } else if (verb == "held" && arity(1)) {
+        m.heldItem = w[1] == "none" ? 0 : HashOrName(w[1]);
+    } else if (verb == "weapon" && arity(1) && Integer(w[1], a)) {
+        m.weaponEntity = static_cast<int32_t>(a);
+    } else if (verb == "wear" && arity(1)) {
+        if (!Contains(m.worn, HashOrName(w[1]))) m.worn.push_back(HashOrName(w[1]));
+    } else if (verb == "unwear" && arity(1)) {
+        Remove(m.worn, HashOrName(w[1]));
+    } else if (verb == "hour" && arity(1) && Integer(w[1], a) && a >= 0 && a < 24) {
+        m.clockSeconds = static_cast<int32_t>(a * 3600);
+    } else if (verb == "clock" && arity(1) && (w[1] == "hold" || w[1] == "run")) {
+        m.clockHeld = w[1] == "hold";
+    } else if (verb == "timer" && arity(1) && Integer(w[1], a)) {
+        m.gameTimer = static_cast<int32_t>(a);
+    } else if (verb == "tick" && arity(1) && Integer(w[1], a)) {
+        SetTickMs(static_cast<uint32_t>(a));
+    } else if (verb == "leaving" && arity(1) && Integer(w[1], a)) {
+        m.leaving = a != 0;
+    } else if (verb == "leansign" && arity(1) && Integer(w[1], a)) {
+        m.leanSign = a != 0;
+    } else if (verb == "shop" && arity(1) && Integer(w[1], a)) {
+        m.shopValue = static_cast<int32_t>(a);
+    } else if (verb == "combat" && arity(1) && Integer(w[1], a)) {
+        m.combatSignal = static_cast<int32_t>(a);
+    } else if (verb == "incombat" && arity(1) && Integer(w[1], a)) {
+        m.inCombat = a != 0;
+    } else if (verb == "horse" && arity(1) && Integer(w[1], a)) {
+        SetAttribute(m.saddleHorse, static_cast<int32_t>(a));
+    } else if (verb == "mount" && w.size() >= 2 && w.size() <= 3) {
+        if (w[1] == "none")
+            m.mount = 0;
+        else if (w[1] == "saddle")
+            m.mount = m.saddleHorse;
+        else if (w[1] == "other")
+            m.mount = m.saddleHorse + 1;
+        else
+            return fail(Expected(verb).c_str());
+        if (w.size() == 3) {
+            if (!Integer(w[2], a)) return fail(Expected(verb).c_str());
+            SetAttribute(m.mount, static_cast<int32_t>(a));
+        }
+    } else if (verb == "core" && arity(2) && Integer(w[1], a) && Integer(w[2], b) && a >= 0 && a < 3) {
+        m.cores[a] = static_cast<int32_t>(b);
+    } else if (verb == "restart" && arity(0)) {
+        RestartScript();
+    } else if (verb == "threadattach" && arity(0)) {
+        ThreadNotify(2);
+        ThreadNotify(3);
+    } else {
+        return fail(Expected(verb).c_str());
+    }
+    return true;
+}
+
+} // namespace sim

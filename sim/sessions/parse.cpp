@@ -1,0 +1,78 @@
+// Reading session files into their settings lines and timed events; nothing is applied here.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sessions/session.h"
+#include "sessions/words.h"
+
+namespace sim {
+
+using words::Integer;
+
+bool ParseSession(const std::string& text, Session& out, std::string& error) {
+    out = Session{};
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.empty()) continue;
+        if (w[0] == "ini") {
+            size_t from = line.find_first_not_of(" \t", line.find("ini") + 3);
+            size_t end = line.find_last_not_of(" \t");
+            out.ini.push_back(from == std::string::npos ? "" : line.substr(from, end + 1 - from));
+            continue;
+        }
+        long long v = 0;
+        if (w[0] == "frames" || w[0] == "seed") {
+            const long long most = w[0] == "frames" ? 1000000 : 0xFFFFFFFFll;
+            if (w.size() != 2 || !Integer(w[1], v) || v < 0 || v > most) {
+                error = std::to_string(number) + ": expected " + w[0] + " N, N a whole number from 0 to " +
+                        std::to_string(most);
+                return false;
+            }
+            if (w[0] == "frames")
+                out.frames = static_cast<int>(v);
+            else
+                out.seed = static_cast<uint32_t>(v);
+            continue;
+        }
+        if (!Integer(w[0], v) || v < 1 || v > 1000000 || w.size() < 2) {
+            error = std::to_string(number) +
+                    ": expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N";
+            return false;
+        }
+        SessionEvent e;
+        e.frame = static_cast<int>(v);
+        e.line = number;
+        e.words.assign(w.begin() + 1, w.end());
+        out.events.push_back(e);
+    }
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const SessionEvent& a, const SessionEvent& b) { return a.frame < b.frame; });
+    for (const SessionEvent& e : out.events) out.frames = std::max(out.frames, e.frame);
+    return true;
+}
+
+bool ReadSessionFile(const std::string& path, Session& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f || std::filesystem::is_directory(path)) {
+        error = path + ": cannot read the session file";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << f.rdbuf();
+    if (ParseSession(buffer.str(), out, error)) return true;
+    error = path + ":" + error;
+    return false;
+}
+
+} // namespace sim

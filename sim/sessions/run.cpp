@@ -1,0 +1,82 @@
+// A whole session run: a fresh world, the plug-in loaded, each frame after its events, the plug-in
+// unloaded; from files, in the game folder (or a scratch copy of it), with the record written out.
+#include <filesystem>
+#include <fstream>
+
+#include "driver/host.h"
+#include "driver/plugin.h"
+#include "model/model.h"
+#include "sessions/scratch.h"
+#include "sessions/session.h"
+
+namespace sim {
+
+bool RunSession(const Session& s, const char* pluginPath, std::string& error, FrameObserver observer,
+                void* self) {
+    ResetHost();
+    if (s.seed) TheModel().rng = s.seed;
+    if (!LoadPlugin(pluginPath)) {
+        error = std::string(pluginPath) + ": cannot load the plug-in";
+        return false;
+    }
+    size_t next = 0;
+    for (int frame = 1; frame <= s.frames; ++frame) {
+        for (; next < s.events.size() && s.events[next].frame == frame; ++next)
+            if (!ApplyEvent(s.events[next], error)) return false;
+        StepFrame();
+        if (observer) observer(frame, self);
+    }
+    UnloadPlugin();
+    return true;
+}
+
+int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
+                    const char* recordPath, std::string& error, FrameObserver observer, void* self) {
+    namespace fs = std::filesystem;
+    Session s;
+    if (!ReadSessionFile(sessionPath, s, error)) return 2;
+    if (!CheckSession(s, error)) {
+        error = std::string(sessionPath) + ":" + error;
+        return 2;
+    }
+    std::error_code ec;
+    fs::path plugin = pluginPath ? fs::absolute(pluginPath, ec) : fs::path();
+    fs::path record = recordPath ? fs::absolute(recordPath, ec) : fs::path();
+    fs::path before = fs::current_path(ec);
+    fs::path game = gameFolder ? fs::path(gameFolder) : before;
+    fs::path scratch;
+    if (!s.ini.empty()) { // the session's own settings never touch the folder's Orv.ini
+        if (!fs::is_directory(game, ec)) {
+            error = game.string() + ": cannot enter the game folder";
+            return 2;
+        }
+        if (!MakeScratchGame(game, s.ini, scratch, error)) return 2;
+        game = scratch;
+    }
+    fs::current_path(game, ec);
+    if (ec) {
+        error = game.string() + ": cannot enter the game folder";
+        if (!scratch.empty()) fs::remove_all(scratch, ec);
+        return 2;
+    }
+    bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
+    fs::current_path(before, ec);
+    if (!scratch.empty()) fs::remove_all(scratch, ec);
+    if (!ok) {
+        // A session line's error gets its file; a plug-in that did not load names itself.
+        if (!error.empty() && error[0] >= '0' && error[0] <= '9')
+            error = std::string(sessionPath) + ":" + error;
+        return 2;
+    }
+    if (recordPath) {
+        std::ofstream out(record, std::ios::binary);
+        out << RecordText();
+        if (!out) {
+            error = record.string() + ": cannot write the record";
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace sim

@@ -1,0 +1,60 @@
+#include "sessions/scratch.h"
+
+#include <fstream>
+#include <random>
+
+namespace sim {
+
+namespace {
+
+// A fresh folder under the temporary directory, for one run's own copy of the game folder.
+bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = fs::current_path(ec);
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        out = base / ("orv-game-" + std::to_string(seed()));
+        if (fs::create_directory(out, ec)) return true;
+    }
+    error = "cannot make a scratch game folder in " + base.string();
+    return false;
+}
+
+// What the plug-in reads of a game folder: the files beside it and the mod loader's lml tree.
+bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
+        if (e.is_regular_file(ec))
+            fs::copy_file(e.path(), to / e.path().filename(), ec);
+        else if (e.is_directory(ec) && e.path().filename() == "lml")
+            fs::copy(e.path(), to / "lml", fs::copy_options::recursive, ec);
+        if (ec) break;
+    }
+    if (ec) error = "cannot copy game folder " + from.string() + ": " + ec.message();
+    return !ec;
+}
+
+bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                       std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+    out.close();
+    if (!out) error = "cannot write " + path.string();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
+                     std::filesystem::path& out, std::string& error) {
+    if (!MakeScratchFolder(out, error)) return false;
+    if (CopyGameFolder(game, out, error) && WriteSettingsFile(out / "Orv.ini", ini, error)) return true;
+    std::error_code ec;
+    std::filesystem::remove_all(out, ec);
+    return false;
+}
+
+} // namespace sim

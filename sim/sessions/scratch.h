@@ -1,0 +1,15 @@
+// A run's own copy of a game folder, for a session that brings its own settings: what the plug-in
+// reads of the folder, with the session's Orv.ini in place of the folder's.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// Makes a fresh folder under the temporary directory, copies into it the files of `game` and its lml
+// tree, and writes `ini` as its Orv.ini; false with a message, and nothing left behind, when that fails.
+bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
+                     std::filesystem::path& out, std::string& error);
+
+} // namespace sim
