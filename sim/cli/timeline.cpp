@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "driver/host.h"
 #include "host/native_table.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
@@ -18,8 +19,6 @@ using record::Line;
 using record::Shown;
 using record::Value;
 using record::What;
-
-constexpr int kFrameMs = 33; // the substitute host's frame
 
 // A number of a session event, read in decimal.
 int EventNumber(const std::string& w) { return static_cast<int>(std::strtol(w.c_str(), nullptr, 10)); }
@@ -232,7 +231,7 @@ void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
         const int ms = static_cast<int>(line.number);
         if (ms == 0) return;
         ++r.t.summary.waits;
-        r.waitingUntil = f.frame + (ms + kFrameMs - 1) / kFrameMs;
+        r.waitingUntil = f.frame + (ms + frameMs - 1) / frameMs;
         f.events.push_back("script waits " + std::to_string(line.number) + " ms");
         return;
     }
