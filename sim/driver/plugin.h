@@ -3,6 +3,8 @@
 // whose DllMain does the same with the door it fills from the host's exports.
 #pragma once
 
+#include <string>
+
 #include "driver/host.h"
 
 namespace sim {
@@ -12,6 +14,11 @@ namespace sim {
 bool LoadPlugin(const char* path, const orv::host::Door& door = SubstituteDoor());
 void UnloadPlugin();
 void ThreadNotify(unsigned reason); // thread attach (2) or detach (3) notifications
+
+// In-process only: the folder the plug-in counts as its own, where it writes Orv.log (under Windows,
+// the folder of the .asi). Empty, the default: the current directory, the game folder.
+void SetPluginFolder(const std::string& folder);
+const std::string& PluginFolder();
 
 // Windows only: each later LoadPlugin also loads the copy at `path` (null: none) right after the first,
 // and leaves it loaded when the first is unloaded.

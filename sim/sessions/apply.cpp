@@ -1,10 +1,14 @@
 // A session event applied to the world: the game model, the clock, the keyboard, the host.
 #include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
 
 #include "driver/clock.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
 #include "model/model.h"
+#include "sessions/scratch.h"
 #include "sessions/session.h"
 #include "sessions/words.h"
 
@@ -50,7 +54,39 @@ constexpr VerbUsage verbUsages[] = {
     {"core", "core INDEX VALUE, INDEX from 0 to 2"},
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
+    {"ini", "ini KEY=VALUE"},
 };
+
+// The run's own settings file, rewritten by each `ini` event.
+std::filesystem::path settingsFile;
+std::vector<std::string> settingsLines;
+
+std::string KeyOf(const std::string& line) {
+    const size_t eq = line.find('=');
+    std::string key = line.substr(0, eq == std::string::npos ? line.size() : eq);
+    key.erase(0, key.find_first_not_of(" \t"));
+    key.erase(key.find_last_not_of(" \t") + 1);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// The line of its key replaced, or added; the file written anew, and its time stamp moved on even
+// where the file system's clock has not, so the plug-in sees the edit.
+bool EditSettings(const std::string& line, std::string& error) {
+    if (settingsFile.empty()) return true;
+    auto same = std::find_if(settingsLines.begin(), settingsLines.end(),
+                             [&](const std::string& l) { return KeyOf(l) == KeyOf(line); });
+    if (same != settingsLines.end())
+        *same = line;
+    else
+        settingsLines.push_back(line);
+    std::error_code ec;
+    const auto before = std::filesystem::last_write_time(settingsFile, ec);
+    if (!WriteSettingsFile(settingsFile, settingsLines, error)) return false;
+    if (!ec && std::filesystem::last_write_time(settingsFile, ec) <= before)
+        std::filesystem::last_write_time(settingsFile, before + std::chrono::seconds(1), ec);
+    return true;
+}
 
 std::string Expected(const std::string& verb) {
     for (const VerbUsage& v : verbUsages)
@@ -61,6 +97,11 @@ std::string Expected(const std::string& verb) {
 }
 
 } // namespace
+
+void SetSessionSettings(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    settingsFile = file;
+    settingsLines = lines;
+}
 
 bool CheckSession(const Session& s, std::string& error) {
     // Every event applied once to a world without the plug-in: a bad line is found before frame 1.
@@ -159,6 +200,11 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "threadattach" && arity(0)) {
         ThreadNotify(2);
         ThreadNotify(3);
+    } else if (verb == "ini" && w.size() >= 2) {
+        std::string line = w[1];
+        for (size_t i = 2; i < w.size(); ++i) line += " " + w[i];
+        if (line.find('=') == std::string::npos || KeyOf(line).empty()) return fail(Expected(verb).c_str());
+        if (!EditSettings(line, error)) return fail(error.c_str());
     } else {
         return fail(Expected(verb).c_str());
     }

@@ -1,5 +1,6 @@
 // A whole session run: a fresh world, the plug-in loaded, each frame after its events, the plug-in
 // unloaded; from files, in the game folder (or a scratch copy of it), with the record written out.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -45,13 +46,24 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     fs::path before = fs::current_path(ec);
     fs::path game = gameFolder ? fs::path(gameFolder) : before;
     fs::path scratch;
-    if (!s.ini.empty()) { // the session's own settings never touch the folder's Orv.ini
+    const bool edits = std::any_of(s.events.begin(), s.events.end(),
+                                   [](const SessionEvent& e) { return e.words[0] == "ini"; });
+    std::vector<std::string> settings = s.ini;
+    if (!s.ini.empty() || edits) { // the session's own settings never touch the folder's Orv.ini
         if (!fs::is_directory(game, ec)) {
             error = game.string() + ": cannot enter the game folder";
             return 2;
         }
-        if (!MakeScratchGame(game, s.ini, scratch, error)) return 2;
+        if (s.ini.empty()) { // edits only: they start from the folder's own file
+            std::ifstream in(game / "Orv.ini", std::ios::binary);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                settings.push_back(line);
+            }
+        }
+        if (!MakeScratchGame(game, settings, scratch, error)) return 2;
         game = scratch;
+        SetSessionSettings(scratch / "Orv.ini", settings);
     }
     fs::current_path(game, ec);
     if (ec) {
@@ -60,6 +72,7 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
         return 2;
     }
     bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
+    SetSessionSettings({}, {});
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
     if (!ok) {

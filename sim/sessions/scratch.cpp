@@ -37,6 +37,8 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
     return !ec;
 }
 
+} // namespace
+
 bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
                        std::string& error) {
     std::ofstream out(path, std::ios::binary);
@@ -45,8 +47,6 @@ bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std:
     if (!out) error = "cannot write " + path.string();
     return static_cast<bool>(out);
 }
-
-} // namespace
 
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error) {

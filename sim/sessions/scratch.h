@@ -12,4 +12,8 @@ namespace sim {
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error);
 
+// Writes `lines` as a settings file, each with a Windows line end.
+bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                       std::string& error);
+
 } // namespace sim

@@ -11,9 +11,13 @@
 // Verbs: scenario NAME|none; press CONTROL; release CONTROL; key CODE down|up|tap; keyboard 0|1;
 // position X Y Z; heading H; held NAME|0xHASH|none; weapon ENTITY; wear CATEGORY; unwear CATEGORY;
 // hour H; clock hold|run; timer MS; tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1;
-// horse POINTS; mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach.
+// horse POINTS; mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach;
+// ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY replaced or added, in the run's
+// own copy of the file, which starts from the session's ini lines or else the folder's Orv.ini; the
+// plug-in looks at the file every 30th pass of its frame loop).
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,10 @@ bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 
 // Applies one event to the world now (before the next frame); false with a message when malformed.
 bool ApplyEvent(const SessionEvent& event, std::string& error);
+
+// Where a frame's `ini KEY=VALUE` writes: the run's own Orv.ini, holding `lines` so far. An empty path,
+// as while a session is checked, writes nowhere.
+void SetSessionSettings(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Tries every event on a fresh world without the plug-in, so a bad line stops a run before it
 // starts; leaves the host reset.

@@ -256,8 +256,10 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
     out.Add(warning.text);
 }
 
-void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out) {
+void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out, LogReason reason) {
     out.Add("Orv " ORV_VERSION "\n");
+    if (reason == LogReason::SettingsReloaded)
+        out.Add("settings reloaded: the file was edited while the game ran\n");
     if (hostPath != nullptr) {
         out.Add("host: found, ");
         out.Add(hostPath);
@@ -282,14 +284,14 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out)
     }
 }
 
-void WriteLoadLog(const Settings& loaded) {
+void WriteLoadLog(const Settings& loaded, LogReason reason) {
     // On the stack for this call only: as statics they would sit in the library's file.
     LoadReport report;
     char text[4096];
     char host[kReportPathBytes];
     BuildLoadReport(loaded, report);
     TextOut out{text, sizeof text};
-    FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out);
+    FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
     platform::WriteLog(out.data, out.size);
 }
 

@@ -16,6 +16,9 @@ inline constexpr std::size_t kMaxLoadWarnings = 32;
 
 enum class ReportFile : uint8_t { Settings, Labels };
 
+// Why Orv.log is written: the script's start, or settings read again while the game runs.
+enum class LogReason : uint8_t { Start, SettingsReloaded };
+
 struct LoadWarning {
     ReportFile file = ReportFile::Settings;
     uint16_t line = 0; // 0: the file as a whole
@@ -53,11 +56,12 @@ void FormatSettings(const LoadReport& report, TextOut& out);
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
 
 // The whole of Orv.log: version, host, files looked for, settings, warnings.
-void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out);
+void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
+                   LogReason reason = LogReason::Start);
 
 // Builds the report of the current folder for the settings `loaded` and rewrites Orv.log beside the
 // library; a log that cannot be written changes nothing else.
-void WriteLoadLog(const Settings& loaded);
+void WriteLoadLog(const Settings& loaded, LogReason reason);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
 // says so and where.

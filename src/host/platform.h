@@ -23,6 +23,14 @@ bool FullPath(const char* path, char* out, std::size_t size);
 // Whether the file at `path` (relative to the current directory) exists and can be opened.
 bool FileReadable(const char* path);
 
+// When the file at `path` was last written, in the file system's own units; 0 when there is no such
+// file. Only compared with an earlier answer, so any unit that grows with time serves.
+uint64_t FileStamp(const char* path);
+
+// The full path of the folder that holds the plug-in's own file, with its trailing separator; false
+// when it does not fit.
+bool PluginFolder(char* out, std::size_t size);
+
 // The full path of the script host library this process runs, or false when there is none.
 bool HostPath(char* out, std::size_t size);
 

@@ -4,8 +4,13 @@
 
 namespace orv {
 
-void SuppressCombatMusic(const Settings& settings, const FrameContext& context) {
-    if (settings.disableCombatMusic == 0) return;
+void SuppressCombatMusic(CombatMusic& music, const Settings& settings, const FrameContext& context) {
+    if (settings.disableCombatMusic == 0) {
+        if (music.flagOffOnce) SetAudioFlag(false);
+        music.flagOffOnce = false;
+        return;
+    }
+    music.flagOffOnce = false;
     // The combat signal is asked of the player, not of the character.
     const int32_t signal = CombatSignal(PlayerId());
     const bool fighting = PedInCombat(context.player);

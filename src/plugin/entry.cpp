@@ -17,7 +17,19 @@ void LoadModule() {
     // Made anew in place: the key records are atomics, which cannot be assigned.
     std::destroy_at(&library);
     std::construct_at(&library);
+    library.settingsStamp = platform::FileStamp(kSettingsFile);
     library.settings = ReadSettings();
+}
+
+void ReloadSettingsIfChanged() {
+    const uint64_t stamp = platform::FileStamp(kSettingsFile);
+    if (stamp == 0 || stamp == library.settingsStamp) return;
+    library.settingsStamp = stamp;
+    const Settings before = library.settings;
+    library.settings = ReadSettings();
+    if (before.disableCombatMusic != 0 && library.settings.disableCombatMusic == 0)
+        library.music.flagOffOnce = true;
+    WriteLoadLog(library.settings, LogReason::SettingsReloaded);
 }
 
 void KeyboardHandler(uint32_t key, uint16_t /*repeats*/, uint8_t /*scanCode*/, int32_t /*extended*/,

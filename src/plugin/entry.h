@@ -15,6 +15,11 @@ void LoadModule();
 // nothing. Always true.
 bool PluginEntry(void* instance, uint32_t reason);
 
+// While the game runs: when the settings file has been written since it was read last, reads the
+// settings again (they apply from the next frame) and rewrites Orv.log. A file that disappears keeps
+// the settings in force. A file-system call or two, no native call.
+void ReloadSettingsIfChanged();
+
 // Registered with the host as its keyboard callback; may run on any thread.
 void KeyboardHandler(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t extended, int32_t alt,
                      int32_t wasDownBefore, int32_t isUpNow);

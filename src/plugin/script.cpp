@@ -11,6 +11,7 @@
 #include "host/host.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
+#include "plugin/entry.h"
 #include "plugin/library.h"
 #include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
@@ -28,7 +29,11 @@ struct ScriptState {
     SleepState sleep;
     SleepBudget sleepBudget; // advanced by the sleep step
     AmbientState ambient;
+    uint32_t passes = 0; // of the frame loop, for the look at the settings file
 };
+
+// How often the frame loop looks whether the settings file was edited.
+constexpr uint32_t kReloadEveryPasses = 30;
 
 // One pass per game frame, the stages in their fixed order, each pass handed back with a wait of 0.
 // A stage that waits holds every later stage of its pass, and those then use the values sampled at
@@ -52,8 +57,10 @@ struct ScriptState {
         // a sleep yields frame by frame, one clock step each, until the target hour
         RunSleepActions(state.sleep, library.sleepFilter, library.prompts, state.menu, state.sleepBudget,
                         state.context);
-        SuppressCombatMusic(library.settings, state.context);
+        SuppressCombatMusic(library.music, library.settings, state.context);
         CleanHorses(library.settings, state.context);
+        // Counted in passes, not time, so a run reloads at the same frame on every machine.
+        if (++state.passes % kReloadEveryPasses == 0) ReloadSettingsIfChanged();
         host::ScriptWait(0);
     }
 }
@@ -61,7 +68,8 @@ struct ScriptState {
 } // namespace
 
 void ScriptMain() {
-    WriteLoadLog(library.settings); // once per start, for the player who wonders why nothing happens
+    WriteLoadLog(library.settings,
+                 LogReason::Start); // once per start, for the player who wonders why nothing happens
     CreatePrompts(library.prompts);
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);

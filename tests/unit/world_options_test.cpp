@@ -63,7 +63,8 @@ TEST_F(WorldOption, CombatMusicIsOffWhileEitherCombatQuestionSaysSoAndUntouchedW
         m.combatSignal = c.signal;
         m.inCombat = c.inCombat;
         orv::library.settings.disableCombatMusic = c.setting;
-        for (int frame = 0; frame < 2; ++frame) orv::SuppressCombatMusic(orv::library.settings, context);
+        for (int frame = 0; frame < 2; ++frame)
+            orv::SuppressCombatMusic(orv::library.music, orv::library.settings, context);
         EXPECT_EQ(m.musicDisabled, c.flag) << c.what;
         if (c.flag < 0) {
             EXPECT_TRUE(sim::Calls().empty()) << c.what;

@@ -1,5 +1,6 @@
 // The machine door on Linux: the simulated millisecond counter and our own profile reader. The log
 // and path calls count as host code: what they allocate is the host's, not the plug-in's.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "config/profile_reader.h"
 #include "driver/alloc_count.h"
 #include "driver/clock.h"
+#include "driver/plugin.h"
 #include "host/platform.h"
 
 namespace orv {
@@ -69,10 +71,32 @@ bool platform::HostPath(char* out, std::size_t size) {
 bool platform::ClaimProcess(char*, std::size_t) { return true; }
 void platform::ReleaseProcess() {}
 
-// In-process the current directory stands in for the folder of the library.
+uint64_t platform::FileStamp(const char* path) {
+    sim::HostScope host;
+    struct stat s;
+    if (stat(Local(path).c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
+    const uint64_t stamp = uint64_t(s.st_mtim.tv_sec) * 1000000000u + uint64_t(s.st_mtim.tv_nsec);
+    return stamp != 0 ? stamp : 1;
+}
+
+// In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
+bool platform::PluginFolder(char* out, std::size_t size) {
+    sim::HostScope host;
+    std::string folder = sim::PluginFolder();
+    if (folder.empty()) {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd)) return false;
+        folder = cwd;
+    }
+    if (folder.back() != '/') folder += '/';
+    return Copy(folder, out, size);
+}
+
 bool platform::WriteLog(const char* text, std::size_t size) {
     sim::HostScope host;
-    std::FILE* f = std::fopen("Orv.log", "wb");
+    char folder[4096];
+    if (!PluginFolder(folder, sizeof folder)) return false;
+    std::FILE* f = std::fopen((std::string(folder) + "Orv.log").c_str(), "wb");
     if (!f) return false;
     const bool ok = std::fwrite(text, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;

@@ -8,7 +8,11 @@ namespace sim {
 namespace {
 // Stands in for the library's instance handle.
 char moduleToken;
+std::string pluginFolder;
 } // namespace
+
+void SetPluginFolder(const std::string& folder) { pluginFolder = folder; }
+const std::string& PluginFolder() { return pluginFolder; }
 
 bool LoadPlugin(const char*, const orv::host::Door& door) {
     SetInPlugin(true);

@@ -97,17 +97,30 @@ void platform::ReleaseProcess() {
     claim = nullptr;
 }
 
-bool platform::WriteLog(const char* text, std::size_t size) {
+uint64_t platform::FileStamp(const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
+    const uint64_t stamp =
+        uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime;
+    return stamp != 0 ? stamp : 1; // a file of time 0 is still a file
+}
+
+bool platform::PluginFolder(char* out, std::size_t size) {
     // The folder of this library: the module that holds this very function.
-    HMODULE self = nullptr;
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCSTR>(&platform::WriteLog), &self))
-        return false;
+    const DWORD capacity = size > MAX_PATH ? MAX_PATH : static_cast<DWORD>(size);
+    DWORD length = GetModuleFileNameA(ThisModule(), out, capacity);
+    if (length == 0 || length >= capacity) return false;
+    while (length > 0 && out[length - 1] != '\\' && out[length - 1] != '/') --length;
+    out[length] = '\0';
+    return true;
+}
+
+bool platform::WriteLog(const char* text, std::size_t size) {
     char path[MAX_PATH + 16];
-    DWORD length = GetModuleFileNameA(self, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    while (length > 0 && path[length - 1] != '\\' && path[length - 1] != '/') --length;
+    if (!PluginFolder(path, MAX_PATH)) return false;
+    std::size_t length = 0;
+    while (path[length] != '\0') ++length;
     const char name[] = "Orv.log";
     for (std::size_t i = 0; i < sizeof name; ++i) path[length + i] = name[i];
 
