@@ -103,6 +103,8 @@ void TextOut::AddInt(int64_t v) {
 // The label file's warnings, in the order of its lines, then what no line gives.
 namespace {
 
+static_assert(kPromptLabelCount == 20, "the label warnings name the twenty labels in their texts");
+
 constexpr const char* kPastTwenty = "; past line 20 only a key counts, so the line is ignored";
 constexpr const char* kNoKey = "no label key in this line";
 

@@ -13,6 +13,14 @@ constexpr char kBuiltInLabels[] = "Play guitar\0Smoke\0Play harmonica\0Smoke a c
                                   "Sleep 4 hours\0Sleep 6 hours\0Pastimes\0Clean gun\0Clean boots\0"
                                   "Brush hat\0Whittle\0Have a drink\0Put away\0Play guitar";
 
+constexpr std::size_t CountTexts() {
+    std::size_t n = 1;
+    for (char c : kBuiltInLabels) n += c == '\0';
+    return n - 1; // the string's own terminator
+}
+static_assert(CountTexts() == kPromptLabelCount, "a built-in text for every label");
+static_assert(kPromptLabelCount <= 32, "a label is a bit of a 32-bit mask");
+
 constexpr char kKeyPrefix[] = "ORV_LABEL_";
 constexpr std::size_t kKeyPrefixBytes = sizeof kKeyPrefix - 1;
 

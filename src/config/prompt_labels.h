@@ -12,20 +12,7 @@ inline constexpr std::size_t kPromptLabelBytes = 1024;
 // Lines past this one are not read: no label file is that long, and line numbers stay 16 bits.
 inline constexpr std::size_t kPromptLabelFileLines = 65535;
 
-// How the file is read:
-// - Each line is KEY=TEXT; TEXT is everything after the first '=' (a line without '=' is all text).
-//   Line ends are LF, a CR right before the LF belongs to the line end.
-// - A line whose KEY is exactly ORV_LABEL_00 to ORV_LABEL_19 gives that label wherever it stands;
-//   the first such line of a label counts. The key is matched as it is: upper case, two digits,
-//   nothing around it. A key that differs in case or spacing is no key, since guessing could put a
-//   text on the wrong prompt; it is reported instead.
-// - Any other line gives label i from line i + 1, as the file's order has always given them,
-//   unless a keyed line gives that label.
-// - A label no line gives shows its built-in English text; an empty line or an empty text is kept
-//   empty, as the player wrote it.
-// - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
-//   UTF-8; a UTF-8 byte order mark is dropped. Other bytes pass unchanged, valid UTF-8 or not.
-// Fixed buffers: reading the labels allocates nothing.
+// The labels as read, in fixed buffers: reading them allocates nothing.
 struct PromptLabels {
     char text[kPromptLabelCount][kPromptLabelBytes + 1] = {}; // each NUL-terminated for the game
     uint16_t length[kPromptLabelCount] = {};                  // bytes kept, a NUL byte included
@@ -42,7 +29,7 @@ std::string_view BuiltInPromptLabel(std::size_t i);
 struct PromptLabelLineNote {
     enum Kind : uint8_t {
         Plain,     // within the first twenty lines, without a label key: it counts by its place
-        NearKey,   // a key that looks like ORV_LABEL_ but is none of the twenty; counts as Plain
+        NearKey,   // a key that looks like ORV_LABEL_ but is none of the twenty; read as a Plain line
         Duplicate, // a label key given before; `label` is the label
     };
     uint16_t line = 0;
@@ -66,6 +53,20 @@ struct PromptLabelFileFacts {
     PromptLabelLineNote notes[kMaxNotes];
 };
 
+// How the file is read:
+// - Each line is KEY=TEXT; TEXT is everything after the first '=' (a line without '=' is all text).
+//   Line ends are LF, a CR right before the LF belongs to the line end.
+// - A line whose KEY is exactly ORV_LABEL_00 to ORV_LABEL_19 gives that label wherever it stands;
+//   the first such line of a label counts. The key is matched as it is: upper case, two digits,
+//   nothing around it. A key that differs in case or spacing is no key, since guessing could put a
+//   text on the wrong prompt; it is reported instead.
+// - Any other line gives label i from line i + 1, as the file's order has always given them,
+//   unless a keyed line gives that label.
+// - A label no line gives shows its built-in English text; an empty line or an empty text is kept
+//   empty, as the player wrote it.
+// - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
+//   UTF-8; a UTF-8 byte order mark is dropped. Other bytes pass unchanged, valid UTF-8 or not.
+//
 // Reads "lml/Orv/prompts.gxt2" below the current directory.
 void ReadPromptLabels(PromptLabels& labels);
 
