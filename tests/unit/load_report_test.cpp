@@ -171,7 +171,6 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         "not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)";
     const std::string music =
         file + ": no line gives label 6 (ORV_LABEL_05); it shows the built-in \"Music\"";
-    std::string line6 = Keyed(Order(0, 5));
     struct Case {
         const char* name;
         std::string labels;

@@ -120,7 +120,7 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
                              orvtest::Endian::Little),
          {"\xED\xA0\xB4x", "\xED\xB4\x9E", "\xED\xA0\x80"}},
         {"UTF-16: an odd last byte is dropped", orvtest::Utf16("A=x", orvtest::Endian::Little) + "y", {"x"}},
-        {"UTF-16 NUL ends what the game shows",
+        {"a UTF-16 NUL is kept as a NUL byte",
          orvtest::Utf16("A=x", orvtest::Endian::Big) + "\0\0\0y"s,
          {"x\0y"s}},
         {"UTF-16 without a byte order mark is bytes",
