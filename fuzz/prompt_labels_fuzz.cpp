@@ -1,24 +1,65 @@
-// Arbitrary bytes as the prompt label file: the reader must not crash, and no label may hold a line feed.
+// Arbitrary bytes as the label file of a game folder, read and reported on as the plug-in does:
+// the reader must not crash, no label may hold a line feed or run past its bound, a label no line
+// gives is the built-in one, and every warning names a line of the file and fits its slot whole.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 
+#include "config/load_report.h"
 #include "config/prompt_labels.h"
-#include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* path = orvfuzz::WriteInputFile("orv-prompt-labels-fuzz-", data, size);
-    if (path == nullptr) return 0;
-    static orv::PromptLabels labels;
-    orv::ReadPromptLabelsFrom(path, labels);
-    size_t total = 0;
+    // A game folder of this process's own, the current directory while the report is built only, so
+    // libFuzzer's own relative paths keep working.
+    namespace fs = std::filesystem;
+    static const fs::path dir =
+        fs::temp_directory_path() / ("orv-prompt-labels-fuzz-" + std::to_string(std::random_device{}()));
+    std::error_code ec;
+    fs::create_directories(dir / "lml/Orv", ec);
+    const std::string labelFile = (dir / orv::kPromptLabelPath).string();
+    std::FILE* file = std::fopen(labelFile.c_str(), "wb");
+    if (file == nullptr) return 0;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+
+    static orv::LoadReport report;
+    const fs::path home = fs::current_path(ec);
+    fs::current_path(dir, ec);
+    if (ec) return 0;
+    orv::BuildLoadReport(orv::Settings{}, report);
+    fs::current_path(home, ec);
+    const orv::PromptLabels& labels = report.labels;
+    const orv::PromptLabelFileFacts& facts = report.labelFacts;
+    if (!facts.found || facts.noteCount > orv::PromptLabelFileFacts::kMaxNotes) __builtin_trap();
+    size_t fromFile = 0;
     for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
         std::string_view text = labels.Text(n);
         if (text.size() > orv::kPromptLabelBytes || text.find('\n') != std::string_view::npos)
             __builtin_trap();
         if (labels.text[n][text.size()] != '\0') __builtin_trap();
-        total += text.size();
+        if (facts.from[n] > facts.lines) __builtin_trap();
+        if (facts.from[n] == 0 && text != orv::BuiltInPromptLabel(n)) __builtin_trap();
+        if (facts.from[n] != 0) fromFile += text.size();
     }
-    if (total > size) __builtin_trap();
+    // UTF-16 turns two bytes into at most three.
+    if (fromFile > size / 2 * 3 + size % 2) __builtin_trap();
+    for (size_t i = 0; i < facts.noteCount; ++i) {
+        const orv::PromptLabelLineNote& note = facts.notes[i];
+        if (note.line == 0 || note.line > facts.lines || note.label >= orv::kPromptLabelCount)
+            __builtin_trap();
+        if (i > 0 && note.line <= facts.notes[i - 1].line) __builtin_trap();
+    }
+    for (size_t i = 0; i < report.warningCount; ++i) {
+        const orv::LoadWarning& w = report.warnings[i];
+        if (w.file != orv::ReportFile::Labels) continue;
+        if (w.line > facts.lines || std::strlen(w.text) + 1 >= sizeof w.text) __builtin_trap();
+        char line[1024];
+        orv::TextOut out{line, sizeof line};
+        orv::FormatWarning(report, w, out);
+    }
     return 0;
 }

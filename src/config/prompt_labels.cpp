@@ -1,69 +1,225 @@
 #include "config/prompt_labels.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace orv {
+
+namespace {
+
+// One string, so the table costs no pointers (nor their relocations) in the library.
+constexpr char kBuiltInLabels[] = "Play guitar\0Smoke\0Play harmonica\0Smoke a cigar\0Roll a cigarette\0"
+                                  "Music\0Play banjo\0Play concertina\0Back\0Sleep 2 hours\0"
+                                  "Sleep 4 hours\0Sleep 6 hours\0Pastimes\0Clean gun\0Clean boots\0"
+                                  "Brush hat\0Whittle\0Have a drink\0Put away\0Play guitar";
+
+constexpr std::size_t CountTexts() {
+    std::size_t n = 1;
+    for (char c : kBuiltInLabels) n += c == '\0';
+    return n - 1; // the string's own terminator
+}
+static_assert(CountTexts() == kPromptLabelCount, "a built-in text for every label");
+static_assert(kPromptLabelCount <= 32, "a label is a bit of a 32-bit mask");
+
+constexpr char kKeyPrefix[] = "ORV_LABEL_";
+constexpr std::size_t kKeyPrefixBytes = sizeof kKeyPrefix - 1;
+
+// Valid UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past U+10FFFF,
+// no sequence cut short.
+bool IsUtf8(const unsigned char* s, std::size_t n) {
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = s[i++];
+        if (c < 0x80) continue;
+        const std::size_t more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+        if (c < 0xC2 || c > 0xF4 || n - i < more) return false;
+        uint32_t code = c & (0x3F >> more);
+        for (std::size_t k = 0; k < more; ++k, ++i) {
+            if ((s[i] & 0xC0) != 0x80) return false;
+            code = code << 6 | (s[i] & 0x3F);
+        }
+        const uint32_t least = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+// Takes the file as UTF-8 bytes, one line at a time, and gives each line its label.
+struct LineReader {
+    PromptLabels& labels;
+    PromptLabelFileFacts& facts;
+    uint32_t keyedLabels = 0; // bit i: label i is given by its key
+    unsigned char text[kPromptLabelBytes] = {};
+    std::size_t kept = 0, bytes = 0;
+    int key = -1; // the label this line's key names
+    bool equals = false, nearKey = false, lastKeptIsCr = false;
+
+    void Byte(unsigned char c) {
+        if (facts.lines == kPromptLabelFileLines) return;
+        if (c == '\n') return EndLine();
+        ++bytes;
+        if (c == '=' && !equals) return Key();
+        if (kept < kPromptLabelBytes) {
+            text[kept++] = c;
+            lastKeptIsCr = c == '\r';
+        } else {
+            lastKeptIsCr = false; // past the cut: nothing more of this line is kept
+        }
+    }
+
+    // Everything before the first '=' is the key, and it is taken as it is: exactly ORV_LABEL_ and
+    // two digits names a label. A key that only looks like one (another case, blanks around it, a
+    // number past 19) names none, since a guess could put a text on the wrong prompt; it is noted.
+    void Key() {
+        equals = true;
+        std::size_t at = 0, matched = 0;
+        while (at < kept && (text[at] == ' ' || text[at] == '\t')) ++at;
+        for (; at < kept && matched < kKeyPrefixBytes; ++at, ++matched) {
+            const unsigned char upper = text[at] >= 'a' && text[at] <= 'z' ? text[at] - 32 : text[at];
+            if (upper != kKeyPrefix[matched]) break;
+        }
+        nearKey = matched == kKeyPrefixBytes;
+        const int tens = text[kKeyPrefixBytes] - '0', ones = text[kKeyPrefixBytes + 1] - '0';
+        if (bytes - 1 == kKeyPrefixBytes + 2 && std::memcmp(text, kKeyPrefix, kKeyPrefixBytes) == 0 &&
+            tens >= 0 && tens <= 9 && ones >= 0 && ones <= 9 && tens * 10 + ones < int{kPromptLabelCount}) {
+            key = tens * 10 + ones;
+            nearKey = false;
+        }
+        kept = 0;
+        lastKeptIsCr = false;
+    }
+
+    void Note(uint16_t line, PromptLabelLineNote::Kind kind, std::size_t label, bool empty) {
+        if (facts.noteCount == PromptLabelFileFacts::kMaxNotes) return;
+        facts.notes[facts.noteCount++] = {line, kind, static_cast<uint8_t>(label), !equals, empty};
+    }
+
+    void Give(std::size_t label, uint16_t line) {
+        std::memcpy(labels.text[label], text, kept);
+        labels.text[label][kept] = '\0';
+        labels.length[label] = static_cast<uint16_t>(kept);
+        facts.from[label] = line;
+        const uint32_t bit = 1u << label;
+        facts.notUtf8 = IsUtf8(text, kept) ? facts.notUtf8 & ~bit : facts.notUtf8 | bit;
+    }
+
+    void EndLine() {
+        const uint16_t line = ++facts.lines;
+        if (lastKeptIsCr) --kept; // only a carriage return right before the line feed
+        const bool empty = !equals && kept == 0;
+        if (key >= 0) {
+            const auto label = static_cast<std::size_t>(key);
+            facts.keyed = true;
+            if (keyedLabels & (1u << label)) {
+                Note(line, PromptLabelLineNote::Duplicate, label, false);
+            } else {
+                keyedLabels |= 1u << label;
+                Give(label, line);
+            }
+        } else if (line <= kPromptLabelCount) {
+            Note(line, nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain, line - 1u, empty);
+            if ((keyedLabels & (1u << (line - 1))) == 0) Give(line - 1u, line);
+        } else if (nearKey) {
+            Note(line, PromptLabelLineNote::NearKey, 0, empty);
+        } else if (!empty && facts.strays++ == 0) {
+            facts.firstStray = line;
+        }
+        kept = bytes = 0;
+        key = -1;
+        equals = nearKey = lastKeptIsCr = false;
+    }
+
+    // A code point as UTF-8. A lone surrogate gets the three bytes of its number, which are no
+    // UTF-8 and are reported so, like any other broken text.
+    void CodePoint(uint32_t c) {
+        if (c < 0x80) return Byte(static_cast<unsigned char>(c));
+        const int more = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+        Byte(static_cast<unsigned char>((0xFF00 >> (more + 1)) | (c >> (6 * more))));
+        for (int k = more - 1; k >= 0; --k) Byte(static_cast<unsigned char>(0x80 | ((c >> (6 * k)) & 0x3F)));
+    }
+};
+
+// The file's bytes, a block at a time.
+struct FileBytes {
+    std::FILE* file;
+    unsigned char block[4096];
+    std::size_t at = 0, got = 0;
+
+    int Next() {
+        if (at == got) {
+            at = 0;
+            got = std::fread(block, 1, sizeof block, file);
+            if (got == 0) return -1; // end of file or a read error
+        }
+        return block[at++];
+    }
+};
+
+void ReadFile(std::FILE* file, LineReader& reader) {
+    FileBytes in{file, {}};
+    // A byte order mark stands at the start only; any later FF FE is text.
+    int b = in.Next();
+    bool utf16 = false, bigEndian = false;
+    if (b == 0xEF && in.got >= 3 && in.block[1] == 0xBB && in.block[2] == 0xBF) {
+        in.at = 3;
+        b = in.Next();
+    } else if ((b == 0xFF || b == 0xFE) && in.got >= 2 && in.block[1] == (b ^ 1)) {
+        utf16 = true;
+        bigEndian = b == 0xFE;
+        in.at = 2;
+    }
+    if (!utf16) {
+        for (; b >= 0; b = in.Next()) reader.Byte(static_cast<unsigned char>(b));
+        return;
+    }
+    uint32_t high = 0; // a high surrogate waiting for its low one
+    for (;;) {
+        const int first = in.Next(), second = first < 0 ? -1 : in.Next();
+        if (second < 0) break; // an odd last byte is half a character and is dropped
+        const uint32_t unit = bigEndian ? first << 8 | second : second << 8 | first;
+        if (high != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
+            reader.CodePoint(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+            high = 0;
+            continue;
+        }
+        if (high != 0) reader.CodePoint(high);
+        high = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
+        if (high == 0) reader.CodePoint(unit);
+    }
+    if (high != 0) reader.CodePoint(high);
+}
+
+} // namespace
+
+std::string_view BuiltInPromptLabel(std::size_t i) {
+    const char* s = kBuiltInLabels;
+    for (; i > 0; --i) s += std::strlen(s) + 1;
+    return s;
+}
 
 void ReadPromptLabels(PromptLabels& labels) { ReadPromptLabelsFrom(kPromptLabelPath, labels); }
 
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts) {
-    labels = PromptLabels{};
     PromptLabelFileFacts seen;
+    LineReader reader{labels, seen};
+    labels = PromptLabels{};
     // Binary mode everywhere: text mode on Windows would also end the file at a byte 0x1A.
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        if (facts) *facts = seen;
-        return;
-    }
-    seen.found = true;
-
-    // One line at a time, byte by byte: everything up to and including the first '=' is the key and
-    // is dropped; a line without '=' is its own label.
-    std::size_t line = 0, kept = 0, bytes = 0;
-    bool keyDropped = false, lastKeptIsCr = false;
-    auto endLine = [&] {
-        if (!keyDropped) seen.withoutEquals |= 1u << line;
-        // Only a carriage return right before the line feed belongs to the line end.
-        if (lastKeptIsCr) --kept;
-        labels.text[line][kept] = '\0';
-        labels.length[line] = static_cast<uint16_t>(kept);
-        ++line;
-        kept = bytes = 0;
-        keyDropped = lastKeptIsCr = false;
-    };
-
-    unsigned char chunk[4096];
-    while (line < kPromptLabelCount) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got == 0) break; // end of file or a read error
-        for (std::size_t i = 0; i < got && line < kPromptLabelCount; ++i) {
-            const char c = static_cast<char>(chunk[i]);
-            if (c != '\n') ++bytes;
-            if (c == '\n') {
-                endLine();
-            } else if (c == '=' && !keyDropped) {
-                keyDropped = true;
-                kept = 0;
-                lastKeptIsCr = false;
-            } else if (kept < kPromptLabelBytes) {
-                labels.text[line][kept++] = c;
-                lastKeptIsCr = c == '\r';
-            } else {
-                lastKeptIsCr = false; // past the cut: nothing more of this line is kept
-            }
+    if (std::FILE* file = std::fopen(path, "rb")) {
+        seen.found = true;
+        ReadFile(file, reader);
+        std::fclose(file);
+        // A last line without a line feed is read whole; its carriage return, if any, is part of it.
+        // The empty tail after the last line feed is no line of the file.
+        if (reader.bytes > 0) {
+            reader.lastKeptIsCr = false;
+            reader.EndLine();
         }
     }
-    // A last line without a line feed is read whole; its carriage return, if any, is part of it.
-    // Ending it also terminates what a dropped key may have left in its buffer.
-    seen.lines = static_cast<uint8_t>(line);
-    if (line < kPromptLabelCount) {
-        if (bytes > 0) seen.lines = static_cast<uint8_t>(line + 1);
-        lastKeptIsCr = false;
-        endLine();
+    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+        if (seen.from[i] != 0) continue;
+        const std::string_view text = BuiltInPromptLabel(i);
+        std::memcpy(labels.text[i], text.data(), text.size());
+        labels.length[i] = static_cast<uint16_t>(text.size());
     }
-    // The empty tail after the last line feed is no line of the file.
-    seen.withoutEquals &= (1u << seen.lines) - 1;
-    std::fclose(file);
     if (facts) *facts = seen;
 }
 

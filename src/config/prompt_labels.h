@@ -9,9 +9,10 @@ namespace orv {
 inline constexpr std::size_t kPromptLabelCount = 20;
 // A prompt shows a few words; longer labels are cut here, so no file can make the reader hungry.
 inline constexpr std::size_t kPromptLabelBytes = 1024;
+// Lines past this one are not read: no label file is that long, and line numbers stay 16 bits.
+inline constexpr std::size_t kPromptLabelFileLines = 65535;
 
-// Label i comes from line i + 1 of the file; bytes pass unchanged, so the file is in the game's
-// encoding. Fixed buffers: reading the labels allocates nothing.
+// The labels as read, in fixed buffers: reading them allocates nothing.
 struct PromptLabels {
     char text[kPromptLabelCount][kPromptLabelBytes + 1] = {}; // each NUL-terminated for the game
     uint16_t length[kPromptLabelCount] = {};                  // bytes kept, a NUL byte included
@@ -21,17 +22,55 @@ struct PromptLabels {
 
 inline constexpr const char* kPromptLabelPath = "lml/Orv/prompts.gxt2";
 
-// What the reader saw of the file's shape, for the load report.
-struct PromptLabelFileFacts {
-    bool found = false;
-    uint8_t lines = 0;          // lines read, at most twenty; a last line without a line feed counts
-    uint32_t withoutEquals = 0; // bit i set: line i + 1 holds no '=' and is its own label
+// Label i as the plug-in ships it; the shipped label file holds the same texts.
+std::string_view BuiltInPromptLabel(std::size_t i);
+
+// A line the load report has something to say about, in the order of the file.
+struct PromptLabelLineNote {
+    enum Kind : uint8_t {
+        Plain,     // within the first twenty lines, without a label key: it counts by its place
+        NearKey,   // a key that looks like ORV_LABEL_ but is none of the twenty; read as a Plain line
+        Duplicate, // a label key given before; `label` is the label
+    };
+    uint16_t line = 0;
+    Kind kind = Plain;
+    uint8_t label = 0;
+    bool noEquals = false; // Plain and NearKey: the line has no '=' and is all text
+    bool empty = false;    // Plain: nothing on the line
 };
 
+// What the reader saw of the file's shape, for the load report.
+struct PromptLabelFileFacts {
+    static constexpr std::size_t kMaxNotes = 32;
+
+    bool found = false;
+    bool keyed = false;                    // some line gives a label by its key
+    uint16_t lines = 0;                    // lines read; a last line without a line feed counts
+    uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
+    uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
+    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the twentieth without a key
+    uint8_t noteCount = 0;                 // notes past the last slot are dropped
+    PromptLabelLineNote notes[kMaxNotes];
+};
+
+// How the file is read:
+// - Each line is KEY=TEXT; TEXT is everything after the first '=' (a line without '=' is all text).
+//   Line ends are LF, a CR right before the LF belongs to the line end.
+// - A line whose KEY is exactly ORV_LABEL_00 to ORV_LABEL_19 gives that label wherever it stands;
+//   the first such line of a label counts. The key is matched as it is: upper case, two digits,
+//   nothing around it. A key that differs in case or spacing is no key, since guessing could put a
+//   text on the wrong prompt; it is reported instead.
+// - Any other line gives label i from line i + 1, as the file's order has always given them,
+//   unless a keyed line gives that label.
+// - A label no line gives shows its built-in English text; an empty line or an empty text is kept
+//   empty, as the player wrote it.
+// - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
+//   UTF-8; a UTF-8 byte order mark is dropped. Other bytes pass unchanged, valid UTF-8 or not.
+//
 // Reads "lml/Orv/prompts.gxt2" below the current directory.
 void ReadPromptLabels(PromptLabels& labels);
 
-// Reads the label file at `path`; a missing or unreadable file gives empty labels.
+// Reads the label file at `path`; a missing or unreadable file gives the built-in labels.
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts = nullptr);
 
 } // namespace orv

@@ -22,6 +22,7 @@ orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_S
 orv_cli_case(check_shipped 0 "no warnings" check @GAME@)
 orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can match" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line" check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives labels 4 to 20" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_missing_folder 2 "no-such-folder: no such folder" check no-such-folder)
 orv_cli_case(check_unknown_option 2 "unknown option '-v' for check" check -v)
 

@@ -86,7 +86,7 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
         Place place;
         std::string settingsFile, labelFile;
         orv::Settings settings;
-        std::vector<std::string> labels; // what labels 0.. show; the rest show nothing
+        std::vector<std::string> labels; // what labels 0.. show; the rest show their built-in texts
     };
     const std::string both = "[SETTINGS]\r\nPROMPTS_HOTKEY=70\r\n";
     const std::vector<Row> rows = {
@@ -114,8 +114,12 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
          "a=one\nb=two\n",
          {70, 0, 0},
          {"one", "two"}},
-        // The labels are bytes: every UTF-16 label starts with a NUL byte and shows nothing.
-        {"UTF-16 byte order mark", Place::Bytes, Utf16Le(both), Utf16Le("a=one\nb=two\n"), {70, 0, 0}, {}},
+        {"UTF-16 byte order mark",
+         Place::Bytes,
+         Utf16Le(both),
+         Utf16Le("a=one\nb=two\n"),
+         {70, 0, 0},
+         {"one", "two"}},
         {"a single 100 MiB line between good ones",
          Place::Bytes,
          "[SETTINGS]\nCLEANER_HORSES=1\n" + kLongLine + "\nPROMPTS_HOTKEY=70\n",
@@ -141,7 +145,8 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
             const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
             ASSERT_NE(p, nullptr);
             const size_t label = static_cast<size_t>(orv::kPromptLabelOf[i]);
-            EXPECT_EQ(p->label, label < row.labels.size() ? row.labels[label] : "")
+            EXPECT_EQ(p->label,
+                      label < row.labels.size() ? row.labels[label] : orv::BuiltInPromptLabel(label))
                 << orv::kPromptNames[i] << " shows label " << label;
         }
         sim::UnloadPlugin();

@@ -14,6 +14,7 @@
 #include "config/settings.h"
 #include "plugin/library.h"
 #include "sim_fixture.h"
+#include "utf16.h"
 
 namespace {
 
@@ -97,27 +98,171 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         {"no label file",
          ini,
          kNoFile,
-         {"lml/Orv/prompts.gxt2: not found; every prompt shows an empty label"}},
+         {"lml/Orv/prompts.gxt2: not found; every prompt shows its built-in English label"}},
         {"five lines",
          ini,
          Labels(5),
-         {"lml/Orv/prompts.gxt2: has 5 lines, not 20; labels 6 to 20 are empty"}},
+         {"lml/Orv/prompts.gxt2: no line gives labels 6 to 20 (ORV_LABEL_05 to ORV_LABEL_19); they show the "
+          "built-in English labels"}},
         {"nineteen lines",
          ini,
          Labels(19),
-         {"lml/Orv/prompts.gxt2: has 19 lines, not 20; label 20 is empty"}},
-        {"an empty file", ini, "", {"lml/Orv/prompts.gxt2: has 0 lines, not 20; labels 1 to 20 are empty"}},
+         {"lml/Orv/prompts.gxt2: no line gives label 20 (ORV_LABEL_19); it shows the built-in \"Play "
+          "guitar\""}},
+        {"an empty file",
+         ini,
+         "",
+         {"lml/Orv/prompts.gxt2: no line gives labels 1 to 20 (ORV_LABEL_00 to ORV_LABEL_19); they show the "
+          "built-in English labels"}},
         {"lines without '=', an empty one among them",
          ini,
          "K1=a\nno sign here\n\n" + Labels(20).substr(Labels(3).size()),
          {"lml/Orv/prompts.gxt2:2: no '=' in this line; the whole line is label 2",
           "lml/Orv/prompts.gxt2:3: no '=' in this line; the whole line is label 3"}},
-        {"lines after the twentieth are never read", ini, Labels(20) + "junk without a sign\n", {}},
+        {"lines after the twentieth of a file without keys are ignored",
+         ini,
+         Labels(20) + "junk without a sign\n",
+         {}},
     };
     for (const Case& c : cases) {
         Put("Orv.ini", c.settings);
         Put("lml/Orv/prompts.gxt2", c.labels);
         EXPECT_EQ(Warnings(), c.warnings) << c.name;
+    }
+}
+
+// A player's own labels (translated), and their file as they save it: keyed lines in `order`.
+std::string Theirs(int n) { return "\xC3\x89tiquette " + std::to_string(n + 1); }
+std::string Key(int n) { return (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n); }
+std::vector<int> Order(int from = 0, int to = 20) {
+    std::vector<int> v;
+    for (int n = from; n < to; ++n) v.push_back(n);
+    return v;
+}
+std::string Keyed(const std::vector<int>& order, const char* end = "\n") {
+    std::string s;
+    for (int n : order) s += Key(n) + "=" + Theirs(n) + end;
+    return s;
+}
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// What the prompts show: the player's labels but for `changed`.
+std::vector<std::string> Shown(const std::vector<std::pair<int, std::string>>& changed = {}) {
+    std::vector<std::string> v;
+    for (int n = 0; n < 20; ++n) v.push_back(Theirs(n));
+    for (const auto& [n, text] : changed) v.at(static_cast<size_t>(n)) = text;
+    return v;
+}
+
+// The label file as players get it wrong: what each label shows and what the report says.
+TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
+    using orvtest::Endian;
+    using orvtest::Utf16;
+    const std::string file = "lml/Orv/prompts.gxt2";
+    const std::string notAKey =
+        "not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)";
+    const std::string music =
+        file + ": no line gives label 6 (ORV_LABEL_05); it shows the built-in \"Music\"";
+    struct Case {
+        const char* name;
+        std::string labels;
+        std::vector<std::string> shown, warnings;
+    };
+    const std::vector<Case> cases = {
+        {"their own labels, keyed as shipped", Keyed(Order()), Shown(), {}},
+        {"saved as UTF-16 LE (Notepad's Unicode)",
+         Utf16(Keyed(Order(), "\r\n"), Endian::Little),
+         Shown(),
+         {}},
+        {"saved as UTF-16 BE", Utf16(Keyed(Order(), "\r\n"), Endian::Big), Shown(), {}},
+        {"saved as UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Keyed(Order()), Shown(), {}},
+        {"Windows line ends", Keyed(Order(), "\r\n"), Shown(), {}},
+        {"lines moved", Keyed(Order(10, 20) + Order(0, 10)), Shown(), {}},
+        {"a middle line deleted", Keyed(Order(0, 5) + Order(6, 20)), Shown({{5, "Music"}}), {music}},
+        {"a line copied and its key left as it was",
+         Keyed(Order(0, 5)) + Key(4) + "=" + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Shown({{5, "Music"}}),
+         {file + ":6: ORV_LABEL_04 again; line 5 gave it first and counts, so this line is ignored", music}},
+        {"a twenty-first label",
+         Keyed(Order()) + "ORV_LABEL_20=more\n",
+         Shown(),
+         {file + ":21: " + notAKey + "; past line 20 only a key counts, so the line is ignored"}},
+        {"a key out of range in the place of the last",
+         Keyed(Order(0, 19)) + "ORV_LABEL_20=" + Theirs(19) + "\n",
+         Shown(),
+         {file + ":20: " + notAKey + "; by its place it is label 20 (ORV_LABEL_19)"}},
+        {"a key in small letters, moved",
+         "orv_label_05=" + Theirs(5) + "\n" + Keyed(Order(0, 5) + Order(6, 20)),
+         Shown({{5, "Music"}}),
+         {file + ":1: " + notAKey +
+              "; its place is label 1 (ORV_LABEL_00), which line 2 gives by its key, so the "
+              "line is ignored",
+          music}},
+        {"spaces around the '='",
+         Keyed(Order(0, 5)) + Key(5) + " = " + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Shown({{5, " " + Theirs(5)}}),
+         {file + ":6: " + notAKey + "; by its place it is label 6 (ORV_LABEL_05)"}},
+        {"the key of a line deleted",
+         Keyed(Order(0, 5)) + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Shown(),
+         {file +
+          ":6: no '=' in this line, so no label key; by its place the whole line is label 6 (ORV_LABEL_05)"}},
+        {"another key",
+         Keyed(Order(0, 5)) + "MUSIC=" + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Shown(),
+         {file + ":6: no label key in this line; by its place it is label 6 (ORV_LABEL_05)"}},
+        {"an empty text", Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6, 20)), Shown({{5, ""}}), {}},
+        {"a line emptied",
+         Keyed(Order(0, 5)) + "\r\n" + Keyed(Order(6, 20)),
+         Shown({{5, ""}}),
+         {file + ":6: this line is empty; by its place it is label 6 (ORV_LABEL_05), which shows nothing"}},
+        {"blank lines among keyed ones",
+         Keyed(Order(0, 10)) + "\n" + Keyed(Order(10, 20)) + "\n\n",
+         Shown(),
+         {}},
+        {"a comment on top",
+         "# Deutsch\n" + Keyed(Order()),
+         Shown(),
+         {file +
+          ":1: no '=' in this line, so no label key; its place is label 1 (ORV_LABEL_00), which line 2 "
+          "gives by its key, so the line is ignored"}},
+        {"comments below",
+         Keyed(Order()) + "# end\n# really\n",
+         Shown(),
+         {file + ":21: no label key in this line; past line 20 only a key counts, so the line is ignored "
+                 "(and 1 more "
+                 "line like it)"}},
+        {"a short file without keys",
+         "a=" + Theirs(0) + "\nb=" + Theirs(1) + "\n",
+         {Theirs(0),       Theirs(1),       "Play harmonica",  "Smoke a cigar", "Roll a cigarette",
+          "Music",         "Play banjo",    "Play concertina", "Back",          "Sleep 2 hours",
+          "Sleep 4 hours", "Sleep 6 hours", "Pastimes",        "Clean gun",     "Clean boots",
+          "Brush hat",     "Whittle",       "Have a drink",    "Put away",      "Play guitar"},
+         {file +
+          ": no line gives labels 3 to 20 (ORV_LABEL_02 to ORV_LABEL_19); they show the built-in English "
+          "labels"}},
+        {"saved as Windows-1252",
+         Keyed(Order(0, 8)) + Key(8) +
+             "=Zur\xFC"
+             "ck\n" +
+             Keyed(Order(9, 20)),
+         Shown({{8, "Zur\xFC"
+                    "ck"}}),
+         {file +
+          ":9: label 9 (ORV_LABEL_08) is not valid UTF-8, the text the game shows; its bytes pass as they "
+          "are"}},
+    };
+    Put("Orv.ini", "[SETTINGS]\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(file, c.labels);
+        EXPECT_EQ(Warnings(), c.warnings);
+        std::vector<std::string> shown;
+        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) shown.emplace_back(report->labels.Text(n));
+        EXPECT_EQ(shown, c.shown);
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "config/prompt_labels.h"
+#include "utf16.h"
 
 namespace {
 
@@ -50,10 +50,17 @@ std::vector<std::string> Labels(int count) {
     return v;
 }
 
+std::vector<std::string> With(std::vector<std::string> labels, size_t n, const std::string& text) {
+    labels.at(n) = text;
+    return labels;
+}
+
+std::string BuiltIn(size_t n) { return std::string(orv::BuiltInPromptLabel(n)); }
+
 struct Case {
     std::string name;
     std::string file;
-    std::vector<std::string> expected; // labels 0.., the rest must be empty
+    std::vector<std::string> expected; // labels 0.., the rest must be the built-in ones
 };
 
 TEST_F(PromptLabelsTest, LinesBecomeLabels) {
@@ -78,6 +85,48 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"20 lines without a final line feed", Lines(0, 19) + "K19=label 19", Labels(20)},
         {"25 lines: the rest is ignored", Lines(0, 25), Labels(20)},
         {"empty file", "", {}},
+        // Keys.
+        {"a keyed line beats the line in its place, before it",
+         "ORV_LABEL_01=keyed\nA=place\n",
+         {BuiltIn(0), "keyed"}},
+        {"a keyed line beats the line in its place, after it",
+         "A=place\nB=place\nORV_LABEL_00=keyed\n",
+         {"keyed", "place"}},
+        {"of two keyed lines for one label the first counts",
+         "ORV_LABEL_00=first\nORV_LABEL_00=second\n",
+         {"first"}},
+        {"a keyed line past the twentieth counts", Lines(0, 25) + "ORV_LABEL_03=late\n",
+         With(Labels(20), 3, "late")},
+        {"keys that are no label key count by their place",
+         "ORV_LABEL_5=a\norv_label_01=b\n ORV_LABEL_02=c\nORV_LABEL_03 =d\nORV_LABEL_004=e\nORV_LABEL_20=f\n"
+         "ORV_LABEL_-1=g\nORV_LABEL_1a=h\nORV_LABEL_08\n",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "ORV_LABEL_08"}},
+        {"the key is what stands before the first '='", "A=ORV_LABEL_05=x\n", {"ORV_LABEL_05=x"}},
+        {"an empty key", "=x\n", {"x"}},
+        // Encodings.
+        {"a UTF-8 byte order mark is dropped", "\xEF\xBB\xBFORV_LABEL_01=x\n", {BuiltIn(0), "x"}},
+        {"a UTF-8 byte order mark later on is text", "A=\xEF\xBB\xBFx\n", {"\xEF\xBB\xBFx"}},
+        {"UTF-16 LE",
+         orvtest::Utf16("A=Gitarre\r\nB=Zur\xC3\xBC"
+                        "ck \xF0\x9F\x8E\xB8\r\n",
+                        orvtest::Endian::Little),
+         {"Gitarre", "Zur\xC3\xBC"
+                     "ck \xF0\x9F\x8E\xB8"}},
+        {"UTF-16 BE",
+         orvtest::Utf16("ORV_LABEL_02=\xE2\x99\xAA\r\nB=\xC3\xA9t\xC3\xA9\r\n", orvtest::Endian::Big),
+         {BuiltIn(0), "\xC3\xA9t\xC3\xA9", "\xE2\x99\xAA"}},
+        {"UTF-16 lone surrogates keep their numbers",
+         orvtest::Utf16Bytes({'A', '=', 0xD834, 'x', '\n', 'B', '=', 0xDD1E, '\n', 'C', '=', 0xD800},
+                             orvtest::Endian::Little),
+         {"\xED\xA0\xB4x", "\xED\xB4\x9E", "\xED\xA0\x80"}},
+        {"UTF-16: an odd last byte is dropped", orvtest::Utf16("A=x", orvtest::Endian::Little) + "y", {"x"}},
+        {"a UTF-16 NUL is kept as a NUL byte",
+         orvtest::Utf16("A=x", orvtest::Endian::Big) + "\0\0\0y"s,
+         {"x\0y"s}},
+        {"UTF-16 without a byte order mark is bytes",
+         orvtest::Utf16Bytes({'A', '=', 'x'}, orvtest::Endian::Little, false),
+         {"\0x\0"s}},
+        {"FF FE later on is text", "A=x\n\xFF\xFE\n", {"x", "\xFF\xFE"}},
         {"4 MB line: the label is cut, the next line still read", "A=" + big + "\r\nB=x\n", {cut, "x"}},
         {"the cut applies to the label, not the key", big + "=y\n", {"y"}},
         {"a label one short of the cut keeps its CRLF rule", "A=" + cut.substr(1) + "\r\n", {cut.substr(1)}},
@@ -88,12 +137,44 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         SCOPED_TRACE(c.name);
         const orv::PromptLabels& labels = Read(Write(std::to_string(i), c.file));
         for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
-            const std::string expected = n < c.expected.size() ? c.expected[n] : "";
+            const std::string expected = n < c.expected.size() ? c.expected[n] : BuiltIn(n);
             EXPECT_TRUE(labels.Text(n) == expected) << "label " << n << " has " << labels.Text(n).size()
                                                     << " bytes, expected " << expected.size();
             EXPECT_EQ(labels.text[n][labels.length[n]], '\0') << "label " << n << " is not terminated";
         }
     }
+}
+
+// Which labels the game gets as something other than UTF-8, judged on the text after the key.
+TEST_F(PromptLabelsTest, TellsWhichLabelsAreNotUtf8) {
+    struct Line {
+        std::string text;
+        bool valid;
+    };
+    const std::vector<Line> lines = {
+        {"caf\xC3\xA9 \xE2\x99\xAA \xF0\x9F\x8E\xB8", true},
+        {"\xFF", false},
+        {"\x80", false},                         // a continuation byte without its lead
+        {"\xC0\xAF", false},                     // overlong
+        {"\xE0\x80\xAF", false},                 // overlong
+        {"\xF0\x8F\xBF\xBF", false},             // overlong
+        {"\xED\xA0\x80", false},                 // a surrogate
+        {"\xED\x9F\xBF \xF0\x90\x80\x80", true}, // just below the surrogates; the first of four bytes
+        {"\xF4\x8F\xBF\xBF", true},              // U+10FFFF
+        {"\xF4\x90\x80\x80", false},             // past it
+        {"\xE2\x99", false},                     // cut short by the line end
+        {"\xE2\x99\r", false},                   // and by the CR of a CRLF
+        {"\xC3\xA9\r", true},
+    };
+    std::string file;
+    for (const Line& l : lines) file += "\xFF=" + l.text + "\n"; // the key's bytes do not count
+    file += "A=\xFF\nB=ok\n" + std::string("ORV_LABEL_13=ok\nORV_LABEL_14=\xFF\n");
+    orv::PromptLabelFileFacts facts;
+    orv::ReadPromptLabelsFrom(Write("utf8", file).c_str(), labelsRead, &facts);
+    for (size_t n = 0; n < lines.size(); ++n)
+        EXPECT_EQ((facts.notUtf8 >> n & 1) == 0, lines[n].valid) << "label " << n;
+    EXPECT_EQ(facts.notUtf8 >> 13 & 3, 2u) << "a keyed line's text counts, not the one it beat";
+    EXPECT_EQ(facts.notUtf8 >> 15, 0u) << "the built-in labels";
 }
 
 // The reader works in blocks; a CRLF may straddle a block boundary wherever it falls.
@@ -104,26 +185,41 @@ TEST_F(PromptLabelsTest, CrlfAcrossReadBoundaries) {
         EXPECT_EQ(labels.Text(1), "x") << pad;
         EXPECT_EQ(labels.Text(2), "y") << pad;
     }
-}
-
-TEST_F(PromptLabelsTest, MissingFileGivesEmptyLabels) {
-    for (const fs::path& path : {dir / "absent.gxt2", dir}) { // nothing there, and a directory
-        const orv::PromptLabels& labels = Read(path.string());
-        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_EQ(labels.Text(n), "");
+    // The two units of a surrogate pair on either side of a boundary.
+    const std::string guitar = "\xF0\x9F\x8E\xB8";
+    for (size_t pad = 2040; pad <= 2050; ++pad) { // the pair starts at byte 2 + 2 * (pad + 3)
+        const auto file =
+            orvtest::Utf16(std::string(pad, 'p') + "\nA=" + guitar + "\r\nB=y\r\n", orvtest::Endian::Big);
+        const orv::PromptLabels& labels = Read(Write("boundary16", file));
+        EXPECT_EQ(labels.Text(0), std::string(orv::kPromptLabelBytes, 'p')) << pad;
+        EXPECT_EQ(labels.Text(1), guitar) << pad;
+        EXPECT_EQ(labels.Text(2), "y") << pad;
     }
 }
 
-// The shipped file: twenty key=text lines, LF only, none of them empty.
-TEST_F(PromptLabelsTest, ShippedFileHasTwentyLabels) {
+TEST_F(PromptLabelsTest, MissingFileGivesTheBuiltInLabels) {
+    for (const fs::path& path : {dir / "absent.gxt2", dir}) { // nothing there, and a directory
+        const orv::PromptLabels& labels = Read(path.string());
+        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
+            EXPECT_EQ(labels.Text(n), BuiltIn(n));
+            EXPECT_EQ(labels.text[n][labels.length[n]], '\0');
+        }
+    }
+}
+
+// The shipped file is the built-in labels written out: each keyed by its number, in order, LF only.
+TEST_F(PromptLabelsTest, ShippedFileIsTheBuiltInLabels) {
     const std::string path = ORV_SOURCE_DIR "/dist/lml/Orv/prompts.gxt2";
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')), orv::kPromptLabelCount);
-    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    std::string expected;
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
+        EXPECT_FALSE(orv::BuiltInPromptLabel(n).empty()) << n;
+        expected += (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n) + "=" + BuiltIn(n) + "\n";
+    }
+    EXPECT_EQ(bytes, expected);
     const orv::PromptLabels& labels = Read(path);
-    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_FALSE(labels.Text(n).empty());
-    EXPECT_EQ(labels.Text(0), "Play guitar");
-    EXPECT_EQ(labels.Text(19), "Play guitar");
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_EQ(labels.Text(n), BuiltIn(n));
 }
 
 TEST_F(PromptLabelsTest, ReadsFromTheCurrentDirectory) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "config/prompt_labels.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -96,11 +97,16 @@ TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
     }
 }
 
-TEST_F(PromptSetTest, WithoutALabelFileThePromptsAreCreatedWithEmptyLabels) {
+TEST_F(PromptSetTest, WithoutALabelFileThePromptsShowTheBuiltInLabels) {
     fs::remove(folder / "lml/Orv/prompts.gxt2");
     StartUp();
     ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
-    for (const sim::PromptState& p : sim::TheModel().prompts) EXPECT_EQ(p.label, "");
+    for (size_t i = 0; i < orv::kPromptCount; ++i) {
+        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->label, orv::BuiltInPromptLabel(static_cast<size_t>(orv::kPromptLabelOf[i])))
+            << orv::kPromptNames[i];
+    }
 }
 
 } // namespace
