@@ -30,7 +30,9 @@ int CheckCommand(int argc, char** argv) {
     }
 
     // The plug-in's load step reads the settings; the report then reads the labels as the script does.
-    const orv::Settings loaded = orv::ReadSettings();
+    orv::FilePlaces settingsFile;
+    orv::FindSettingsFile(settingsFile);
+    const orv::Settings loaded = orv::ReadSettings(settingsFile.Used());
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(loaded, *report);
     std::string folder = fs::current_path(ec).string();
@@ -40,12 +42,8 @@ int CheckCommand(int argc, char** argv) {
     orv::TextOut out{buffer.data(), buffer.size()};
     out.Add("game folder: ");
     out.Add(folder);
-    out.Add("\nsettings file: ");
-    out.Add(report->settingsPath);
-    out.Add(report->settingsFound ? " (found)\n" : " (not found)\n");
-    out.Add("label file: ");
-    out.Add(report->labelsPath);
-    out.Add(report->labelFacts.found ? " (found)\n" : " (not found)\n");
+    out.Add("\n");
+    orv::FormatPlaces(*report, out);
     out.Add("settings:\n");
     orv::FormatSettings(*report, out);
     out.Add("labels:\n");

@@ -14,6 +14,7 @@
 #include "cli/svg.h"
 #include "cli/timeline.h"
 #include "driver/host.h"
+#include "driver/plugin.h"
 #include "model/model.h"
 #include "sessions/session.h"
 
@@ -36,6 +37,7 @@ struct RunOptions {
     const char* record = nullptr;
     const char* svg = nullptr;
     const char* asi = nullptr;
+    const char* pluginFolder = nullptr;
     bool trace = false;
 };
 
@@ -95,8 +97,17 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
         std::fprintf(stderr, "orv-sim: cannot make a scratch folder for the plug-in\n");
         return 2;
     }
+    // With what it may find beside itself: Orv.ini, prompts.gxt2, the lml tree.
     const fs::path asi = fs::path(scratch) / "Orv.asi";
     fs::copy_file(o.asi, asi, ec);
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::absolute(o.asi, ec).parent_path(), ec)) {
+        if (ec) break;
+        const fs::path name = e.path().filename();
+        if (name == "Orv.ini" || name == "prompts.gxt2")
+            fs::copy_file(e.path(), fs::path(scratch) / name, ec);
+        if (name == "lml" && e.is_directory(ec))
+            fs::copy(e.path(), fs::path(scratch) / name, fs::copy_options::recursive, ec);
+    }
     if (ec) {
         std::fprintf(stderr, "%s: cannot copy the plug-in: %s\n", o.asi, ec.message().c_str());
         fs::remove_all(scratch, ec);
@@ -146,6 +157,8 @@ int RunCommand(int argc, char** argv) {
             ok = value(o.svg);
         else if (a == "--asi")
             ok = value(o.asi);
+        else if (a == "--plugin-folder")
+            ok = value(o.pluginFolder);
         else if (a == "--trace")
             o.trace = true;
         else if (a.size() > 1 && a[0] == '-')
@@ -164,6 +177,11 @@ int RunCommand(int argc, char** argv) {
         return UsageError((std::string(o.game) + ": no such game folder").c_str());
     if (o.asi && !fs::is_regular_file(o.asi, ec))
         return UsageError((std::string(o.asi) + ": no such file").c_str());
+    if (o.pluginFolder && !fs::is_directory(o.pluginFolder, ec))
+        return UsageError((std::string(o.pluginFolder) + ": no such folder").c_str());
+    if (o.pluginFolder && o.asi)
+        return UsageError(
+            "--plugin-folder is for the plug-in built in; an --asi plug-in's folder is its own");
 
     std::string record;
     int frames = 0;
@@ -172,7 +190,9 @@ int RunCommand(int argc, char** argv) {
         if (rc != 0) return rc;
     } else {
         std::string error;
+        if (o.pluginFolder) SetPluginFolder(fs::absolute(o.pluginFolder, ec).string());
         int rc = RunSessionFiles(nullptr, o.session, o.game, o.record, error);
+        SetPluginFolder("");
         if (rc != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return rc;

@@ -6,13 +6,15 @@ namespace sim::cli {
 
 namespace {
 constexpr const char* kSynopsis =
-    "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
+    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
+    "                   [--asi PATH]\n"
     "       orv-sim check [DIR]\n"
     "       orv-sim --help | --version\n";
 } // namespace
 
 const char* const kUsage =
-    "usage: orv-sim run SESSION [--game DIR] [--record FILE] [--trace] [--svg FILE] [--asi PATH]\n"
+    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
+    "                   [--asi PATH]\n"
     "       orv-sim check [DIR]\n"
     "       orv-sim --help | --version\n"
     "\n"
@@ -21,6 +23,9 @@ const char* const kUsage =
     "       their labels and controls, waits, fades, launches, sleeps and the clock, effects and\n"
     "       options; then a summary.\n"
     "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: here)\n"
+    "         --plugin-folder DIR  the folder the plug-in built in counts as its own, where it\n"
+    "                        looks for Orv.ini and the labels after the game folder and writes\n"
+    "                        Orv.log (default: the game folder); an --asi plug-in's is its own folder\n"
     "         --record FILE  also write the full record of native calls there\n"
     "         --trace        print the full record instead of the timeline\n"
     "         --svg FILE     also draw the timeline as an SVG picture\n"

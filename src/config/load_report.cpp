@@ -72,9 +72,9 @@ struct ValueText {
     std::string_view text;
 };
 
-void ReadValueText(const char* key, ValueText& out) {
-    const std::size_t n =
-        platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes, kSettingsFile);
+void ReadValueText(const LoadReport& report, const char* key, ValueText& out) {
+    const std::size_t n = platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes,
+                                                report.settingsPlaces.Used());
     out.text = std::string_view(out.bytes, n);
 }
 
@@ -100,7 +100,7 @@ void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_vie
 
 void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
     ValueText v;
-    ReadValueText(key, v);
+    ReadValueText(report, key, v);
     if (OptionWord(v.text) >= 0) return;
     if (!v.text.empty() && IntegerEnd(v.text) == 0) {
         WarnValue(report, key, v.text)
@@ -118,7 +118,7 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
 
 void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
     ValueText v;
-    ReadValueText("PROMPTS_HOTKEY", v);
+    ReadValueText(report, "PROMPTS_HOTKEY", v);
     const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
     if (!named) AddTrailingTextWarning(report, "PROMPTS_HOTKEY", v.text, hotkey);
     if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
@@ -305,15 +305,12 @@ void AddLabelWarnings(LoadReport& report) {
 void BuildLoadReport(const Settings& loaded, LoadReport& report) {
     report.warningCount = 0;
     report.settings = loaded;
-    if (!platform::FullPath(kSettingsFile, report.settingsPath, sizeof report.settingsPath))
-        TextOut{report.settingsPath, sizeof report.settingsPath}.Add(kSettingsFile);
-    if (!platform::FullPath(kPromptLabelPath, report.labelsPath, sizeof report.labelsPath))
-        TextOut{report.labelsPath, sizeof report.labelsPath}.Add(kPromptLabelPath);
-    report.settingsFound = platform::FileReadable(kSettingsFile);
-    ReadPromptLabelsFrom(kPromptLabelPath, report.labels, &report.labelFacts);
+    FindSettingsFile(report.settingsPlaces);
+    FindLabelFile(report.labelPlaces);
+    ReadPromptLabelsFrom(report.labelPlaces.Used(), report.labels, &report.labelFacts);
 
     const Settings defaults;
-    if (!report.settingsFound) {
+    if (report.settingsPlaces.used < 0) {
         TextOut t = Warn(report, ReportFile::Settings);
         t.Add("not found; the defaults are used: PROMPTS_HOTKEY=");
         t.AddInt(defaults.promptsHotkey);
@@ -347,7 +344,7 @@ void FormatSettings(const LoadReport& report, TextOut& out) {
 }
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
-    out.Add(warning.file == ReportFile::Settings ? report.settingsPath : report.labelsPath);
+    out.Add(warning.file == ReportFile::Settings ? report.settingsPlaces.Used() : report.labelPlaces.Used());
     out.Add(":");
     if (warning.line != 0) {
         out.AddInt(warning.line);
@@ -355,6 +352,18 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
     }
     out.Add(" ");
     out.Add(warning.text);
+}
+
+void FormatPlaces(const LoadReport& report, TextOut& out) {
+    const auto list = [&](const char* what, const FilePlaces& places) {
+        for (uint8_t i = 0; i < places.Looked(); ++i) {
+            out.Add(what);
+            out.Add(places.paths[i]);
+            out.Add(i == places.used ? " (found)\n" : " (not found)\n");
+        }
+    };
+    list("settings file: ", report.settingsPlaces);
+    list("label file: ", report.labelPlaces);
 }
 
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out, LogReason reason) {
@@ -368,12 +377,7 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     } else {
         out.Add("host: not found\n");
     }
-    out.Add("settings file: ");
-    out.Add(report.settingsPath);
-    out.Add(report.settingsFound ? " (found)\n" : " (not found)\n");
-    out.Add("label file: ");
-    out.Add(report.labelsPath);
-    out.Add(report.labelFacts.found ? " (found)\n" : " (not found)\n");
+    FormatPlaces(report, out);
     out.Add("settings:\n");
     FormatSettings(report, out);
     if (report.warningCount == 0) return out.Add("no warnings\n");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/file_places.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 
@@ -26,9 +27,8 @@ struct LoadWarning {
 };
 
 struct LoadReport {
-    char settingsPath[kReportPathBytes] = {};
-    char labelsPath[kReportPathBytes] = {};
-    bool settingsFound = false;
+    FilePlaces settingsPlaces; // where Orv.ini was looked for, and the one read
+    FilePlaces labelPlaces;
     Settings settings;
     PromptLabels labels;
     PromptLabelFileFacts labelFacts;
@@ -49,6 +49,9 @@ struct TextOut {
 // Fills `report` for the game folder that is the current directory: `loaded` are the settings as
 // the load step read them; the label file is read again with the plug-in's reader.
 void BuildLoadReport(const Settings& loaded, LoadReport& report);
+
+// "settings file: PATH (found)" for each place looked at, then the same for the label file.
+void FormatPlaces(const LoadReport& report, TextOut& out);
 
 // "PROMPTS_HOTKEY = 89 (the Y key)" and the like, one line per setting.
 void FormatSettings(const LoadReport& report, TextOut& out);

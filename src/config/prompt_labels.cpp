@@ -1,5 +1,7 @@
 #include "config/prompt_labels.h"
 
+#include "config/file_places.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -196,7 +198,11 @@ std::string_view BuiltInPromptLabel(std::size_t i) {
     return s;
 }
 
-void ReadPromptLabels(PromptLabels& labels) { ReadPromptLabelsFrom(kPromptLabelPath, labels); }
+void ReadPromptLabels(PromptLabels& labels) {
+    FilePlaces places;
+    FindLabelFile(places);
+    ReadPromptLabelsFrom(places.Used(), labels);
+}
 
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts) {
     PromptLabelFileFacts seen;

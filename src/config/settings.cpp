@@ -53,11 +53,12 @@ int32_t Numbered(std::string_view s, std::string_view prefix, int32_t low, int32
 }
 
 // The integer read, and where a 0 from it came from no number at all, the text as the rule says.
-int32_t ReadWithText(const char* key, int32_t fallback, int32_t (*fromText)(std::string_view)) {
-    const int32_t value = platform::ProfileInt(kSettingsSection, key, fallback, kSettingsFile);
+int32_t ReadWithText(const char* path, const char* key, int32_t fallback,
+                     int32_t (*fromText)(std::string_view)) {
+    const int32_t value = platform::ProfileInt(kSettingsSection, key, fallback, path);
     if (value != 0) return value;
     char text[kTextBytes];
-    platform::ProfileText(kSettingsSection, key, text, sizeof text, kSettingsFile);
+    platform::ProfileText(kSettingsSection, key, text, sizeof text, path);
     const int32_t named = fromText(text);
     return named > 0 ? named : value;
 }
@@ -122,13 +123,13 @@ std::size_t IntegerEnd(std::string_view text) {
     return digits == 0 ? 0 : i;
 }
 
-Settings ReadSettings() {
+Settings ReadSettings(const char* path) {
     const Settings defaults;
     Settings settings;
-    settings.promptsHotkey = ReadWithText("PROMPTS_HOTKEY", defaults.promptsHotkey, KeyCodeOfName);
-    settings.cleanerHorses = ReadWithText("CLEANER_HORSES", defaults.cleanerHorses, OptionWord);
+    settings.promptsHotkey = ReadWithText(path, "PROMPTS_HOTKEY", defaults.promptsHotkey, KeyCodeOfName);
+    settings.cleanerHorses = ReadWithText(path, "CLEANER_HORSES", defaults.cleanerHorses, OptionWord);
     settings.disableCombatMusic =
-        ReadWithText("DISABLE_COMBAT_MUSIC", defaults.disableCombatMusic, OptionWord);
+        ReadWithText(path, "DISABLE_COMBAT_MUSIC", defaults.disableCombatMusic, OptionWord);
     return settings;
 }
 

@@ -12,13 +12,12 @@ struct Settings {
     int32_t disableCombatMusic = 0; // non-zero: open-world music off during combat
 };
 
-inline constexpr const char* kSettingsFile = ".\\Orv.ini";
 inline constexpr const char* kSettingsSection = "SETTINGS";
 
-// Reads the three keys of section SETTINGS of .\Orv.ini (current directory), each or its default.
+// Reads the three keys of section SETTINGS of the settings file at `path`, each or its default.
 // Each value is the profile API's integer read; only where that gives 0 is its text read too: the
 // hotkey's as a key name (G, F5, NUMPAD1, SPACE...), an option's as a word (on/off, yes/no, true/false).
-Settings ReadSettings();
+Settings ReadSettings(const char* path);
 
 // The virtual-key code a key name of the settings file means (letter case and surrounding spaces
 // ignored), or 0 when the text names no key.

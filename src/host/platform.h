@@ -27,9 +27,9 @@ bool FileReadable(const char* path);
 // file. Only compared with an earlier answer, so any unit that grows with time serves.
 uint64_t FileStamp(const char* path);
 
-// The full path of the folder that holds the plug-in's own file, with its trailing separator; false
-// when it does not fit.
-bool PluginFolder(char* out, std::size_t size);
+// The full path of `name` (a relative path, '\\' between its parts) in the folder that holds the
+// plug-in's own file; false when it does not fit.
+bool PluginPath(const char* name, char* out, std::size_t size);
 
 // The full path of the script host library this process runs, or false when there is none.
 bool HostPath(char* out, std::size_t size);

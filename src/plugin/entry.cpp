@@ -10,6 +10,21 @@
 
 namespace orv {
 
+namespace {
+
+void CopyPath(const char* from, char (&to)[kPlaceBytes]) {
+    std::size_t n = 0;
+    for (; from[n] != '\0' && n + 1 < kPlaceBytes; ++n) to[n] = from[n];
+    to[n] = '\0';
+}
+
+bool SamePath(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+} // namespace
+
 // Constant-initialised: the library has no start-up code to run a constructor.
 constinit Library library{Library::Unloaded{}};
 
@@ -17,16 +32,24 @@ void LoadModule() {
     // Made anew in place: the key records are atomics, which cannot be assigned.
     std::destroy_at(&library);
     std::construct_at(&library);
-    library.settingsStamp = platform::FileStamp(kSettingsFile);
-    library.settings = ReadSettings();
+    FilePlaces places;
+    FindSettingsFile(places);
+    CopyPath(places.Used(), library.settingsPath);
+    library.settingsStamp = platform::FileStamp(library.settingsPath);
+    library.settings = ReadSettings(library.settingsPath);
 }
 
 void ReloadSettingsIfChanged() {
-    const uint64_t stamp = platform::FileStamp(kSettingsFile);
-    if (stamp == 0 || stamp == library.settingsStamp) return;
+    // The file found now: the one read last, or, where there was none, the first that has appeared.
+    FilePlaces places;
+    FindSettingsFile(places);
+    const uint64_t stamp = platform::FileStamp(places.Used());
+    if (stamp == 0 || (stamp == library.settingsStamp && SamePath(places.Used(), library.settingsPath)))
+        return;
+    CopyPath(places.Used(), library.settingsPath);
     library.settingsStamp = stamp;
     const Settings before = library.settings;
-    library.settings = ReadSettings();
+    library.settings = ReadSettings(library.settingsPath);
     if (before.disableCombatMusic != 0 && library.settings.disableCombatMusic == 0)
         library.music.flagOffOnce = true;
     WriteLoadLog(library.settings, LogReason::SettingsReloaded);

@@ -3,6 +3,7 @@
 #pragma once
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
+#include "config/file_places.h"
 #include "config/settings.h"
 #include "context/piano_camera.h"
 #include "host/keyboard.h"
@@ -18,15 +19,16 @@ struct Library {
     constexpr explicit Library(Unloaded) : settings{0, 0, 0}, piano{0.0f} {}
     Library() = default;
 
-    Settings settings;          // read while the library loads, before attach
-    KeyStates keys;             // written by the keyboard callback on any thread, read by the hotkey test
-    PromptSet prompts;          // created at the script's start, never deleted
-    PianoCamera piano;          // eased in once per load
-    LaunchState launch;         // a launch the host cut off, finished by the next start
-    SleepFilter sleepFilter;    // a sleep the host cut off, finished by the next start
-    CombatMusic music;          // the music flag to turn off after the option was
-    uint64_t settingsStamp = 0; // when the settings file read last was written; 0: there was none
-    bool running = false;       // this copy registered: the one copy that runs in the process
+    Settings settings;       // read while the library loads, before attach
+    KeyStates keys;          // written by the keyboard callback on any thread, read by the hotkey test
+    PromptSet prompts;       // created at the script's start, never deleted
+    PianoCamera piano;       // eased in once per load
+    LaunchState launch;      // a launch the host cut off, finished by the next start
+    SleepFilter sleepFilter; // a sleep the host cut off, finished by the next start
+    CombatMusic music;       // the music flag to turn off after the option was
+    char settingsPath[kPlaceBytes] = {}; // the settings file read last
+    uint64_t settingsStamp = 0;          // when it was written; 0: there was none
+    bool running = false;                // this copy registered: the one copy that runs in the process
 };
 
 extern Library library;

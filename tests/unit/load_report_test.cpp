@@ -41,7 +41,7 @@ struct GameFolder : ::testing::Test {
     }
     // The warnings of the folder, each as "FILE[:LINE]: text" with the folder's path left out.
     std::vector<std::string> Warnings() {
-        orv::library.settings = orv::ReadSettings();
+        orv::library.settings = orv::ReadSettings(".\\Orv.ini");
         report = std::make_unique<orv::LoadReport>();
         orv::BuildLoadReport(orv::library.settings, *report);
         std::vector<std::string> out;

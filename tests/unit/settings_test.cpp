@@ -63,7 +63,7 @@ TEST_F(SettingsTest, LoadsTheThreeKeysFromOrvIniInTheCurrentDirectory) {
         fs::remove(dir / "Orv.ini");
         if (!c.source.empty()) fs::copy_file(c.source, dir / "Orv.ini");
         orv::library.settings = {-100, -100, -100}; // every field must be written, defaults included
-        orv::library.settings = orv::ReadSettings();
+        orv::library.settings = orv::ReadSettings(".\\Orv.ini");
         EXPECT_EQ(orv::library.settings.promptsHotkey, c.expected.promptsHotkey) << c.name;
         EXPECT_EQ(orv::library.settings.cleanerHorses, c.expected.cleanerHorses) << c.name;
         EXPECT_EQ(orv::library.settings.disableCombatMusic, c.expected.disableCombatMusic) << c.name;

@@ -22,7 +22,7 @@ Read ReadFolder(const std::string& ini) {
     orvtest::ScratchFolder scratch{"orv-words-"};
     std::ofstream(scratch.dir / "Orv.ini", std::ios::binary) << "[SETTINGS]\r\n" << ini << "\r\n";
     Read r;
-    r.settings = orv::ReadSettings();
+    r.settings = orv::ReadSettings(".\\Orv.ini");
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(r.settings, *report);
     for (std::size_t i = 0; i < report->warningCount; ++i) {

@@ -80,7 +80,7 @@ uint64_t platform::FileStamp(const char* path) {
 }
 
 // In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
-bool platform::PluginFolder(char* out, std::size_t size) {
+bool platform::PluginPath(const char* name, char* out, std::size_t size) {
     sim::HostScope host;
     std::string folder = sim::PluginFolder();
     if (folder.empty()) {
@@ -89,14 +89,14 @@ bool platform::PluginFolder(char* out, std::size_t size) {
         folder = cwd;
     }
     if (folder.back() != '/') folder += '/';
-    return Copy(folder, out, size);
+    return Copy(folder + Local(name), out, size);
 }
 
 bool platform::WriteLog(const char* text, std::size_t size) {
     sim::HostScope host;
-    char folder[4096];
-    if (!PluginFolder(folder, sizeof folder)) return false;
-    std::FILE* f = std::fopen((std::string(folder) + "Orv.log").c_str(), "wb");
+    char path[4096];
+    if (!PluginPath("Orv.log", path, sizeof path)) return false;
+    std::FILE* f = std::fopen(path, "wb");
     if (!f) return false;
     const bool ok = std::fwrite(text, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;

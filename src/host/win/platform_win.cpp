@@ -106,23 +106,23 @@ uint64_t platform::FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1; // a file of time 0 is still a file
 }
 
-bool platform::PluginFolder(char* out, std::size_t size) {
+bool platform::PluginPath(const char* name, char* out, std::size_t size) {
     // The folder of this library: the module that holds this very function.
     const DWORD capacity = size > MAX_PATH ? MAX_PATH : static_cast<DWORD>(size);
     DWORD length = GetModuleFileNameA(ThisModule(), out, capacity);
     if (length == 0 || length >= capacity) return false;
     while (length > 0 && out[length - 1] != '\\' && out[length - 1] != '/') --length;
+    for (; *name != '\0'; ++name) {
+        if (length + 1 >= size) return false;
+        out[length++] = *name;
+    }
     out[length] = '\0';
     return true;
 }
 
 bool platform::WriteLog(const char* text, std::size_t size) {
     char path[MAX_PATH + 16];
-    if (!PluginFolder(path, MAX_PATH)) return false;
-    std::size_t length = 0;
-    while (path[length] != '\0') ++length;
-    const char name[] = "Orv.log";
-    for (std::size_t i = 0; i < sizeof name; ++i) path[length + i] = name[i];
+    if (!PluginPath("Orv.log", path, sizeof path)) return false;
 
     HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -1,0 +1,72 @@
+#include "config/file_places.h"
+
+#include "host/platform.h"
+
+namespace orv {
+
+namespace {
+
+bool SamePath(const char* a, const char* b) {
+    // Windows folders match in any letter case; a place named twice is looked at once.
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+bool Join(char* out, const char* folder, const char* name) {
+    std::size_t n = 0;
+    for (const char* p = folder; *p != '\0'; ++p)
+        if (n + 1 < kPlaceBytes) out[n++] = *p;
+    for (const char* p = name; *p != '\0'; ++p) {
+        if (n + 1 >= kPlaceBytes) return false;
+        out[n++] = *p;
+    }
+    out[n] = '\0';
+    return true;
+}
+
+// Adds `relative` to the game folder, or to the plug-in's folder when `beside` is set.
+void Add(FilePlaces& places, const char* relative, bool beside) {
+    char* slot = places.paths[places.count];
+    bool ok = false;
+    if (beside) {
+        ok = platform::PluginPath(relative, slot, kPlaceBytes);
+    } else {
+        ok = platform::FullPath(relative, slot, kPlaceBytes);
+        if (!ok) ok = Join(slot, "", relative);
+    }
+    if (!ok) return;
+    for (uint8_t i = 0; i < places.count; ++i)
+        if (SamePath(places.paths[i], slot)) return;
+    ++places.count;
+}
+
+void Pick(FilePlaces& places) {
+    for (uint8_t i = 0; i < places.count; ++i)
+        if (platform::FileReadable(places.paths[i])) {
+            places.used = static_cast<int8_t>(i);
+            return;
+        }
+}
+
+} // namespace
+
+void FindSettingsFile(FilePlaces& places) {
+    places = FilePlaces{};
+    Add(places, ".\\Orv.ini", false);
+    Add(places, "Orv.ini", true);
+    Pick(places);
+}
+
+void FindLabelFile(FilePlaces& places) {
+    places = FilePlaces{};
+    Add(places, "lml\\Orv\\prompts.gxt2", false);
+    Add(places, "lml\\Orv\\prompts.gxt2", true);
+    Add(places, "prompts.gxt2", true);
+    Pick(places);
+}
+
+} // namespace orv

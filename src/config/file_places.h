@@ -1,0 +1,30 @@
+// Where the plug-in looks for its two files: the game folder (the current directory) first, then the
+// folder that holds Orv.asi, for a player who installed it into a loader's scripts folder.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace orv {
+
+inline constexpr std::size_t kPlaceBytes = 520;
+
+// The places looked at, in order, each a full path; `used` is the first that can be read, or -1.
+struct FilePlaces {
+    char paths[3][kPlaceBytes] = {};
+    uint8_t count = 0;
+    int8_t used = -1;
+
+    // The file read: the one found, else the first place (where the player would put it).
+    const char* Used() const { return paths[used >= 0 ? used : 0]; }
+    // How many places a report lists: up to the one found, or all of them.
+    uint8_t Looked() const { return used >= 0 ? static_cast<uint8_t>(used + 1) : count; }
+};
+
+// Orv.ini in the game folder, then beside Orv.asi.
+void FindSettingsFile(FilePlaces& places);
+
+// lml/Orv/prompts.gxt2 under the game folder, then under the folder of Orv.asi, then prompts.gxt2
+// beside Orv.asi.
+void FindLabelFile(FilePlaces& places);
+
+} // namespace orv
