@@ -55,14 +55,16 @@ void Pick(FilePlaces& places) {
 } // namespace
 
 void FindSettingsFile(FilePlaces& places) {
-    places = FilePlaces{};
+    places.count = 0; // the paths past the count are never read
+    places.used = -1;
     Add(places, ".\\Orv.ini", false);
     Add(places, "Orv.ini", true);
     Pick(places);
 }
 
 void FindLabelFile(FilePlaces& places) {
-    places = FilePlaces{};
+    places.count = 0; // the paths past the count are never read
+    places.used = -1;
     Add(places, "lml\\Orv\\prompts.gxt2", false);
     Add(places, "lml\\Orv\\prompts.gxt2", true);
     Add(places, "prompts.gxt2", true);

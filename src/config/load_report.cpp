@@ -1,6 +1,7 @@
 #include "config/load_report.h"
 
 #include "config/settings.h"
+#include "config/settings_scan.h"
 #include "host/platform.h"
 
 #ifndef ORV_VERSION
@@ -114,6 +115,97 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
     t.Add(" is ");
     t.AddInt(value);
     t.Add(", not 0 or 1; it counts as on");
+}
+
+constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC"};
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameName(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (UpperAscii(*a) != UpperAscii(*b)) return false;
+    return *a == *b;
+}
+
+// Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
+std::size_t Distance(const char* a, const char* b) {
+    std::size_t row[kScanNameBytes + 1];
+    std::size_t m = 0;
+    while (b[m] != '\0') ++m;
+    for (std::size_t j = 0; j <= m; ++j) row[j] = j;
+    for (std::size_t i = 1; a[i - 1] != '\0'; ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t above = row[j];
+            const std::size_t change = diagonal + (UpperAscii(a[i - 1]) == UpperAscii(b[j - 1]) ? 0 : 1);
+            row[j] = change < above + 1 ? change : above + 1;
+            if (row[j - 1] + 1 < row[j]) row[j] = row[j - 1] + 1;
+            diagonal = above;
+        }
+    }
+    return row[m];
+}
+
+// What the lines of the file say: a missing section, a key that is no setting, a key given twice.
+void AddFileWarnings(LoadReport& report) {
+    SettingsFileScan scan;
+    ScanSettingsFile(report.settingsPlaces.Used(), scan);
+    if (!scan.found) return;
+    if (!scan.hasSettings) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        if (scan.sectionCount == 0) {
+            t.Add("has no [SETTINGS] line, so none of its keys is read; the defaults are used");
+            return;
+        }
+        t.Add("has no [SETTINGS] section (it has ");
+        for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i) {
+            t.Add(i == 0 ? "[" : ", [");
+            t.Add(scan.sections[i].text);
+            t.Add("]");
+        }
+        if (scan.sectionCount > kScanSections) t.Add(", ...");
+        t.Add("), so none of its keys is read; the defaults are used");
+        return;
+    }
+    for (uint8_t k = 0; k < scan.keyCount; ++k) {
+        const ScannedName& key = scan.keys[k];
+        if (key.text[0] == '\0') continue;
+        const char* known = nullptr;
+        const char* nearest = nullptr;
+        std::size_t best = 4; // more edits than this is no slip of the finger
+        for (const char* name : kSettingNames) {
+            if (SameName(key.text, name)) known = name;
+            const std::size_t d = Distance(key.text, name);
+            if (d < best) {
+                best = d;
+                nearest = name;
+            }
+        }
+        TextOut t = TextOut{nullptr, 0};
+        if (known == nullptr) {
+            t = Warn(report, ReportFile::Settings, key.line);
+            t.Add(key.text);
+            t.Add(" is not a setting");
+            if (nearest != nullptr) {
+                t.Add("; did you mean ");
+                t.Add(nearest);
+                t.Add("?");
+            } else {
+                t.Add(" (the settings are PROMPTS_HOTKEY, CLEANER_HORSES and DISABLE_COMBAT_MUSIC)");
+            }
+            continue;
+        }
+        for (uint8_t e = 0; e < k; ++e)
+            if (SameName(scan.keys[e].text, known)) {
+                t = Warn(report, ReportFile::Settings, key.line);
+                t.Add(known);
+                t.Add(" is given again; the first, on line ");
+                t.AddInt(scan.keys[e].line);
+                t.Add(", counts");
+                break;
+            }
+    }
 }
 
 void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
@@ -319,6 +411,7 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report) {
         t.Add(", DISABLE_COMBAT_MUSIC=");
         t.AddInt(defaults.disableCombatMusic);
     }
+    AddFileWarnings(report);
     AddHotkeyWarnings(report, loaded.promptsHotkey);
     AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
     AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);

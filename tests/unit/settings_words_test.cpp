@@ -18,9 +18,9 @@ struct Read {
     std::vector<std::string> warnings; // "Orv.ini: ..." with the folder left out
 };
 
-Read ReadFolder(const std::string& ini) {
+Read ReadFile(const std::string& file) {
     orvtest::ScratchFolder scratch{"orv-words-"};
-    std::ofstream(scratch.dir / "Orv.ini", std::ios::binary) << "[SETTINGS]\r\n" << ini << "\r\n";
+    std::ofstream(scratch.dir / "Orv.ini", std::ios::binary) << file;
     Read r;
     r.settings = orv::ReadSettings(".\\Orv.ini");
     auto report = std::make_unique<orv::LoadReport>();
@@ -36,6 +36,8 @@ Read ReadFolder(const std::string& ini) {
     }
     return r;
 }
+
+Read ReadFolder(const std::string& ini) { return ReadFile("[SETTINGS]\r\n" + ini + "\r\n"); }
 
 TEST(SettingsWords, TheHotkeyByNameOrByCode) {
     struct Case {
@@ -111,6 +113,53 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
             if (c.warning) expected.push_back("Orv.ini: " + std::string(key) + c.warning);
             EXPECT_EQ(r.warnings, expected) << key << "=" << c.value;
         }
+    }
+}
+
+TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int32_t hotkey;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"another section's name",
+         "[CONFIG]\nPROMPTS_HOTKEY=71\n",
+         89,
+         {"Orv.ini: has no [SETTINGS] section (it has [CONFIG]), so none of its keys is read; the defaults "
+          "are "
+          "used"}},
+        {"no section header at all",
+         "PROMPTS_HOTKEY=71\r\n",
+         89,
+         {"Orv.ini: has no [SETTINGS] line, so none of its keys is read; the defaults are used"}},
+        {"a misspelled key",
+         "[SETTINGS]\r\nPROMPT_HOTKEY=71\r\n",
+         89,
+         {"Orv.ini:2: PROMPT_HOTKEY is not a setting; did you mean PROMPTS_HOTKEY?"}},
+        {"a key far from every setting",
+         "[Settings]\nVOLUME=3\n",
+         89,
+         {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES and "
+          "DISABLE_COMBAT_MUSIC)"}},
+        {"a key given twice",
+         "[SETTINGS]\nPROMPTS_HOTKEY=71\n\nprompts_hotkey=72\n",
+         71,
+         {"Orv.ini:4: PROMPTS_HOTKEY is given again; the first, on line 2, counts"}},
+        {"notes and other sections are no keys",
+         "; a note\n[SETTINGS]\n# PROMPTS_HOTKEY=72\n;x=1\n[OTHER]\nFOO=1\n",
+         89,
+         {}},
+        {"a second SETTINGS section is not read",
+         "[SETTINGS]\nPROMPTS_HOTKEY=71\n[SETTINGS]\nBAR=1\n",
+         71,
+         {}},
+    };
+    for (const Case& c : cases) {
+        const Read r = ReadFile(c.file);
+        EXPECT_EQ(r.settings.promptsHotkey, c.hotkey) << c.name;
+        EXPECT_EQ(r.warnings, c.warnings) << c.name;
     }
 }
 
