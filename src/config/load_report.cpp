@@ -19,31 +19,23 @@ struct NamedKey {
     const char* name;
 };
 
+// Keys the settings file takes by their code only.
 constexpr NamedKey namedKeys[] = {
-    {8, "Backspace"}, {9, "Tab"},        {13, "Enter"},     {16, "Shift"},  {17, "Ctrl"},
-    {18, "Alt"},      {19, "Pause"},     {20, "Caps Lock"}, {27, "Esc"},    {32, "Space"},
-    {33, "Page Up"},  {34, "Page Down"}, {35, "End"},       {36, "Home"},   {37, "Left"},
-    {38, "Up"},       {39, "Right"},     {40, "Down"},      {45, "Insert"}, {46, "Delete"},
+    {16, "Shift"}, {17, "Ctrl"}, {18, "Alt"}, {19, "Pause"}, {20, "Caps Lock"},
 };
 
 bool KeyCanMatch(int32_t code) { return code >= 0 && code <= 254; }
 
 void AddKeyName(int32_t code, TextOut& out) {
     if (!KeyCanMatch(code) || code == 0) return out.Add("no key can match it");
+    char name[kKeyNameBytes];
+    if (KeyNameOfCode(code, name)) return out.Add(name);
+    // A key the settings file knows by its code only: a digit of the top row, Shift, Ctrl...
     const char one[2] = {static_cast<char>(code), '\0'};
-    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
+    if (code >= '0' && code <= '9') {
         out.Add("the ");
         out.Add(one);
         return out.Add(" key");
-    }
-    if (code >= 0x70 && code <= 0x87) {
-        out.Add("the F");
-        out.AddInt(code - 0x6F);
-        return out.Add(" key");
-    }
-    if (code >= 0x60 && code <= 0x69) {
-        out.Add("numeric keypad ");
-        return out.AddInt(code - 0x60);
     }
     for (const NamedKey& k : namedKeys)
         if (k.code == code) {

@@ -78,20 +78,27 @@ int32_t KeyCodeOfName(std::string_view text) {
     return 0;
 }
 
-const char* KeyNameOfCode(int32_t code) {
-    constexpr const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                                       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
-    constexpr const char* functions[] = {"F1",  "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",
-                                         "F9",  "F10", "F11", "F12", "F13", "F14", "F15", "F16",
-                                         "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24"};
-    constexpr const char* numpad[] = {"NUMPAD0", "NUMPAD1", "NUMPAD2", "NUMPAD3", "NUMPAD4",
-                                      "NUMPAD5", "NUMPAD6", "NUMPAD7", "NUMPAD8", "NUMPAD9"};
-    if (code >= 'A' && code <= 'Z') return letters[code - 'A'];
-    if (code >= 0x70 && code <= 0x87) return functions[code - 0x70];
-    if (code >= 0x60 && code <= 0x69) return numpad[code - 0x60];
-    for (const NamedKey& k : namedKeys)
-        if (k.code == code) return k.name;
-    return nullptr;
+bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]) {
+    std::size_t n = 0;
+    const auto put = [&](const char* text) {
+        for (; *text != '\0'; ++text) out[n++] = *text;
+    };
+    if (code >= 'A' && code <= 'Z') {
+        out[n++] = static_cast<char>(code);
+    } else if (code >= 0x70 && code <= 0x87) {
+        const int32_t f = code - 0x70 + 1;
+        out[n++] = 'F';
+        if (f >= 10) out[n++] = static_cast<char>('0' + f / 10);
+        out[n++] = static_cast<char>('0' + f % 10);
+    } else if (code >= 0x60 && code <= 0x69) {
+        put("NUMPAD");
+        out[n++] = static_cast<char>('0' + code - 0x60);
+    } else {
+        for (const NamedKey& k : namedKeys)
+            if (k.code == code) put(k.name);
+    }
+    out[n] = '\0';
+    return n > 0;
 }
 
 int32_t OptionWord(std::string_view text) {

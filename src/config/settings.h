@@ -23,8 +23,9 @@ Settings ReadSettings(const char* path);
 // ignored), or 0 when the text names no key.
 int32_t KeyCodeOfName(std::string_view text);
 
-// The name the settings file accepts for `code`, or null when it has none.
-const char* KeyNameOfCode(int32_t code);
+// The name the settings file accepts for `code`, in `out`; false (and "") when it has none.
+inline constexpr std::size_t kKeyNameBytes = 16;
+bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]);
 
 // 1 for on, yes, true; 0 for off, no, false (any letter case, spaces around ignored); -1 otherwise.
 int32_t OptionWord(std::string_view text);

@@ -280,7 +280,7 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      here + "/Orv.ini (found)\n" + "label file: " + here +
                                      "/lml/Orv/prompts.gxt2 (found)\n"
                                      "settings:\n"
-                                     "  PROMPTS_HOTKEY = 114 (the F3 key)\n"
+                                     "  PROMPTS_HOTKEY = 114 (F3)\n"
                                      "  CLEANER_HORSES = 1 (on)\n"
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
                                      "no warnings\n");

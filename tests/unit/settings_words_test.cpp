@@ -164,12 +164,15 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
 }
 
 TEST(SettingsWords, EveryKeyNameReadsBackAsItsCode) {
+    int named = 0;
     for (int32_t code = 0; code < 255; ++code) {
-        const char* name = orv::KeyNameOfCode(code);
-        if (name != nullptr) {
+        char name[orv::kKeyNameBytes];
+        if (orv::KeyNameOfCode(code, name)) {
+            ++named;
             EXPECT_EQ(orv::KeyCodeOfName(name), code) << name;
         }
     }
+    EXPECT_EQ(named, 26 + 24 + 10 + 15) << "A to Z, F1 to F24, NUMPAD0 to NUMPAD9 and fifteen keys by name";
     EXPECT_EQ(orv::KeyCodeOfName(""), 0);
     EXPECT_EQ(orv::KeyCodeOfName("1"), 0) << "a digit stays a number";
 }
