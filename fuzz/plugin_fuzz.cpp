@@ -117,7 +117,7 @@ struct FileEdit {
 // input plays the same whatever ran before it. Edits may wait for a later frame, so that a short
 // input still reaches the reloads of a long run.
 struct GameFolder {
-    static constexpr size_t kMostPending = 16;
+    static constexpr size_t kMostPending = 16; // one step of EditFolder adds up to three
 
     std::filesystem::path game, plugin, home;
     uint32_t stamps = 0; // time stamps handed out during this input
@@ -154,9 +154,7 @@ struct GameFolder {
         std::filesystem::current_path(home, ec);
     }
 
-    void Add(FileEdit edit) {
-        if (pending.size() < kMostPending) pending.push_back(std::move(edit));
-    }
+    void Add(FileEdit edit) { pending.push_back(std::move(edit)); }
 
     // Makes the edits due in `frame`, in the order they were decided. A file is written whole, then
     // its time stamp set to the next one of this input (or to the last one given), whatever the file
@@ -307,11 +305,11 @@ void FuzzKey(orvfuzz::Bytes& in, bool loaded) {
 }
 
 // What the player does to the folder, now or some frames on; one edit after another while bit 7 says
-// so. A label file written before a restart or a load is what that start reads.
+// so and there is room for it. A label file written before a restart or a load is what that start reads.
 void EditFolder(orvfuzz::Bytes& in, int frame) {
-    for (uint8_t what = 0x80; what & 0x80;) {
+    for (uint8_t what = 0x80; (what & 0x80) && folder.pending.size() + 3 <= GameFolder::kMostPending;) {
         what = in.Byte();
-        const int at = (what & 0x20) ? frame + 1 + in.Byte() : frame;
+        const int at = (what & 0x20) ? frame + 1 + in.Byte() % 96 : frame; // up to three looks on
         FileEdit edit;
         switch (what & 3) {
         case 1:
