@@ -51,6 +51,7 @@ bench: package linux
 # Each fuzz target for FUZZ_SECONDS (default 60), seeded with its checked-in corpus (tests/data/fuzz/),
 # new inputs kept in build/fuzz/corpus/; FUZZ_JOBS processes per target share that corpus;
 # FUZZ_TARGETS picks targets. Each prints its executions and executions per second; logs in build/fuzz/logs/.
+# The artifact prefix is absolute: a target may be inside a scratch folder of its own when it crashes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS ?= $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
@@ -62,7 +63,7 @@ fuzz: deps
 		mkdir -p build/fuzz/corpus/$$t; rm -f build/fuzz/logs/$$t.*.log; pids=; j=0; \
 		while [ $$j -lt $(FUZZ_JOBS) ]; do \
 			build/fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-				-artifact_prefix=build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t tests/data/fuzz/$$t \
+				-artifact_prefix=$(CURDIR)/build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t tests/data/fuzz/$$t \
 				>build/fuzz/logs/$$t.$$j.log 2>&1 & pids="$$pids $$!"; j=$$((j + 1)); \
 		done; \
 		rc=0; for p in $$pids; do wait $$p || rc=1; done; \

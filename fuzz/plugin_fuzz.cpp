@@ -1,12 +1,21 @@
 // The whole plug-in over the substitute host, with the fuzz input standing behind every native answer:
 // handles of 0 or of any value, any clock hour and timer, any completion, every key event, restarts,
-// reloads and the number of frames. The plug-in must not crash, trip a sanitizer, or run on without
-// handing the frame back.
+// reloads and the number of frames, and the player's files: Orv.ini rewritten while the game runs
+// (numbers, key names, words, junk) or deleted, and the label file in UTF-8 or UTF-16 for the next
+// start. The plug-in must not crash, trip a sanitizer, or run on without handing the frame back.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
@@ -75,14 +84,210 @@ void CheckWait(void*, uint32_t ms) {
     if (ms > kLongestWaitMs) Finding("a wait longer than any stage makes");
 }
 
-// The settings as a file could give them: mostly the defaults, sometimes any value.
-void FuzzSettings(orvfuzz::Bytes& in) {
-    const uint8_t pick = in.Byte();
-    if (pick & 1)
-        orv::library.settings.promptsHotkey = (pick & 2) ? static_cast<int32_t>(in.Word(4)) : in.Byte();
-    if (pick & 4) orv::library.settings.cleanerHorses = (pick & 8) ? static_cast<int32_t>(in.Word(4)) : 1;
-    if (pick & 16)
-        orv::library.settings.disableCombatMusic = (pick & 32) ? static_cast<int32_t>(in.Word(4)) : 1;
+// The settings as they could stand in force: mostly what the files gave, sometimes any value, set in
+// place once the library has loaded.
+struct SettingsPatch {
+    uint8_t pick = 0;
+    int32_t hotkey = 0, cleaner = 0, music = 0;
+
+    void Read(orvfuzz::Bytes& in) {
+        pick = in.Byte();
+        if (pick & 1) hotkey = (pick & 2) ? static_cast<int32_t>(in.Word(4)) : in.Byte();
+        if (pick & 4) cleaner = (pick & 8) ? static_cast<int32_t>(in.Word(4)) : 1;
+        if (pick & 16) music = (pick & 32) ? static_cast<int32_t>(in.Word(4)) : 1;
+    }
+    void Apply() const {
+        if (pick & 1) orv::library.settings.promptsHotkey = hotkey;
+        if (pick & 4) orv::library.settings.cleanerHorses = cleaner;
+        if (pick & 16) orv::library.settings.disableCombatMusic = music;
+    }
+};
+
+// One change to a file of the game folder, made at the start of its frame.
+struct FileEdit {
+    int frame = 0;
+    std::filesystem::path file;
+    bool remove = false;
+    bool sameStamp = false; // keeps the time stamp given last, so the plug-in cannot see the edit
+    std::string bytes;
+};
+
+// The game folder of this fuzzing process, the current directory while an input runs, with the
+// plug-in's own folder (where a loader's Orv.asi lies) inside it. Emptied before every input, so an
+// input plays the same whatever ran before it. Edits may wait for a later frame, so that a short
+// input still reaches the reloads of a long run.
+struct GameFolder {
+    static constexpr size_t kMostPending = 16; // one step of EditFolder adds up to three
+
+    std::filesystem::path game, plugin, home;
+    uint32_t stamps = 0; // time stamps handed out during this input
+    std::vector<FileEdit> pending;
+
+    ~GameFolder() {
+        std::error_code ec;
+        if (!game.empty()) std::filesystem::remove_all(game, ec);
+    }
+
+    bool Enter() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        if (game.empty()) {
+            game =
+                fs::temp_directory_path(ec) / ("orv-plugin-fuzz-" + std::to_string(std::random_device{}()));
+            plugin = game / "scripts";
+        }
+        home = fs::current_path(ec);
+        if (ec) return false;
+        fs::remove_all(game, ec);
+        fs::create_directories(game / "lml/Orv", ec);
+        fs::create_directories(plugin / "lml/Orv", ec);
+        fs::current_path(game, ec);
+        if (ec) return false;
+        sim::SetPluginFolder(plugin.string());
+        stamps = 0;
+        pending.clear();
+        return true;
+    }
+    void Leave() {
+        std::error_code ec;
+        sim::SetPluginFolder("");
+        std::filesystem::current_path(home, ec);
+    }
+
+    void Add(FileEdit edit) { pending.push_back(std::move(edit)); }
+
+    // Makes the edits due in `frame`, in the order they were decided. A file is written whole, then
+    // its time stamp set to the next one of this input (or to the last one given), whatever the file
+    // system's clock says.
+    void MakeDue(int frame) {
+        std::error_code ec;
+        for (size_t i = 0; i < pending.size();) {
+            FileEdit& e = pending[i];
+            if (e.frame > frame) {
+                ++i;
+                continue;
+            }
+            if (e.remove) {
+                std::filesystem::remove(e.file, ec);
+            } else {
+                std::ofstream(e.file, std::ios::binary | std::ios::trunc)
+                    .write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
+                if (!e.sameStamp || stamps == 0) ++stamps;
+                const auto base = std::chrono::file_clock::from_sys(
+                    std::chrono::sys_seconds{std::chrono::seconds{1700000000}});
+                std::filesystem::last_write_time(e.file, base + std::chrono::seconds{stamps}, ec);
+            }
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+};
+
+GameFolder folder;
+
+// A value as a player might type it: a number, a key name, an option word, or any bytes.
+std::string SettingValue(orvfuzz::Bytes& in) {
+    static const char* const names[] = {
+        "G",        "y",     " F5 ",  "F12",    "F24",  "F25",    "F0", "F05", "NUMPAD1",   "numpad9",
+        "NUMPAD10", "SPACE", "Enter", "PageUp", "DOWN", "ESCAPE", "",   "Y Y", "BACKSPACE", "f1"};
+    static const char* const words[] = {"on",    "off", "yes",  "no",        "true", "false",
+                                        "On",    "OFF", " YES", " no ",      "True", "fAlSe",
+                                        "maybe", "0n",  "",     "yes please"};
+    const uint8_t kind = in.Byte();
+    switch (kind & 3) {
+    case 0: { // a number, in the forms the integer read takes and some it stops in
+        const int32_t n = (kind & 4) ? static_cast<int32_t>(in.Word(4)) : static_cast<int8_t>(in.Byte());
+        char text[32];
+        if (kind & 8)
+            std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(n));
+        else
+            std::snprintf(text, sizeof text, "%s%d%s", (kind & 16) ? "  " : "", n, (kind & 32) ? "abc" : "");
+        return text;
+    }
+    case 1: {
+        if (kind & 4) { // a name made up: a letter, an F or a NUMPAD number
+            const uint8_t b = in.Byte();
+            if (kind & 8) return std::string(1, static_cast<char>(((kind & 16) ? 'a' : 'A') + b % 26));
+            return ((kind & 16) ? "NUMPAD" : "F") + std::to_string(b % 27);
+        }
+        return names[(kind >> 3) % (sizeof names / sizeof names[0])];
+    }
+    case 2:
+        return words[(kind >> 2) % (sizeof words / sizeof words[0])];
+    default: { // junk: any bytes, line ends and '=' included
+        std::string junk;
+        for (int n = (kind >> 2) % 24; n > 0; --n) junk += static_cast<char>(in.Byte());
+        return junk;
+    }
+    }
+}
+
+// Orv.ini as the player might rewrite it, in the game folder or beside the plug-in: a few lines of
+// the three keys (or of others), in section SETTINGS or not.
+FileEdit SettingsFile(orvfuzz::Bytes& in) {
+    static const char* const keys[] = {"PROMPTS_HOTKEY",
+                                       "CLEANER_HORSES",
+                                       "DISABLE_COMBAT_MUSIC",
+                                       "prompts_hotkey",
+                                       "[OTHER]\r\nPROMPTS_HOTKEY",
+                                       " CLEANER_HORSES "};
+    const uint8_t shape = in.Byte();
+    FileEdit edit;
+    edit.file = ((shape & 0x80) ? folder.plugin : folder.game) / "Orv.ini";
+    edit.sameStamp = shape & 0x40;
+    edit.bytes = (shape & 8) ? "" : (shape & 16) ? "[settings]\r\n" : "[SETTINGS]\r\n";
+    for (int lines = shape & 7; lines > 0; --lines) {
+        const uint8_t line = in.Byte();
+        edit.bytes += keys[(line & 0x7F) % (sizeof keys / sizeof keys[0])];
+        edit.bytes += '=';
+        edit.bytes += SettingValue(in);
+        edit.bytes += (line & 0x80) ? "\n" : "\r\n";
+    }
+    return edit;
+}
+
+// The label file for the next start, in one of its three places: UTF-8 with or without a byte order
+// mark, or UTF-16 LE or BE after one; lines keyed ORV_LABEL_nn (near keys too) or counted by place.
+FileEdit LabelFile(orvfuzz::Bytes& in) {
+    const uint8_t shape = in.Byte();
+    const int encoding = shape & 3; // UTF-8, UTF-8 with its mark, UTF-16 LE, UTF-16 BE
+    const bool wide = encoding >= 2, keyed = shape & 4, crlf = shape & 8;
+    std::u16string units; // code units; in a UTF-8 file each is one byte
+    if (encoding == 1) units = {0xEF, 0xBB, 0xBF};
+    if (wide) units = {0xFEFF};
+    for (int lines = in.Byte() % 24; lines > 0; --lines) {
+        const uint8_t pick = in.Byte();
+        if (keyed != ((pick & 0x20) != 0)) { // a key, exact or near: ORV_LABEL_20 and _21 are no labels
+            char key[24];
+            std::snprintf(key, sizeof key, "ORV_LABEL_%02d=", in.Byte() % 22);
+            for (const char* k = key; *k != '\0'; ++k) units += static_cast<char16_t>(*k);
+        }
+        if (pick & 0x80) { // past the label's bound
+            units.append(orv::kPromptLabelBytes + 6, (pick & 0x40) ? u'\u00e9' : u'x');
+        } else {
+            for (int n = pick & 15; n > 0; --n) {
+                const uint8_t b = in.Byte();
+                // Any byte in a UTF-8 file; in a UTF-16 one, any unit, lone surrogates included.
+                units += static_cast<char16_t>(b < 0x80 || !wide ? b : in.Word(2));
+            }
+        }
+        if (lines > 1 || (pick & 0x40)) units += crlf ? u"\r\n" : u"\n";
+    }
+    FileEdit edit;
+    for (char16_t u : units) {
+        if (!wide) {
+            edit.bytes += static_cast<char>(u);
+            continue;
+        }
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        edit.bytes += encoding == 2 ? lo : hi;
+        edit.bytes += encoding == 2 ? hi : lo;
+    }
+    if (wide && (shape & 16)) edit.bytes += '\0'; // an odd byte at the end
+    const int place = (shape >> 5) % 3;
+    edit.file = place == 0   ? folder.game / orv::kPromptLabelPath
+                : place == 1 ? folder.plugin / orv::kPromptLabelPath
+                             : folder.plugin / "prompts.gxt2";
+    return edit;
 }
 
 void FuzzKey(orvfuzz::Bytes& in, bool loaded) {
@@ -99,22 +304,62 @@ void FuzzKey(orvfuzz::Bytes& in, bool loaded) {
     }
 }
 
+// What the player does to the folder, now or some frames on; one edit after another while bit 7 says
+// so and there is room for it. A label file written before a restart or a load is what that start reads.
+void EditFolder(orvfuzz::Bytes& in, int frame) {
+    for (uint8_t what = 0x80; (what & 0x80) && folder.pending.size() + 3 <= GameFolder::kMostPending;) {
+        what = in.Byte();
+        const int at = (what & 0x20) ? frame + 1 + in.Byte() % 96 : frame; // up to three looks on
+        FileEdit edit;
+        switch (what & 3) {
+        case 1:
+        case 2:
+            edit = SettingsFile(in);
+            edit.frame = at;
+            folder.Add(std::move(edit));
+            break;
+        case 3: // gone, from one place or from both
+            folder.Add({at, folder.game / "Orv.ini", true, false, {}});
+            if (what & 4) folder.Add({at, folder.plugin / "Orv.ini", true, false, {}});
+            break;
+        default:
+            break;
+        }
+        if (what & 8) {
+            edit = LabelFile(in);
+            edit.frame = at;
+            folder.Add(std::move(edit));
+        }
+        if (what & 16) folder.Add({at, folder.game / orv::kPromptLabelPath, true, false, {}});
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The plug-in reads and writes its files in the current directory: never the one the run began in.
+    if (!folder.Enter()) return 0;
     orvfuzz::Bytes in{data, size};
     sim::ResetHost();
     sim::SetRecordCalls(false);
     sim::SetAnswerer(Answer, &in);
     sim::SetWaitObserver(CheckWait, nullptr);
-    sim::LoadPlugin(nullptr);
-    bool loaded = true;
-    FuzzSettings(in);
+    SettingsPatch patch;
+    patch.Read(in);
+    bool loaded = false;
 
     const int frames = 1 + static_cast<int>(in.Word(2) % 2048);
-    int idleTail = 0; // frames run after the input ran out: all-zero answers, worth a few only
+    int idleTail = 0; // frames run after the input ran out and every edit was made: worth a few only
     for (int frame = 0; frame < frames && idleTail < 64; ++frame) {
         const uint8_t events = in.Byte();
+        // The files first, so what a frame writes is there for its restart or, in the first frame, the load.
+        if ((events & 0xE0) == 0xC0) EditFolder(in, frame);
+        folder.MakeDue(frame);
+        if (frame == 0) {
+            sim::LoadPlugin(nullptr);
+            loaded = true;
+            patch.Apply();
+        }
         for (int k = 0; k < (events & 3); ++k) FuzzKey(in, loaded);
         if (events & 4) sim::RestartScript();
         if (events & 8) sim::ThreadNotify((events & 16) ? 2 : 3);
@@ -129,10 +374,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (events & 0x20 && !(events & 0x40)) sim::StepFrame(); // an extra frame without events
         sim::StepFrame();
-        if (in.Exhausted()) ++idleTail;
+        if (in.Exhausted() && folder.pending.empty()) ++idleTail;
     }
     if (loaded) sim::UnloadPlugin();
     sim::ResetHost();
     sim::SetRecordCalls(true);
+    folder.Leave();
     return 0;
 }

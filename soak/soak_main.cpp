@@ -1,16 +1,25 @@
 // Seeded random play through the substitute host, checked every frame. Each seed is one run from a
 // fresh world: a player who walks about, sits, lies and leans in scenarios, taps the hotkey, presses
-// menu controls, changes the hour and the timer, and is restarted or reloaded now and then. A finding
-// names its seed and frame; the same seed replays the same run exactly.
+// menu controls, changes the hour and the timer, and is restarted or reloaded now and then. It plays
+// in a scratch game folder; for some seeds the settings come from an Orv.ini there that the player
+// rewrites while playing, and the labels from a UTF-16 label file. A finding names its seed and frame;
+// the same seed replays the same run exactly.
 //
 //   orv-soak [--seed N] [--seeds COUNT] [--frames F] [--record]   seeds N .. N+COUNT-1, F frames each
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 
+#include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "context/sleep_budget_test_seam.h"
 #include "driver/host.h"
@@ -21,6 +30,7 @@
 #include "plugin/entry.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
+#include "prompts/prompt_table.h"
 
 namespace {
 
@@ -29,6 +39,7 @@ using orv::native::N;
 constexpr uint64_t kMaxCallsWithoutWait = 100000; // far above any pass; more is a loop without a yield
 constexpr uint32_t kLongestWaitMs = 15000;        // the bed menu's wait
 constexpr uint64_t kLongestSleepPasses = 2880;    // one clock step per pass, a whole day at most
+constexpr uint32_t kReloadEveryPasses = 30;       // the frame loop looks at Orv.ini this often
 
 constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
@@ -88,18 +99,50 @@ struct Watch {
     bool askedScenario = false, scenarioSeen = false, clockStep = false, timerRead = false;
     uint64_t sleepSteps = 0; // clock steps of the sleep under way
     uint64_t frameCalls = 0;
-    // The idle pass: its count in a fresh run, what the budget's stamp adds, and the current stretch.
-    uint64_t idleReference = 0;
+    // The idle pass: its count in a fresh run for each pair of options (horses, music), what the
+    // budget's stamp adds to it in the current stretch, and the count of the pass before.
+    uint64_t idleReference[4] = {};
     int64_t idleStretch = -1;
+    uint64_t idleCallsBefore = 0;
     bool idleFrame = false, idleBefore = false, idlePassBefore = false;
+    // The frame loop's passes of this run of the script, the settings the plug-in should hold, and
+    // the music flag it still owes after a reload turned the option off.
+    uint32_t loopPasses = 0;
+    orv::Settings inForce;
+    bool musicFlagOffDue = false;
+    uint64_t audioCalls = 0; // SetAudioFlag in this pass of the frame loop
+    bool audioOn = false;    // what the last of them wrote
+    // 1: a pass of the frame loop just ended, so the next call is the next pass's first (PlayerPed);
+    // 2: a wait inside a pass (the sleep's, the piano camera's) just returned, so it is not.
+    int afterWait = 0;
+    uint64_t lastHash = 0;
+    bool labelsDue = false; // the script starts in this frame: the prompts get their labels
     std::string finding;
     uint64_t idlePassesChecked = 0, sleepsSeen = 0, passesChecked = 0;
+    uint64_t reloadLooks = 0, reloadsTaken = 0, musicFlagOffs = 0, startsChecked = 0;
     int32_t mostHoursSlept = 0;
     uint64_t promptsShown = 0, launches = 0, longWaits = 0; // how much of the plug-in the play reached
 };
 
 Watch watch;
 bool keepRecord = false; // --record: a finding prints the record of its frame and the one before
+
+// The game folder the soak plays in, the current directory for the whole run. What stands in it comes
+// from the seed alone, the time stamps included: they are set, not taken from the clock, so a reload
+// never hangs on the file system's clock granularity.
+struct GameFolder {
+    std::filesystem::path dir, home;
+    Rng rng{0};           // the folder's own draws, so the play of a seed is the same with or without files
+    bool withIni = false; // the settings come from Orv.ini, which the player rewrites during play
+    bool iniPresent = false;                    // Orv.ini is there now
+    orv::Settings fileSettings;                 // what orv::ReadSettings gives for the file written last
+    int labelKind = 0;                          // 0: no label file; 1, 2: UTF-16 LE, BE
+    std::string labels[orv::kPromptLabelCount]; // what each label should read at the next start
+    uint32_t stamps = 0;
+    uint64_t iniWrites = 0, iniRemovals = 0, labelWrites = 0;
+};
+
+GameFolder folder;
 
 void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
@@ -114,8 +157,17 @@ void Answer(void*, const sim::Call& call, uint64_t* result) {
                     static_cast<unsigned long long>(sim::CallsSinceWait()));
         std::exit(1); // the script would never give the frame back
     }
+    if (watch.afterWait != 0) {
+        if ((watch.afterWait == 1) != (call.hash == NativeHash(N::PlayerPed)))
+            Finding("the soak lost count of the frame loop's passes");
+        watch.afterWait = 0;
+    }
+    watch.lastHash = call.hash;
     const bool yes = static_cast<uint32_t>(result[0]) != 0;
-    if (call.hash == NativeHash(N::PedUsesAnyScenario)) {
+    if (call.hash == NativeHash(N::SetAudioFlag)) {
+        ++watch.audioCalls;
+        watch.audioOn = call.count > 1 && call.words[1] != 0;
+    } else if (call.hash == NativeHash(N::PedUsesAnyScenario)) {
         watch.askedScenario = true;
         watch.scenarioSeen |= yes;
     } else if (call.hash == NativeHash(N::PedUsesScenario)) {
@@ -146,29 +198,49 @@ bool OnlyTheHolsterPromptShows() {
     return true;
 }
 
-void EndOfPass() {
+bool Same(const orv::Settings& a, const orv::Settings& b) {
+    return a.promptsHotkey == b.promptsHotkey && a.cleanerHorses == b.cleanerHorses &&
+           a.disableCombatMusic == b.disableCombatMusic;
+}
+
+std::string Describe(const orv::Settings& s) {
+    return "hotkey " + std::to_string(s.promptsHotkey) + ", horses " + std::to_string(s.cleanerHorses) +
+           ", music " + std::to_string(s.disableCombatMusic);
+}
+
+uint64_t IdleReference(const orv::Settings& s) {
+    return watch.idleReference[(s.cleanerHorses != 0) * 2 + (s.disableCombatMusic != 0)];
+}
+
+// `flagOff`: this pass owes the music flag written off, one call more than a fresh run's.
+void EndOfPass(uint64_t flagOff) {
     ++watch.passesChecked;
     // A pass whose answers said the player uses no scenario leaves only the holster prompt up.
     if (watch.askedScenario && !watch.scenarioSeen && sim::TheModel().scenario == 0 &&
         !OnlyTheHolsterPromptShows())
         Finding("a menu prompt shows while the player uses no scenario");
     if (!watch.clockStep) watch.sleepSteps = 0;
-    // An idle pass costs what it costs in a fresh run, or one timer read more once the sleep budget
-    // has taken a stamp; within a stretch of idle passes it never changes. The first idle pass after
-    // play may still put down something carried, so the check starts with the second.
+    // An idle pass costs what it costs in a fresh run with the settings in force, or one timer read
+    // more once the sleep budget has taken a stamp, and the music flag written off once after a reload
+    // turned that option off; within a stretch of idle passes the budget's share never changes. The
+    // first idle pass after play may still put down something carried, so the check starts with the
+    // second.
     const bool wholeIdlePass = watch.passWaits == 1 && watch.passStartFrame == sim::Frame() &&
                                watch.idleFrame && watch.idleBefore && watch.askedScenario &&
                                !watch.scenarioSeen && !watch.clockStep && sim::TheModel().scenario == 0;
-    if (wholeIdlePass && watch.idlePassBefore && watch.idleReference != 0) {
+    if (wholeIdlePass && watch.idlePassBefore && IdleReference(watch.inForce) != 0) {
         ++watch.idlePassesChecked;
-        const uint64_t n = watch.passCalls;
-        if (n != watch.idleReference && n != watch.idleReference + 1)
+        const uint64_t n = watch.passCalls, fresh = IdleReference(watch.inForce) + flagOff;
+        if (n != fresh && n != fresh + 1)
             Finding("an idle pass made " + std::to_string(n) + " native calls, a fresh run makes " +
-                    std::to_string(watch.idleReference));
-        if (watch.idleStretch >= 0 && static_cast<uint64_t>(watch.idleStretch) != n)
+                    std::to_string(fresh - flagOff) +
+                    (flagOff ? ", and one for the music flag written off" : ""));
+        const int64_t stamp = n >= fresh ? static_cast<int64_t>(n - fresh) : -1;
+        if (watch.idleStretch >= 0 && watch.idleStretch != stamp)
             Finding("an idle pass made " + std::to_string(n) + " native calls after " +
-                    std::to_string(watch.idleStretch));
-        watch.idleStretch = static_cast<int64_t>(n);
+                    std::to_string(watch.idleCallsBefore));
+        watch.idleStretch = stamp;
+        watch.idleCallsBefore = n;
     } else {
         watch.idleStretch = -1;
     }
@@ -180,6 +252,35 @@ void OnBudget(const orv::SleepBudget& budget) {
     if (budget.hoursSlept > watch.mostHoursSlept) watch.mostHoursSlept = budget.hoursSlept;
 }
 
+// The end of a pass of the frame loop, its settings look made when it is the 30th.
+void EndOfLoopPass() {
+    // The music flag: written in every pass while the option is on; while it is off, not at all, but
+    // for the pass after a reload that turned it off, which writes it off once.
+    const bool musicOn = watch.inForce.disableCombatMusic != 0;
+    const uint64_t flagWrites = musicOn || watch.musicFlagOffDue ? 1 : 0;
+    if (watch.audioCalls != flagWrites || (!musicOn && flagWrites != 0 && watch.audioOn))
+        Finding("a pass made " + std::to_string(watch.audioCalls) + " music flag calls" +
+                (watch.audioCalls != 0 && !watch.audioOn ? " (off)" : "") + ", the option being " +
+                std::to_string(watch.inForce.disableCombatMusic) +
+                (watch.musicFlagOffDue ? " since the last look" : ""));
+    if (watch.musicFlagOffDue) ++watch.musicFlagOffs;
+    watch.musicFlagOffDue = false;
+    watch.audioCalls = 0;
+    // Every 30th pass the plug-in takes up Orv.ini when it was written since it was read; a file
+    // that is gone leaves the settings in force.
+    if (++watch.loopPasses % kReloadEveryPasses == 0 && folder.withIni) {
+        ++watch.reloadLooks;
+        if (folder.iniPresent) {
+            if (!Same(watch.inForce, folder.fileSettings)) ++watch.reloadsTaken;
+            watch.musicFlagOffDue = musicOn && folder.fileSettings.disableCombatMusic == 0;
+            watch.inForce = folder.fileSettings;
+        }
+    }
+    if (!Same(orv::library.settings, watch.inForce))
+        Finding("after pass " + std::to_string(watch.loopPasses) + " of the frame loop the plug-in holds " +
+                Describe(orv::library.settings) + "; it should hold " + Describe(watch.inForce));
+}
+
 void OnWait(void*, uint32_t ms) {
     if (ms > kLongestWaitMs) Finding("a wait of " + std::to_string(ms) + " ms");
     ++watch.passWaits;
@@ -187,7 +288,12 @@ void OnWait(void*, uint32_t ms) {
         ++watch.longWaits;
         return;
     }
-    EndOfPass();
+    // The frame loop's own wait ends one of its passes; the waits of a sleep (its filter on) and of
+    // the piano camera's easing (its call just made) come inside one.
+    const bool loopEnd = !orv::library.sleepFilter.on && watch.lastHash != NativeHash(N::CamOrbitRange);
+    EndOfPass(loopEnd && watch.musicFlagOffDue ? 1 : 0);
+    if (loopEnd) EndOfLoopPass();
+    watch.afterWait = loopEnd ? 1 : 2;
     watch.passCalls = 0;
     watch.passWaits = 0;
     watch.askedScenario = watch.scenarioSeen = watch.clockStep = watch.timerRead = false;
@@ -203,6 +309,23 @@ void PassRestarts() {
     watch.sleepSteps = 0;
     watch.idleStretch = -1;
     watch.idlePassBefore = false;
+    watch.loopPasses = 0;
+    watch.audioCalls = 0;
+    watch.afterWait = 0;
+    watch.labelsDue = true;
+}
+
+// A load: the library's record made anew, the music flag owed with it gone; the settings are the
+// file's (none: the defaults), or, for a seed without one, the chosen ones set in place.
+void Loaded(const orv::Settings& chosen) {
+    if (folder.withIni) {
+        watch.inForce = folder.iniPresent ? folder.fileSettings : orv::Settings{};
+    } else {
+        orv::library.settings = chosen;
+        watch.inForce = chosen;
+    }
+    watch.musicFlagOffDue = false;
+    PassRestarts();
 }
 
 void FreshWorld() {
@@ -235,7 +358,7 @@ uint64_t MeasureIdle(const orv::Settings& settings) {
     FreshWorld();
     MakeIdle(sim::TheModel());
     sim::LoadPlugin(nullptr);
-    orv::library.settings = settings;
+    Loaded(settings);
     for (int i = 0; i < 40; ++i) {
         watch.frameCalls = 0;
         sim::StepFrame();
@@ -255,6 +378,130 @@ orv::Settings SettingsFor(Rng& rng) {
     return s;
 }
 
+// What a player might type into Orv.ini: numbers, key names, option words, a slip now and then.
+std::string HotkeyText(Rng& rng) {
+    const char* const texts[] = {"89", "71",  "0x47",    "300",   "-1",    "0",      "116", "G",  "y",
+                                 "F5", "f12", "NUMPAD1", "SPACE", " Tab ", "PageUp", "F25", "Y Y"};
+    const uint32_t pick = rng.Below(Count(texts) + 1);
+    return pick < Count(texts) ? texts[pick] : std::to_string(rng.Below(300));
+}
+
+std::string OptionText(Rng& rng) {
+    const char* const texts[] = {"0",    "1",     "2",  "-1", "on",   "off",   "yes", "no",
+                                 "true", "false", "ON", "No", "TRUE", "maybe", ""};
+    return texts[rng.Below(Count(texts))];
+}
+
+// Orv.ini written anew, each key there or not, its time stamp the next one; the soak then knows what
+// the plug-in's own reader makes of it.
+void WriteIni() {
+    Rng& rng = folder.rng;
+    const char* const end = rng.OneIn(2) ? "\r\n" : "\n";
+    std::string text = std::string("[SETTINGS]") + end;
+    if (!rng.OneIn(4)) text += "PROMPTS_HOTKEY=" + HotkeyText(rng) + end;
+    if (!rng.OneIn(4)) text += "CLEANER_HORSES=" + OptionText(rng) + end;
+    if (!rng.OneIn(4)) text += "DISABLE_COMBAT_MUSIC=" + OptionText(rng) + end;
+    const std::filesystem::path ini = folder.dir / "Orv.ini";
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+    const auto base =
+        std::chrono::file_clock::from_sys(std::chrono::sys_seconds{std::chrono::seconds{1700000000}});
+    std::filesystem::last_write_time(ini, base + std::chrono::seconds{++folder.stamps});
+    folder.fileSettings = orv::ReadSettings(ini.string().c_str());
+    folder.iniPresent = true;
+    ++folder.iniWrites;
+}
+
+// The player edits Orv.ini during play; now and then it goes away for a while.
+void EditIni() {
+    if (folder.iniPresent && folder.rng.OneIn(10)) {
+        std::filesystem::remove(folder.dir / "Orv.ini");
+        folder.iniPresent = false;
+        ++folder.iniRemovals;
+        return;
+    }
+    WriteIni();
+}
+
+void PutUtf16(std::string& out, uint32_t unit, bool little) {
+    out += static_cast<char>(little ? unit & 0xFF : unit >> 8);
+    out += static_cast<char>(little ? unit >> 8 : unit & 0xFF);
+}
+
+// The label file as Notepad saves it "Unicode": a byte order mark, then UTF-16 LE or BE. The lines
+// are keyed (some labels, in any order) or counted (the first few); the others keep their built-in
+// labels.
+void WriteLabels() {
+    const char* const texts[] = {"Gitarre spielen",
+                                 "Jouer de l'harmonica",
+                                 "Fumar un puro",
+                                 "\xd0\x91\xd0\xb0\xd0\xbd\xd0\xb4\xd0\xb6\xd0\xbe",
+                                 "\xe3\x82\xae\xe3\x82\xbf\xe3\x83\xbc",
+                                 "\xf0\x9f\x8e\xb8 Strum",
+                                 "Zur\xc3\xbc"
+                                 "ck",
+                                 "Dormir 2 h",
+                                 "",
+                                 "\xc3\x96l\xc3\xa7\xc3\xbc"};
+    Rng& rng = folder.rng;
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) folder.labels[n] = orv::BuiltInPromptLabel(n);
+    if (folder.labelKind == 0) return;
+    const bool keyed = rng.OneIn(2);
+    const char* const end = rng.OneIn(2) ? "\r\n" : "\n";
+    std::string text;
+    if (keyed) {
+        size_t order[orv::kPromptLabelCount];
+        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) order[n] = n;
+        for (size_t n = orv::kPromptLabelCount - 1; n > 0; --n) std::swap(order[n], order[rng.Below(n + 1)]);
+        for (size_t n : order) {
+            if (rng.OneIn(3)) continue;
+            char key[24];
+            std::snprintf(key, sizeof key, "ORV_LABEL_%02zu=", n);
+            folder.labels[n] = texts[rng.Below(Count(texts))];
+            text += key + folder.labels[n] + end;
+        }
+    } else {
+        for (size_t n = 0, lines = rng.Below(orv::kPromptLabelCount + 1); n < lines; ++n) {
+            folder.labels[n] = texts[rng.Below(Count(texts))];
+            text += folder.labels[n] + end;
+        }
+    }
+    const bool little = folder.labelKind == 1;
+    std::string bytes;
+    PutUtf16(bytes, 0xFEFF, little);
+    for (size_t i = 0; i < text.size();) { // the texts are valid UTF-8
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        uint32_t c = n == 1 ? b : b & (0x3Fu >> (n - 1));
+        for (size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        i += n;
+        if (c < 0x10000) {
+            PutUtf16(bytes, c, little);
+        } else {
+            PutUtf16(bytes, 0xD800 + ((c - 0x10000) >> 10), little);
+            PutUtf16(bytes, 0xDC00 + ((c - 0x10000) & 0x3FF), little);
+        }
+    }
+    std::ofstream(folder.dir / orv::kPromptLabelPath, std::ios::binary | std::ios::trunc) << bytes;
+    ++folder.labelWrites;
+}
+
+// Each prompt made at this start shows the label the file gives it, UTF-8 as the game takes it.
+void CheckLabels() {
+    ++watch.startsChecked;
+    for (size_t i = 0; i < orv::kPromptCount; ++i) {
+        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+        const std::string& want = folder.labels[orv::kPromptLabelOf[i]];
+        if (p == nullptr || p->label != want)
+            Finding(std::string("prompt ") + orv::kPromptNames[i] + " shows \"" + (p ? p->label : "") +
+                    "\" at a start, the label file gives \"" + want + "\"");
+    }
+}
+
+// Before a start, the player may have saved the label file again.
+void MaybeRewriteLabels() {
+    if (folder.labelKind != 0 && folder.rng.OneIn(2)) WriteLabels();
+}
+
 struct Player {
     bool idle = true;
     int framesLeft = 0;
@@ -268,8 +515,9 @@ void Tap(uint32_t key) {
 }
 
 // One frame of play; answers whether the world before this frame is the idle one.
-bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
+bool Play(Rng& rng, Player& p, const orv::Settings& chosen) {
     sim::Model& m = sim::TheModel();
+    const orv::Settings& settings = watch.inForce;
     const uint32_t hotkey = settings.promptsHotkey >= 0 && settings.promptsHotkey < 255
                                 ? static_cast<uint32_t>(settings.promptsHotkey)
                                 : 89u;
@@ -300,8 +548,14 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
             MakeIdle(m);
             return false;
         }
-        m.released.push_back(Hash("INPUT_CONTEXT_B"));  // puts down anything carried, shows nothing
-        if (rng.OneIn(50)) Tap(hotkey == 90 ? 91 : 90); // a key that is not the hotkey changes nothing
+        m.released.push_back(Hash("INPUT_CONTEXT_B")); // puts down anything carried, shows nothing
+        if (rng.OneIn(50)) { // a key that is not the hotkey, nor the one a look may make it, changes nothing
+            uint32_t other = 90;
+            while (static_cast<int32_t>(other) == settings.promptsHotkey ||
+                   static_cast<int32_t>(other) == folder.fileSettings.promptsHotkey)
+                ++other;
+            Tap(other);
+        }
         return true;
     }
     if (rng.OneIn(25)) Tap(hotkey);
@@ -333,15 +587,16 @@ bool Play(Rng& rng, Player& p, const orv::Settings& settings) {
     if (rng.OneIn(1000)) Tap(rng.OneIn(2) ? 255 + rng.Below(1000) : static_cast<uint32_t>(rng.Next()));
     if (rng.OneIn(2000)) sim::ThreadNotify(2 + rng.Below(2));
     if (rng.OneIn(4000)) {
+        MaybeRewriteLabels();
         sim::RestartScript();
         PassRestarts();
     }
     if (rng.OneIn(8000)) { // detached and loaded again; the host may still call the old handler
         sim::UnloadPlugin();
         orv::KeyboardHandler(hotkey, 1, 0, 0, 0, 1, 1);
+        MaybeRewriteLabels();
         sim::LoadPlugin(nullptr);
-        orv::library.settings = settings;
-        PassRestarts();
+        Loaded(chosen);
     }
     return false;
 }
@@ -359,23 +614,45 @@ void PrintRecord(int from, int to) {
     }
 }
 
+// Empties the game folder but for the label file's folder.
+void ClearFolder() {
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder.dir))
+        std::filesystem::remove_all(e.path());
+    std::filesystem::create_directories(folder.dir / "lml/Orv");
+    folder.iniPresent = false;
+    folder.stamps = 0;
+}
+
 // One seed: a fresh world, the plug-in loaded, `frames` frames of play; false at the first finding.
-bool RunSeed(uint32_t seed, int frames, const uint64_t (&reference)[4]) {
+bool RunSeed(uint32_t seed, int frames) {
     Rng rng{0x5EED0000ull ^ (uint64_t{seed} * 0x100000001B3ull)};
-    const orv::Settings settings = SettingsFor(rng);
-    watch.idleReference = reference[(settings.cleanerHorses != 0) * 2 + (settings.disableCombatMusic != 0)];
+    const orv::Settings chosen = SettingsFor(rng);
+    // The folder's draws: half the seeds play with Orv.ini, a third with a UTF-16 label file.
+    folder.rng = Rng{0xF01DE700ull ^ (uint64_t{seed} * 0x100000001B3ull)};
+    ClearFolder();
+    folder.withIni = folder.rng.OneIn(2);
+    folder.labelKind =
+        static_cast<int>(folder.rng.Below(3)) == 0 ? 1 + static_cast<int>(folder.rng.Below(2)) : 0;
+    WriteLabels();
+    folder.fileSettings = chosen;
+    if (folder.withIni) WriteIni();
     FreshWorld();
     sim::TheModel().rng = static_cast<uint32_t>(rng.Next()) | 1u;
     MakeIdle(sim::TheModel());
     sim::LoadPlugin(nullptr);
-    orv::library.settings = settings;
+    Loaded(chosen);
     Player player;
     for (int frame = 1; frame <= frames; ++frame) {
+        if (folder.withIni && folder.rng.OneIn(150)) EditIni();
         watch.idleBefore = watch.idleFrame;
-        watch.idleFrame = Play(rng, player, settings);
+        watch.idleFrame = Play(rng, player, chosen);
         watch.frameCalls = 0;
         sim::StepFrame();
         if (sim::FrameAllocations() != 0) Finding("the frame allocated");
+        if (watch.labelsDue) {
+            watch.labelsDue = false;
+            CheckLabels();
+        }
         if (!watch.finding.empty()) {
             std::printf("soak: seed %u frame %d: %s\n", seed, sim::Frame(), watch.finding.c_str());
             if (keepRecord) PrintRecord(sim::Frame() - 1, sim::Frame());
@@ -413,27 +690,53 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: orv-soak [--seed N] [--seeds COUNT] [--frames F]\n");
         return 2;
     }
+    // The plug-in reads and writes its files in the current directory: a scratch folder, never the
+    // one the soak was started in.
+    folder.home = std::filesystem::current_path();
+    folder.dir =
+        std::filesystem::temp_directory_path() / ("orv-soak-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder.dir);
+    std::filesystem::current_path(folder.dir);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::current_path(folder.home, ec);
+        std::filesystem::remove_all(folder.dir, ec);
+    });
+    ClearFolder();
     orv::sleepBudgetObserver = OnBudget;
     uint64_t reference[4];
     for (int options = 0; options < 4; ++options)
         reference[options] = MeasureIdle(orv::Settings{89, options / 2, options % 2});
+    if (!watch.finding.empty()) {
+        std::printf("soak: measuring the idle pass: %s\n", watch.finding.c_str());
+        return 1;
+    }
+    std::copy(std::begin(reference), std::end(reference), watch.idleReference);
     std::printf("soak: an idle pass makes %llu native calls (options off)\n",
                 static_cast<unsigned long long>(reference[0]));
     const auto start = std::chrono::steady_clock::now();
     for (uint32_t s = first; s < first + seeds; ++s)
-        if (!RunSeed(s, frames, reference)) return 1;
+        if (!RunSeed(s, frames)) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double total = static_cast<double>(seeds) * frames;
-    std::printf("soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
-                "and %llu sleeps checked (at most %d hours slept in a window); %llu prompts shown, %llu "
-                "launches, %llu waits above 0; no findings\n",
-                first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
-                static_cast<unsigned long long>(watch.passesChecked),
-                static_cast<unsigned long long>(watch.idlePassesChecked),
-                static_cast<unsigned long long>(watch.sleepsSeen), static_cast<int>(watch.mostHoursSlept),
-                static_cast<unsigned long long>(watch.promptsShown),
-                static_cast<unsigned long long>(watch.launches),
-                static_cast<unsigned long long>(watch.longWaits));
+    std::printf(
+        "soak: seeds %u..%u, %.0f frames in %.1f s (%.0f frames/s); %llu passes, %llu idle passes "
+        "and %llu sleeps checked (at most %d hours slept in a window); %llu prompts shown, %llu "
+        "launches, %llu waits above 0; %llu looks at Orv.ini checked over %llu rewrites and %llu "
+        "removals, %llu reloads that changed the settings, %llu music flags written off after one; "
+        "%llu starts' labels checked (%llu UTF-16 label files written); no findings\n",
+        first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
+        static_cast<unsigned long long>(watch.passesChecked),
+        static_cast<unsigned long long>(watch.idlePassesChecked),
+        static_cast<unsigned long long>(watch.sleepsSeen), static_cast<int>(watch.mostHoursSlept),
+        static_cast<unsigned long long>(watch.promptsShown), static_cast<unsigned long long>(watch.launches),
+        static_cast<unsigned long long>(watch.longWaits), static_cast<unsigned long long>(watch.reloadLooks),
+        static_cast<unsigned long long>(folder.iniWrites),
+        static_cast<unsigned long long>(folder.iniRemovals),
+        static_cast<unsigned long long>(watch.reloadsTaken),
+        static_cast<unsigned long long>(watch.musicFlagOffs),
+        static_cast<unsigned long long>(watch.startsChecked),
+        static_cast<unsigned long long>(folder.labelWrites));
     sim::ResetHost();
     return 0;
 }
