@@ -4,6 +4,8 @@
 # Orv.log lands beside it naming the host and its files in UTF-8.
 #   wide_paths.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION
 set -eu
+# Wine spells Linux file names in the locale's character set: UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 sim=$1 win=$2 package=$3 work=$4 session=$5
 top="$work/Игры"
 game="$top/游戏"
