@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sessions/paths.h"
 #include "sessions/session.h"
 #include "sessions/words.h"
 
@@ -63,8 +64,9 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
 }
 
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f || std::filesystem::is_directory(path)) {
+    const std::filesystem::path file = PathOfUtf8(path);
+    std::ifstream f(file, std::ios::binary);
+    if (!f || std::filesystem::is_directory(file)) {
         error = path + ": cannot read the session file";
         return false;
     }

@@ -7,6 +7,7 @@
 #include "driver/host.h"
 #include "driver/plugin.h"
 #include "model/model.h"
+#include "sessions/paths.h"
 #include "sessions/scratch.h"
 #include "sessions/session.h"
 
@@ -41,17 +42,17 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
         return 2;
     }
     std::error_code ec;
-    fs::path plugin = pluginPath ? fs::absolute(pluginPath, ec) : fs::path();
-    fs::path record = recordPath ? fs::absolute(recordPath, ec) : fs::path();
+    fs::path plugin = pluginPath ? fs::absolute(PathOfUtf8(pluginPath), ec) : fs::path();
+    fs::path record = recordPath ? fs::absolute(PathOfUtf8(recordPath), ec) : fs::path();
     fs::path before = fs::current_path(ec);
-    fs::path game = gameFolder ? fs::path(gameFolder) : before;
+    fs::path game = gameFolder ? PathOfUtf8(gameFolder) : before;
     fs::path scratch;
     const bool edits = std::any_of(s.events.begin(), s.events.end(),
                                    [](const SessionEvent& e) { return e.words[0] == "ini"; });
     std::vector<std::string> settings = s.ini;
     if (!s.ini.empty() || edits) { // the session's own settings never touch the folder's Orv.ini
         if (!fs::is_directory(game, ec)) {
-            error = game.string() + ": cannot enter the game folder";
+            error = Utf8OfPath(game) + ": cannot enter the game folder";
             return 2;
         }
         if (s.ini.empty()) { // edits only: they start from the folder's own file
@@ -67,11 +68,11 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     }
     fs::current_path(game, ec);
     if (ec) {
-        error = game.string() + ": cannot enter the game folder";
+        error = Utf8OfPath(game) + ": cannot enter the game folder";
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
-    bool ok = RunSession(s, plugin.string().c_str(), error, observer, self);
+    bool ok = RunSession(s, Utf8OfPath(plugin).c_str(), error, observer, self);
     SetSessionSettings({}, {});
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
@@ -85,7 +86,7 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
         std::ofstream out(record, std::ios::binary);
         out << RecordText();
         if (!out) {
-            error = record.string() + ": cannot write the record";
+            error = Utf8OfPath(record) + ": cannot write the record";
             return 2;
         }
     }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "sessions/paths.h"
+
 namespace sim {
 
 namespace {
@@ -18,7 +20,7 @@ bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
         out = base / ("orv-game-" + std::to_string(seed()));
         if (fs::create_directory(out, ec)) return true;
     }
-    error = "cannot make a scratch game folder in " + base.string();
+    error = "cannot make a scratch game folder in " + Utf8OfPath(base);
     return false;
 }
 
@@ -33,7 +35,7 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
             fs::copy(e.path(), to / "lml", fs::copy_options::recursive, ec);
         if (ec) break;
     }
-    if (ec) error = "cannot copy game folder " + from.string() + ": " + ec.message();
+    if (ec) error = "cannot copy game folder " + Utf8OfPath(from) + ": " + ec.message();
     return !ec;
 }
 
@@ -44,7 +46,7 @@ bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std:
     std::ofstream out(path, std::ios::binary);
     for (const std::string& l : lines) out << l << "\r\n";
     out.close();
-    if (!out) error = "cannot write " + path.string();
+    if (!out) error = "cannot write " + Utf8OfPath(path);
     return static_cast<bool>(out);
 }
 

@@ -6,12 +6,34 @@
 // The second form is a player with the plug-in in two folders: the session runs with FIRST loaded and
 // SECOND loaded beside it (RECORD1), then FIRST is unloaded, SECOND stays, and the session runs again
 // with THIRD (RECORD2).
+//
+// The arguments are taken as the system holds them, in UTF-16, and handed on as UTF-8: a path the
+// ANSI code page cannot spell reaches the host whole.
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) {
+int main() {
+    int argc = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (wide == nullptr) return 2;
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(bytes > 0 ? static_cast<std::size_t>(bytes) : 1, '\0');
+        if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+        arg.resize(arg.size() - 1);
+        args.push_back(arg);
+    }
+    LocalFree(wide);
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+
     const bool copies = argc == 9 && std::strcmp(argv[1], "--copies") == 0;
     if (argc != 5 && !copies) {
         std::fprintf(stderr,

@@ -237,12 +237,15 @@ void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
 
 } // namespace
 
-void TextOut::Add(std::string_view s) {
+void TextOut::Append(const char* s, std::size_t n) {
     if (capacity == 0) return;
-    for (char c : s) {
-        if (size + 1 >= capacity) break;
-        data[size++] = c;
-    }
+    for (std::size_t i = 0; i < n && size + 1 < capacity; ++i) data[size++] = s[i];
+    data[size] = '\0';
+}
+
+void TextOut::Add(const char* s) {
+    if (capacity == 0) return;
+    for (; *s != '\0' && size + 1 < capacity; ++s) data[size++] = *s;
     data[size] = '\0';
 }
 

@@ -42,7 +42,11 @@ struct TextOut {
     std::size_t capacity; // bytes of `data`, the NUL included
     std::size_t size = 0;
 
-    void Add(std::string_view s);
+    // Texts of a known length; a NUL-terminated one is passed as its pointer alone, which keeps
+    // each of the report's many call sites a few bytes shorter.
+    void Add(std::string_view s) { Append(s.data(), s.size()); }
+    void Add(const char* s);
+    void Append(const char* s, std::size_t n);
     void AddInt(int64_t v);
 };
 

@@ -1,6 +1,7 @@
 #include "config/prompt_labels.h"
 
 #include "config/file_places.h"
+#include "host/platform.h"
 
 #include <cstdio>
 #include <cstring>
@@ -208,8 +209,7 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     PromptLabelFileFacts seen;
     LineReader reader{labels, seen};
     labels = PromptLabels{};
-    // Binary mode everywhere: text mode on Windows would also end the file at a byte 0x1A.
-    if (std::FILE* file = std::fopen(path, "rb")) {
+    if (std::FILE* file = platform::OpenRead(path)) {
         seen.found = true;
         ReadFile(file, reader);
         std::fclose(file);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/platform.h"
+
 namespace orv {
 
 namespace {
@@ -68,7 +70,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     // Field by field: a whole new record would be copied from an image of zeros kept in the file.
     scan.found = scan.hasSettings = false;
     scan.sectionCount = scan.keyCount = 0;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = platform::OpenRead(path);
     if (file == nullptr) return;
     scan.found = true;
     Scanner scanner{scan};

@@ -2,26 +2,35 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace orv::platform {
+
+// Every path is UTF-8, relative to the current directory or full; on Windows each call hands it to
+// the system as UTF-16, so any folder name the file system takes serves.
 
 // Milliseconds since the machine started, wrapping after 2^32 (GetTickCount on Windows).
 uint32_t TickMs();
 
 // The integer value of `key` in `section` of the profile file `path`, or `fallback`,
-// exactly as GetPrivateProfileIntA gives it.
+// exactly as GetPrivateProfileIntW gives it.
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path);
 
 // The text of `key` in `section` of the profile file `path` ("" when there is none), NUL-terminated
-// in `out` and cut to it, exactly as GetPrivateProfileStringA gives it; returns its length.
+// in `out` and cut to it (at a whole character), as GetPrivateProfileStringW gives it, in UTF-8;
+// returns its length in bytes.
 std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path);
 
 // `path` made absolute against the current directory, NUL-terminated in `out`; false when it does
-// not fit (GetFullPathNameA on Windows).
+// not fit (GetFullPathNameW on Windows).
 bool FullPath(const char* path, char* out, std::size_t size);
 
 // Whether the file at `path` (relative to the current directory) exists and can be opened.
 bool FileReadable(const char* path);
+
+// The file at `path` opened for reading its bytes (binary mode: text mode on Windows would end it at
+// a byte 0x1A), or null when it cannot be; the caller closes it with std::fclose.
+std::FILE* OpenRead(const char* path);
 
 // When the file at `path` was last written, in the file system's own units; 0 when there is no such
 // file. Only compared with an earlier answer, so any unit that grows with time serves.

@@ -17,6 +17,12 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/two_copies
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(package.two_copies PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    add_test(NAME package.wide_paths
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/wide_paths.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/wide_paths
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
+    set_tests_properties(package.wide_paths PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.loads_without_host
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV} /usr/lib/wine/wine64
                      ${ORV_WIN_BUILD_DIR}/asi-loadcheck.exe Z:${ORV_PACKAGE_DIR}/Orv.asi)

@@ -62,6 +62,12 @@ bool platform::FileReadable(const char* path) {
     return true;
 }
 
+// The paths the plug-in opens are the ones this door built, already in Linux form.
+std::FILE* platform::OpenRead(const char* path) {
+    sim::HostScope host;
+    return std::fopen(path, "rb");
+}
+
 bool platform::HostPath(char* out, std::size_t size) {
     sim::HostScope host;
     return Copy("the substitute host, in-process", out, size);

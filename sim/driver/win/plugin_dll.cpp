@@ -9,14 +9,22 @@ namespace {
 HMODULE plugin = nullptr;
 const char* secondPath = nullptr;
 HMODULE second = nullptr;
+
+// The paths are UTF-8, so that a folder the ANSI code page cannot spell loads as any other.
+HMODULE Load(const char* utf8) {
+    wchar_t path[MAX_PATH * 2];
+    if (MultiByteToWideChar(CP_UTF8, 0, utf8, -1, path, MAX_PATH * 2) == 0) return nullptr;
+    return LoadLibraryW(path);
+}
+
 } // namespace
 
 void AlsoLoadPlugin(const char* path) { secondPath = path; }
 
 bool LoadPlugin(const char* path, const orv::host::Door&) {
-    plugin = LoadLibraryA(path);
+    plugin = Load(path);
     // A second copy from another folder, loaded while the first runs, as a second loader would.
-    if (plugin != nullptr && secondPath != nullptr && second == nullptr) second = LoadLibraryA(secondPath);
+    if (plugin != nullptr && secondPath != nullptr && second == nullptr) second = Load(secondPath);
     return plugin != nullptr && (secondPath == nullptr || second != nullptr);
 }
 

@@ -1,38 +1,81 @@
 #include <windows.h>
 
+#include <cstdio>
+
 #include "host/platform.h"
 
 namespace orv {
 
+namespace {
+
+// Paths are UTF-8 inside the plug-in and UTF-16 at every Windows call, so a game folder whose name
+// the system's ANSI code page cannot spell is found as any other.
+constexpr int kWideChars = MAX_PATH * 2;
+
+struct Wide {
+    wchar_t text[kWideChars];
+    explicit Wide(const char* utf8) {
+        if (MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text, kWideChars) == 0) text[0] = L'\0';
+    }
+};
+
+// `units` UTF-16 units of `text` as UTF-8, NUL-terminated in `out`: the bytes written, or -1 when they
+// do not fit. With `cut`, the text is cut to what fits, at a whole character.
+int Narrow(const wchar_t* text, int units, char* out, std::size_t size, bool cut) {
+    if (size == 0) return -1;
+    const int room = size - 1 > 0x7fffffff ? 0x7fffffff : static_cast<int>(size - 1);
+    int got = 0;
+    while (units > 0 &&
+           (got = WideCharToMultiByte(CP_UTF8, 0, text, units, out, room, nullptr, nullptr)) == 0) {
+        if (!cut) return -1;
+        --units;
+        if (units > 0 && text[units - 1] >= 0xD800 && text[units - 1] < 0xDC00) --units; // half a pair
+    }
+    out[got] = '\0';
+    return got;
+}
+
+} // namespace
+
 uint32_t platform::TickMs() { return GetTickCount(); }
 
 int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
-    return static_cast<int32_t>(GetPrivateProfileIntA(section, key, fallback, path));
+    return static_cast<int32_t>(
+        GetPrivateProfileIntW(Wide(section).text, Wide(key).text, fallback, Wide(path).text));
 }
 
 std::size_t platform::ProfileText(const char* section, const char* key, char* out, std::size_t size,
                                   const char* path) {
-    return GetPrivateProfileStringA(section, key, "", out, static_cast<DWORD>(size), path);
+    if (size == 0) return 0;
+    wchar_t text[kWideChars];
+    const DWORD units =
+        GetPrivateProfileStringW(Wide(section).text, Wide(key).text, L"", text,
+                                 size < kWideChars ? static_cast<DWORD>(size) : kWideChars, Wide(path).text);
+    return static_cast<std::size_t>(Narrow(text, static_cast<int>(units), out, size, true));
 }
 
 bool platform::FullPath(const char* path, char* out, std::size_t size) {
-    const DWORD got = GetFullPathNameA(path, static_cast<DWORD>(size), out, nullptr);
-    return got > 0 && got < size;
+    wchar_t full[kWideChars];
+    const DWORD got = GetFullPathNameW(Wide(path).text, kWideChars, full, nullptr);
+    return got > 0 && got < kWideChars && Narrow(full, static_cast<int>(got), out, size, false) >= 0;
 }
 
 bool platform::FileReadable(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(Wide(path).text, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     return true;
 }
 
+std::FILE* platform::OpenRead(const char* path) { return _wfopen(Wide(path).text, L"rb"); }
+
 bool platform::HostPath(char* out, std::size_t size) {
     HMODULE host = GetModuleHandleA("ScriptHookRDR2.dll");
     if (host == nullptr) return false;
-    const DWORD got = GetModuleFileNameA(host, out, static_cast<DWORD>(size));
-    return got > 0 && got < size;
+    wchar_t path[kWideChars];
+    const DWORD got = GetModuleFileNameW(host, path, kWideChars);
+    return got > 0 && got < kWideChars && Narrow(path, static_cast<int>(got), out, size, false) >= 0;
 }
 
 namespace {
@@ -99,7 +142,7 @@ void platform::ReleaseProcess() {
 
 uint64_t platform::FileStamp(const char* path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    if (!GetFileAttributesExW(Wide(path).text, GetFileExInfoStandard, &data)) return 0;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
     const uint64_t stamp =
         uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime;
@@ -108,23 +151,26 @@ uint64_t platform::FileStamp(const char* path) {
 
 bool platform::PluginPath(const char* name, char* out, std::size_t size) {
     // The folder of this library: the module that holds this very function.
-    const DWORD capacity = size > MAX_PATH ? MAX_PATH : static_cast<DWORD>(size);
-    DWORD length = GetModuleFileNameA(ThisModule(), out, capacity);
-    if (length == 0 || length >= capacity) return false;
-    while (length > 0 && out[length - 1] != '\\' && out[length - 1] != '/') --length;
+    wchar_t self[kWideChars];
+    DWORD length = GetModuleFileNameW(ThisModule(), self, kWideChars);
+    if (length == 0 || length >= kWideChars) return false;
+    while (length > 0 && self[length - 1] != L'\\' && self[length - 1] != L'/') --length;
+    const int n = Narrow(self, static_cast<int>(length), out, size, false);
+    if (n < 0) return false;
+    std::size_t at = static_cast<std::size_t>(n);
     for (; *name != '\0'; ++name) {
-        if (length + 1 >= size) return false;
-        out[length++] = *name;
+        if (at + 1 >= size) return false;
+        out[at++] = *name;
     }
-    out[length] = '\0';
+    out[at] = '\0';
     return true;
 }
 
 bool platform::WriteLog(const char* text, std::size_t size) {
-    char path[MAX_PATH + 16];
+    char path[kWideChars * 3];
     if (!PluginPath("Orv.log", path, sizeof path)) return false;
 
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+    HANDLE file = CreateFileW(Wide(path).text, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     // Windows line ends, so that every editor a player may open it with shows the lines.
