@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "config/settings.h"
 #include "driver/host.h"
 #include "host/native_table.h"
 #include "prompts/prompt_table.h"
@@ -224,6 +225,10 @@ void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
         if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
         std::string text;
         for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
+        // A key by the name Orv.ini takes for it, beside its code: "key 71 (G) tap".
+        char name[orv::kKeyNameBytes];
+        if (w[0] == "key" && w.size() == 3 && orv::KeyNameOfCode(EventNumber(w[1]), name))
+            text = "key " + w[1] + " (" + name + ") " + w[2];
         f.events.push_back("session: " + text);
         return;
     }
