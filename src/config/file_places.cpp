@@ -1,25 +1,14 @@
 #include "config/file_places.h"
 
+#include "config/settings.h"
 #include "host/platform.h"
 
 namespace orv {
 
 namespace {
 
-bool SamePath(const char* a, const char* b) {
-    // Windows folders match in any letter case; a place named twice is looked at once.
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
-
-bool Join(char* out, const char* folder, const char* name) {
+bool Copy(char* out, const char* name) {
     std::size_t n = 0;
-    for (const char* p = folder; *p != '\0'; ++p)
-        if (n + 1 < kPlaceBytes) out[n++] = *p;
     for (const char* p = name; *p != '\0'; ++p) {
         if (n + 1 >= kPlaceBytes) return false;
         out[n++] = *p;
@@ -36,11 +25,11 @@ void Add(FilePlaces& places, const char* relative, bool beside) {
         ok = platform::PluginPath(relative, slot, kPlaceBytes);
     } else {
         ok = platform::FullPath(relative, slot, kPlaceBytes);
-        if (!ok) ok = Join(slot, "", relative);
+        if (!ok) ok = Copy(slot, relative);
     }
     if (!ok) return;
     for (uint8_t i = 0; i < places.count; ++i)
-        if (SamePath(places.paths[i], slot)) return;
+        if (SamePlace(places.paths[i], slot)) return;
     ++places.count;
 }
 
@@ -53,6 +42,8 @@ void Pick(FilePlaces& places) {
 }
 
 } // namespace
+
+bool SamePlace(const char* a, const char* b) { return SameLetters(a, b); }
 
 void FindSettingsFile(FilePlaces& places) {
     places.count = 0; // the paths past the count are never read

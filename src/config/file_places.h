@@ -20,6 +20,9 @@ struct FilePlaces {
     uint8_t Looked() const { return used >= 0 ? static_cast<uint8_t>(used + 1) : count; }
 };
 
+// Whether two full paths name one place: Windows folders match in any letter case.
+bool SamePlace(const char* a, const char* b);
+
 // Orv.ini in the game folder, then beside Orv.asi.
 void FindSettingsFile(FilePlaces& places);
 

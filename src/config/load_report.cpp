@@ -111,14 +111,6 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
 
 constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC"};
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (UpperAscii(*a) != UpperAscii(*b)) return false;
-    return *a == *b;
-}
-
 // Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
 std::size_t Distance(const char* a, const char* b) {
     std::size_t row[kScanNameBytes + 1];
@@ -167,7 +159,7 @@ void AddFileWarnings(LoadReport& report) {
         const char* nearest = nullptr;
         std::size_t best = 4; // more edits than this is no slip of the finger
         for (const char* name : kSettingNames) {
-            if (SameName(key.text, name)) known = name;
+            if (SameLetters(key.text, name)) known = name;
             const std::size_t d = Distance(key.text, name);
             if (d < best) {
                 best = d;
@@ -189,7 +181,7 @@ void AddFileWarnings(LoadReport& report) {
             continue;
         }
         for (uint8_t e = 0; e < k; ++e)
-            if (SameName(scan.keys[e].text, known)) {
+            if (SameLetters(scan.keys[e].text, known)) {
                 t = Warn(report, ReportFile::Settings, key.line);
                 t.Add(known);
                 t.Add(" is given again; the first, on line ");

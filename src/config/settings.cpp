@@ -20,20 +20,12 @@ constexpr NamedKey namedKeys[] = {
     {"PAGEDOWN", 0x22}, {"LEFT", 0x25},   {"RIGHT", 0x27}, {"UP", 0x26},     {"DOWN", 0x28},
 };
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
 }
 
 // The number after `prefix` ("F5" gives 5 for "F"), from `low` to `high` and written without a leading
@@ -65,10 +57,19 @@ int32_t ReadWithText(const char* path, const char* key, int32_t fallback,
 
 } // namespace
 
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    return true;
+}
+
 int32_t KeyCodeOfName(std::string_view text) {
     const std::string_view s = Trim(text);
     if (s.size() == 1) {
-        const char c = Upper(s[0]);
+        const char c = UpperAscii(s[0]);
         return c >= 'A' && c <= 'Z' ? c : 0;
     }
     if (const int32_t f = Numbered(s, "F", 1, 24); f >= 0) return 0x70 + f - 1;
@@ -122,7 +123,7 @@ std::size_t IntegerEnd(std::string_view text) {
         if (base != 10) i += 2;
     }
     for (; i < text.size(); ++i) {
-        const char c = static_cast<char>(Upper(text[i]));
+        const char c = static_cast<char>(UpperAscii(text[i]));
         const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
         if (digit >= base) break;
         ++digits;

@@ -19,6 +19,10 @@ inline constexpr const char* kSettingsSection = "SETTINGS";
 // hotkey's as a key name (G, F5, NUMPAD1, SPACE...), an option's as a word (on/off, yes/no, true/false).
 Settings ReadSettings(const char* path);
 
+// ASCII letters compared in any case: how the settings file's names, key names and words match.
+char UpperAscii(char c);
+bool SameLetters(std::string_view a, std::string_view b);
+
 // The virtual-key code a key name of the settings file means (letter case and surrounding spaces
 // ignored), or 0 when the text names no key.
 int32_t KeyCodeOfName(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "config/settings.h"
+
 #include "host/platform.h"
 
 namespace orv {
@@ -9,14 +11,6 @@ namespace orv {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IsSettings(const char* name) {
-    const char* want = "SETTINGS";
-    for (; *name != '\0' && *want != '\0'; ++name, ++want)
-        if (Upper(*name) != *want) return false;
-    return *name == *want;
-}
 
 struct Line {
     char text[kScanNameBytes * 2] = {}; // the head of the line; names are cut to kScanNameBytes
@@ -51,7 +45,7 @@ struct Scanner {
             if (scan.sectionCount < kScanSections) scan.sections[scan.sectionCount] = name;
             if (scan.sectionCount < 255) ++scan.sectionCount;
             if (inSettings) settingsDone = true; // later sections of the name are not read
-            inSettings = !settingsDone && IsSettings(name.text);
+            inSettings = !settingsDone && SameLetters(name.text, "SETTINGS");
             if (inSettings) scan.hasSettings = true;
             return;
         }

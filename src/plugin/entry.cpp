@@ -18,11 +18,6 @@ void CopyPath(const char* from, char (&to)[kPlaceBytes]) {
     to[n] = '\0';
 }
 
-bool SamePath(const char* a, const char* b) {
-    while (*a != '\0' && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
 } // namespace
 
 // Constant-initialised: the library has no start-up code to run a constructor.
@@ -44,7 +39,7 @@ void ReloadSettingsIfChanged() {
     FilePlaces places;
     FindSettingsFile(places);
     const uint64_t stamp = platform::FileStamp(places.Used());
-    if (stamp == 0 || (stamp == library.settingsStamp && SamePath(places.Used(), library.settingsPath)))
+    if (stamp == 0 || (stamp == library.settingsStamp && SamePlace(places.Used(), library.settingsPath)))
         return;
     CopyPath(places.Used(), library.settingsPath);
     library.settingsStamp = stamp;
