@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/run_settings.h"
 #include "cli/svg.h"
 #include "cli/timeline.h"
 #include "driver/host.h"
@@ -201,7 +202,21 @@ int RunCommand(int argc, char** argv) {
         frames = Frame();
     }
 
-    const Timeline timeline = BuildTimeline(record, frames, Model{}.clockSeconds / 3600);
+    // The settings the run played with, read from its files, never from the plug-in.
+    TimelineSettings settings;
+    {
+        Session session;
+        std::string error;
+        const fs::path game = o.game ? fs::path(o.game) : fs::current_path(ec);
+        const fs::path own = o.asi ? fs::absolute(o.asi, ec).parent_path()
+                                   : (o.pluginFolder ? fs::path(o.pluginFolder) : fs::path());
+        if (!ReadSessionFile(o.session, session, error) ||
+            !RunSettings(session, game, own, settings, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    const Timeline timeline = BuildTimeline(record, frames, Model{}.clockSeconds / 3600, settings);
     if (o.trace)
         std::fputs(record.c_str(), stdout);
     else

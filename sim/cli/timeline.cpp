@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "context/scenario_catalogue.h"
 #include "driver/host.h"
 #include "host/native_table.h"
+#include "model/model.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
 
@@ -42,10 +44,47 @@ std::string Hour(int h) {
     return (s.size() < 2 ? "0" + s : s) + ":00";
 }
 
+// What the why-lines of a frame's inputs read: the state the frame's pass found, and what it did.
+struct Facts {
+    bool snapped = false; // the state below has been taken
+    std::string scenario; // in use when the pass began, after the session's lines of the frame
+    int leftAt = 0;       // the frame in which the plug-in last took the character out of one
+    int32_t hotkey = 89;  // PROMPTS_HOTKEY in effect
+    bool rationSpent = false;
+    int32_t hoursSlept = 0, opensAfterMs = 0;
+    int opensAtFrame = 0;
+    int waitEnd = 0;        // the frame in which a wait the frame is inside ends
+    int sleepEnd = 0;       // the frame in which a sleep the frame is inside ends
+    int keyboardMouse = -1; // what UsingKeyboardMouse answered, -1 when it was not asked
+    bool leaving = false;   // what PedLeavingScenario answered
+    bool menuShown = false; // a prompt other than the holster prompt was shown
+    bool completed = false; // a prompt completed
+    bool screen = false;    // a fade, a launch, a sleep, a weapon put away
+};
+
+// A session line the menus answer to, waiting for the frames after it to be read.
+struct PendingInput {
+    enum class Kind { Key, Release, Press } kind;
+    int frame = 0;
+    std::size_t event = 0; // its line among the frame's events
+    uint32_t code = 0;     // the key code, or the control's hash
+    std::string text;
+};
+
 // Everything the reading keeps between lines.
 struct Reader {
     Timeline t;
-    std::map<int, std::string> texts; // a game text's token to its label
+    const TimelineSettings* settings = nullptr;
+    std::vector<Facts> facts; // facts[i] is frame i + 1's
+    std::vector<PendingInput> inputs;
+    SleepRation ration;
+    int passes = 0;        // of the frame loop since the script last started
+    int32_t hotkey = 89;   // in effect
+    std::size_t edits = 0; // settings edits the plug-in has taken
+    int leftAt = 0;
+    int sleepFrom = 0;                              // the frame in which the running sleep began
+    std::vector<std::pair<int, std::string>> later; // lines for frames still to come: wait ends
+    std::map<int, std::string> texts;               // a game text's token to its label
     struct PromptFlags {
         bool enabled = false, visible = false;
     };
@@ -67,6 +106,35 @@ struct Reader {
     std::map<std::string, Held> held; // effects by what they touch: the last value and frame
 };
 
+Facts* FactsOf(Reader& r, int frame) {
+    return frame >= 1 && frame <= static_cast<int>(r.facts.size()) ? &r.facts[static_cast<size_t>(frame - 1)]
+                                                                   : nullptr;
+}
+
+// The state the frame's pass begins with, taken once: at its first call, or when it ends without one.
+void Snap(Reader& r, int frame) {
+    Facts* f = FactsOf(r, frame);
+    if (!f || f->snapped) return;
+    f->snapped = true;
+    f->scenario = r.scenario;
+    f->leftAt = r.leftAt;
+    f->hotkey = r.hotkey;
+    f->rationSpent = RationSpent(r.ration);
+    f->hoursSlept = r.ration.hoursSlept;
+    f->opensAfterMs = RationOpensAfterMs(r.ration);
+    f->opensAtFrame = RationOpensAtFrame(r.ration);
+}
+
+// A new pass of the frame loop; the plug-in looks at its settings file after every 30th, and an
+// edit made before that look counts from the pass after it.
+void NewPass(Reader& r, int frame) {
+    ++r.passes;
+    if (!r.settings || r.passes <= 1 || (r.passes - 1) % 30 != 0) return;
+    const auto& edits = r.settings->hotkeyEdits;
+    for (; r.edits < edits.size() && edits[r.edits].first <= frame - 1; ++r.edits)
+        r.hotkey = edits[r.edits].second;
+}
+
 // The plug-in repeats most effects every frame while they last. A setting (the music flag) is told
 // when its value changes; an action (the camera range, washing, a horse cleaned) also when it comes
 // back after a frame without it.
@@ -84,6 +152,8 @@ void Changed(Reader& r, TimelineFrame& f, Repeat repeat, const std::string& what
 void EndSleep(Reader& r, TimelineFrame& f) {
     if (!r.inSleep) return;
     r.inSleep = false;
+    for (int i = r.sleepFrom; i < f.frame; ++i)
+        if (Facts* x = FactsOf(r, i)) x->sleepEnd = f.frame;
     int hours = r.hour >= 0 ? (r.hour - r.sleepStartHour + 24) % 24 : 0;
     r.t.summary.hoursSlept += hours;
     f.events.push_back("sleep ends at " + Hour(r.hour) + ": " + std::to_string(hours) + " hours slept");
@@ -105,6 +175,8 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
         return std::string(i < call.args.size() ? CoreName(call.args[i]) : "core ?");
     };
     const int answer = call.answer.empty() ? 0 : Int(call.answer[0]);
+    Facts none;
+    Facts& facts = FactsOf(r, f.frame) ? *FactsOf(r, f.frame) : none;
 
     switch (call.hash) {
     case NativeHash(N::PromptRegisterBegin): {
@@ -129,17 +201,43 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     case NativeHash(N::LiteralString):
         r.texts[call.answer.empty() ? 0 : call.answer[0].token] = shown(2);
         break;
-    case NativeHash(N::PromptSetEnabled):
+    case NativeHash(N::PromptSetEnabled): {
         r.flags[number(0)].enabled = number(1) != 0;
+        const TimelinePrompt* p = FindPrompt(r.t, number(0));
+        if (number(1) != 0 && !(p && p->name == "HolsterItem")) facts.menuShown = true;
+        break;
+    }
+    case NativeHash(N::PromptCompleted):
+        if (answer != 0) facts.completed = true;
+        break;
+    case NativeHash(N::UsingKeyboardMouse):
+        facts.keyboardMouse = answer != 0;
+        break;
+    case NativeHash(N::PedLeavingScenario):
+        if (answer != 0) facts.leaving = true;
+        break;
+    case NativeHash(N::ClearTasks):
+    case NativeHash(N::ClearTasksNow):
+        // The game takes the character out at once; a launch puts it into the new scenario after.
+        if (!r.scenario.empty()) {
+            f.events.push_back("leaves " + r.scenario + " (" +
+                               (call.hash == NativeHash(N::ClearTasks) ? "ClearTasks" : "ClearTasksNow") +
+                               ")");
+            f.left = true;
+            r.leftAt = f.frame;
+        }
+        r.scenario.clear();
         break;
     case NativeHash(N::PromptSetVisible):
         r.flags[number(0)].visible = number(1) != 0;
         break;
     case NativeHash(N::ScreenFadeOut):
+        facts.screen = true;
         r.faded = true;
         f.events.push_back("screen fades out over " + shown(0) + " ms");
         break;
     case NativeHash(N::ScreenFadeIn):
+        facts.screen = true;
         r.faded = false;
         f.events.push_back("screen fades in over " + shown(0) + " ms");
         break;
@@ -155,6 +253,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
         f.events.push_back(what);
         r.scenario = r.pointScenario;
         r.drawn = -1;
+        facts.screen = true;
         ++r.t.summary.launches;
         break;
     }
@@ -165,7 +264,9 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     case NativeHash(N::AddClockTime):
         r.stepFrame = f.frame;
         if (!r.inSleep) {
+            facts.screen = true;
             r.inSleep = true;
+            r.sleepFrom = f.frame;
             r.sleepStartHour = r.hour < 0 ? 0 : r.hour;
             f.events.push_back("sleep begins at " + Hour(r.sleepStartHour));
         }
@@ -204,6 +305,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
         Changed(r, f, Repeat::Action, "horse " + shown(0) + " attribute " + shown(1) + " set to", shown(2));
         break;
     case NativeHash(N::HolsterWeapon):
+        facts.screen = true;
         f.events.push_back("weapon holstered");
         break;
     default:
@@ -211,37 +313,79 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     }
 }
 
-void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
-    switch (line.what) {
-    case What::Call:
-        return ReadCall(r, f, line);
-    case What::Event: {
-        const std::vector<std::string>& w = line.words;
-        if (w.empty()) return;
-        if (w[0] == "scenario") {
-            r.scenario = w.size() > 1 && w[1] != "none" ? w[1] : "";
-            return;
-        }
-        if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
-        std::string text;
-        for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
-        // A key by the name Orv.ini takes for it, beside its code: "key 71 (G) tap".
-        char name[orv::kKeyNameBytes];
-        if (w[0] == "key" && w.size() == 3 && orv::KeyNameOfCode(EventNumber(w[1]), name))
-            text = "key " + w[1] + " (" + name + ") " + w[2];
-        f.events.push_back("session: " + text);
+// A key's code as a session writes it: a number, or a name of the settings file.
+uint32_t KeyCode(const std::string& w) {
+    char* end = nullptr;
+    const long v = std::strtol(w.c_str(), &end, 0);
+    if (!w.empty() && end && *end == '\0') return static_cast<uint32_t>(v);
+    return static_cast<uint32_t>(orv::KeyCodeOfName(w));
+}
+
+// A control as a session writes it: a name, or its hash as 0x....
+uint32_t ControlHash(const std::string& w) {
+    char* end = nullptr;
+    if (w.rfind("0x", 0) == 0) {
+        const unsigned long v = std::strtoul(w.c_str(), &end, 16);
+        if (end && *end == '\0') return static_cast<uint32_t>(v);
+    }
+    return Joaat(w.c_str());
+}
+
+void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
+    if (w[0] == "scenario") {
+        r.scenario = w.size() > 1 && w[1] != "none" ? w[1] : "";
         return;
     }
+    if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
+    std::string text;
+    for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
+    // A key by the name Orv.ini takes for it, beside its code: "key 71 (G) tap".
+    char name[orv::kKeyNameBytes];
+    if (w[0] == "key" && w.size() == 3 && orv::KeyNameOfCode(static_cast<int32_t>(KeyCode(w[1])), name))
+        text = "key " + std::to_string(KeyCode(w[1])) + " (" + name + ") " + w[2];
+    f.events.push_back("session: " + text);
+    if (w.size() < 2) return;
+    PendingInput input{PendingInput::Kind::Key, f.frame, f.events.size() - 1, 0, text};
+    if (w[0] == "key" && w.size() == 3 && (w[2] == "tap" || w[2] == "up")) {
+        input.code = KeyCode(w[1]);
+    } else if (w[0] == "release" && ControlHash(w[1]) == Joaat("INPUT_CONTEXT_X")) {
+        input.kind = PendingInput::Kind::Release;
+    } else if (w[0] == "press") {
+        input.kind = PendingInput::Kind::Press;
+        input.code = ControlHash(w[1]);
+    } else {
+        return;
+    }
+    r.inputs.push_back(input);
+}
+
+void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
+    RationRead(r.ration, line);
+    switch (line.what) {
+    case What::Call:
+        if (line.hash == orv::native::NativeHash(orv::native::N::PlayerPed)) NewPass(r, f.frame);
+        Snap(r, f.frame);
+        return ReadCall(r, f, line);
+    case What::Event:
+        if (!line.words.empty()) ReadEvent(r, f, line.words);
+        return;
     case What::Wait: {
         const int ms = static_cast<int>(line.number);
         if (ms == 0) return;
         ++r.t.summary.waits;
         r.waitingUntil = f.frame + (ms + frameMs - 1) / frameMs;
+        for (int i = f.frame; i < r.waitingUntil; ++i)
+            if (Facts* x = FactsOf(r, i)) x->waitEnd = r.waitingUntil;
+        r.later.push_back({r.waitingUntil, "script's wait of " + std::to_string(ms) + " ms ends"});
         f.events.push_back("script waits " + std::to_string(line.number) + " ms");
         return;
     }
     case What::Restart:
+        r.passes = 0;
         f.events.push_back("host restarts the script");
+        return;
+    case What::ScriptRegister:
+        r.passes = 0;
         return;
     default:
         return;
@@ -288,11 +432,120 @@ const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
     return nullptr;
 }
 
-Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
+namespace {
+
+bool InGroup(const std::string& scenario, const char* group) {
+    const uint32_t hash = ControlHash(scenario);
+    for (const orv::NamedGroup& g : orv::CatalogueGroups())
+        if (std::string_view(g.name) == group)
+            for (const char* member : g.members)
+                if (Joaat(member) == hash) return true;
+    return false;
+}
+
+std::string KeyText(int32_t code) {
+    char name[orv::kKeyNameBytes];
+    return std::to_string(code) + (orv::KeyNameOfCode(code, name) ? " (" + std::string(name) + ")" : "");
+}
+
+// Why a tap of the hotkey or a release of INPUT_CONTEXT_X opened no menu, from the state the pass
+// found; empty where nothing the simulator sees tells.
+std::string WhyNoMenu(const Facts& f, bool release) {
+    if (f.waitEnd) return "the script is inside a wait until frame " + std::to_string(f.waitEnd);
+    if (f.sleepEnd) return "the character sleeps until frame " + std::to_string(f.sleepEnd);
+    if (f.scenario.empty())
+        return f.leftAt ? "the character left its scenario in frame " + std::to_string(f.leftAt)
+                        : "the character uses no scenario";
+    const bool bed = InGroup(f.scenario, "SleepScenarios");
+    if (!bed && !InGroup(f.scenario, "SeatScenarios") && !InGroup(f.scenario, "GroundSitScenarios") &&
+        !InGroup(f.scenario, "WallLeanScenarios") && !InGroup(f.scenario, "RailingLeanScenarios"))
+        return f.scenario + " is not a scenario the menus know (orv-sim names lists them)";
+    if (bed && f.leaving) return "the character is leaving the scenario";
+    if (bed && f.rationSpent) {
+        std::string s = "the sleep ration is spent: " + std::to_string(f.hoursSlept) +
+                        " hours slept; the bed menu opens again once the game timer passes " +
+                        std::to_string(f.opensAfterMs);
+        return f.opensAtFrame ? s + ", from frame " + std::to_string(f.opensAtFrame) : s;
+    }
+    if (release && f.keyboardMouse == 1)
+        return "keyboard and mouse are in use; the release of INPUT_CONTEXT_X opens a menu only on a gamepad";
+    if (f.menuShown) return "the menu is on screen already";
+    return "";
+}
+
+void Judge(Reader& r) {
+    // Backwards, so a line added to a frame's events leaves the places of the inputs before it.
+    for (auto it = r.inputs.rbegin(); it != r.inputs.rend(); ++it) {
+        const PendingInput& in = *it;
+        Facts* f = FactsOf(r, in.frame);
+        if (!f) continue;
+        TimelineFrame& frame = r.t.frames[static_cast<size_t>(in.frame - 1)];
+        static const std::vector<int32_t> noPrompts;
+        const std::vector<int32_t>& before =
+            in.frame > 1 ? r.t.frames[static_cast<size_t>(in.frame - 2)].shown : noPrompts;
+        bool worked = false;
+        std::string why;
+        if (in.kind == PendingInput::Kind::Press) {
+            worked = f->completed || f->screen || frame.shown != before;
+            if (!worked && f->waitEnd)
+                why = "the script is inside a wait until frame " + std::to_string(f->waitEnd);
+            else if (!worked && f->sleepEnd)
+                why = "the character sleeps until frame " + std::to_string(f->sleepEnd);
+            else if (!worked) {
+                bool onScreen = false;
+                for (int32_t handle : before) {
+                    const TimelinePrompt* p = FindPrompt(r.t, handle);
+                    onScreen = onScreen || (p && ControlHash(p->control) == in.code);
+                }
+                if (!onScreen)
+                    why = "no prompt on screen answers to " + in.text.substr(in.text.find(' ') + 1);
+            }
+        } else {
+            worked = frame.shown != before || f->screen;
+            // A tap is kept 100 ms: a wait that ends within that still lets the gate after it see it.
+            if (!worked && f->waitEnd && (f->waitEnd - in.frame) * frameMs < 100) {
+                const TimelineFrame& end = r.t.frames[static_cast<size_t>(
+                    std::min<int>(f->waitEnd, static_cast<int>(r.t.frames.size())) - 1)];
+                worked = end.shown != before;
+            }
+            if (!worked && in.kind == PendingInput::Kind::Key) {
+                if (static_cast<uint32_t>(f->hotkey) >= 255)
+                    why = "PROMPTS_HOTKEY is " + std::to_string(f->hotkey) + ", so no key opens a menu";
+                else if (in.code != static_cast<uint32_t>(f->hotkey))
+                    why = "key " + KeyText(static_cast<int32_t>(in.code)) +
+                          " is not the hotkey: PROMPTS_HOTKEY is " + KeyText(f->hotkey);
+            }
+            if (!worked && why.empty()) why = WhyNoMenu(*f, in.kind == PendingInput::Kind::Release);
+        }
+        if (worked) continue;
+        TimelineInput judged{in.text, true, why};
+        frame.inputs.insert(frame.inputs.begin(), judged);
+        const auto at =
+            frame.events.begin() + static_cast<std::ptrdiff_t>(std::min(in.event + 1, frame.events.size()));
+        frame.events.insert(at, why.empty() ? "nothing changes on screen" : "nothing changes: " + why);
+    }
+    // The inputs that worked, for the picture's lane.
+    for (const PendingInput& in : r.inputs) {
+        if (!FactsOf(r, in.frame)) continue;
+        TimelineFrame& frame = r.t.frames[static_cast<size_t>(in.frame - 1)];
+        bool judged = false;
+        for (const TimelineInput& x : frame.inputs) judged = judged || (x.text == in.text && x.nothing);
+        if (!judged) frame.inputs.push_back({in.text, false, ""});
+    }
+}
+
+} // namespace
+
+Timeline BuildTimeline(const std::string& record, int frames, int startHour,
+                       const TimelineSettings& settings) {
     Reader r;
+    r.settings = &settings;
+    r.hotkey = settings.hotkey;
+    r.t.header = settings.report;
     r.hour = startHour;
     r.t.summary.frames = frames;
     r.t.frames.resize(static_cast<size_t>(std::max(frames, 0)));
+    r.facts.resize(static_cast<size_t>(std::max(frames, 0)));
     for (int i = 0; i < frames; ++i) r.t.frames[static_cast<size_t>(i)].frame = i + 1;
 
     int current = 0;
@@ -300,6 +553,10 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
         // Frames up to `upTo` are done: their state is what the lines so far left.
         for (; current < upTo && current < frames; ++current) {
             TimelineFrame& f = r.t.frames[static_cast<size_t>(current)];
+            Snap(r, f.frame);
+            RationEndFrame(r.ration);
+            for (const auto& [frame, text] : r.later)
+                if (frame == f.frame) f.events.insert(f.events.begin(), text);
             if (r.created > 0 && current + 1 == f.frame) {
                 f.events.insert(f.events.begin(),
                                 "script starts: " + std::to_string(r.created) + " prompts created");
@@ -327,8 +584,24 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour) {
     }
     finish(frames);
     if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());
+    Judge(r);
+    r.t.summary.ration = r.ration;
     return r.t;
 }
+
+namespace {
+
+std::string RationText(const SleepRation& r) {
+    std::string s =
+        "; sleep ration " + std::to_string(r.hoursSlept) + " of " + std::to_string(kRationHours) + " hours";
+    if (!RationSpent(r)) return s;
+    s += ", spent: the bed menu opens again once the game timer passes " +
+         std::to_string(RationOpensAfterMs(r));
+    const int frame = RationOpensAtFrame(r);
+    return frame ? s + ", from frame " + std::to_string(frame) : s;
+}
+
+} // namespace
 
 std::string FormatSummary(const TimelineSummary& s) {
     auto plural = [](long long n, const char* one, const char* many) {
@@ -337,7 +610,7 @@ std::string FormatSummary(const TimelineSummary& s) {
     return plural(s.frames, "frame", "frames") + ", " +
            plural(static_cast<long long>(s.calls), "native call", "native calls") + ", " +
            plural(s.waits, "wait", "waits") + ", " + plural(s.launches, "launch", "launches") + ", " +
-           plural(s.hoursSlept, "hour slept", "hours slept") + "\n";
+           plural(s.hoursSlept, "hour slept", "hours slept") + RationText(s.ration) + "\n";
 }
 
 std::string FormatTimeline(const Timeline& t) {
@@ -352,6 +625,7 @@ std::string FormatTimeline(const Timeline& t) {
         Block b{f.frame, f.frame, {}};
         bool launched = false;
         for (const std::string& e : f.events) launched = launched || e.rfind("launch ", 0) == 0;
+        launched = launched || f.left;
         if (f.scenario != scenario && !launched)
             b.items.push_back("scenario " + (f.scenario.empty() ? std::string("none") : f.scenario));
         for (const std::string& e : f.events) b.items.push_back(e);
@@ -375,11 +649,19 @@ std::string FormatTimeline(const Timeline& t) {
         blocks.push_back(b);
     }
     std::string out;
+    for (const std::string& h : t.header) out += h + "\n";
+    if (!t.header.empty()) out += "\n";
+    // Each frame by its number and the game time at its start, in one column as wide as the widest.
+    auto headOf = [](const Block& b) {
+        return (b.last == b.frame ? "frame " + std::to_string(b.frame)
+                                  : "frames " + std::to_string(b.frame) + "-" + std::to_string(b.last)) +
+               " (" + std::to_string((b.frame - 1) * frameMs) + " ms)";
+    };
+    size_t width = 0;
+    for (const Block& b : blocks) width = std::max(width, headOf(b).size() + 2);
     for (const Block& b : blocks) {
-        std::string head = b.last == b.frame
-                               ? "frame " + std::to_string(b.frame)
-                               : "frames " + std::to_string(b.frame) + "-" + std::to_string(b.last);
-        head.resize(std::max<size_t>(head.size() + 2, 12), ' ');
+        std::string head = headOf(b);
+        head.resize(width, ' ');
         for (size_t i = 0; i < b.items.size(); ++i)
             out += Wrapped((i == 0 ? head : std::string(head.size(), ' ')) + b.items[i], head.size() + 9);
     }

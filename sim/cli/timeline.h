@@ -5,7 +5,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "cli/sleep_ration.h"
 
 namespace sim::cli {
 
@@ -16,14 +19,24 @@ struct TimelinePrompt {
     std::string control;
 };
 
+// A player's input that the menus answer to: a key's release (a tap), the release of
+// INPUT_CONTEXT_X, a press of a control.
+struct TimelineInput {
+    std::string text;     // as the session says it
+    bool nothing = false; // it changed nothing on screen
+    std::string why;      // why, where the session, the settings and the record tell; else empty
+};
+
 struct TimelineFrame {
     int frame = 0;
-    std::vector<int32_t> shown;      // prompts enabled and visible at the end of the frame, by handle
-    std::string scenario;            // in use at the end of the frame; empty for none
-    int hour = -1;                   // the clock hour as last known; -1 before anything tells it
-    bool faded = false;              // the screen is faded out
-    bool waiting = false;            // the script is inside a wait longer than a frame
-    bool sleeping = false;           // the clock was stepped in this frame
+    std::vector<int32_t> shown; // prompts enabled and visible at the end of the frame, by handle
+    std::string scenario;       // in use at the end of the frame; empty for none
+    int hour = -1;              // the clock hour as last known; -1 before anything tells it
+    bool faded = false;         // the screen is faded out
+    bool waiting = false;       // the script is inside a wait longer than a frame
+    bool sleeping = false;      // the clock was stepped in this frame
+    bool left = false;          // the plug-in took the character out of its scenario (ClearTasks)
+    std::vector<TimelineInput> inputs;
     std::vector<std::string> events; // what happened in this frame, in order
     std::size_t calls = 0;
 };
@@ -34,16 +47,28 @@ struct TimelineSummary {
     int waits = 0;
     int launches = 0;
     int hoursSlept = 0;
+    SleepRation ration; // as it stands after the last frame
 };
 
 struct Timeline {
+    std::vector<std::string> header;     // the settings in effect and their warnings
     std::vector<TimelinePrompt> prompts; // in creation order
     std::vector<TimelineFrame> frames;   // frames[i] is frame i + 1
     TimelineSummary summary;
 };
 
+// What the run's settings file says, for the header and for the hotkey each tap is held against.
+struct TimelineSettings {
+    std::vector<std::string> report; // the settings in effect and their warnings, one line each
+    int32_t hotkey = 89;             // PROMPTS_HOTKEY when the script starts
+    // PROMPTS_HOTKEY after each edit of the file while the game runs, by the frame of the edit; the
+    // plug-in takes it at its next look at the file (every 30th pass of its frame loop).
+    std::vector<std::pair<int, int32_t>> hotkeyEdits;
+};
+
 // `frames`: how many frames the session ran; `startHour`: the clock hour before the first frame.
-Timeline BuildTimeline(const std::string& record, int frames, int startHour);
+Timeline BuildTimeline(const std::string& record, int frames, int startHour,
+                       const TimelineSettings& settings = {});
 
 const TimelinePrompt* FindPrompt(const Timeline& timeline, int32_t handle);
 

@@ -61,25 +61,11 @@ constexpr VerbUsage verbUsages[] = {
 std::filesystem::path settingsFile;
 std::vector<std::string> settingsLines;
 
-std::string KeyOf(const std::string& line) {
-    const size_t eq = line.find('=');
-    std::string key = line.substr(0, eq == std::string::npos ? line.size() : eq);
-    key.erase(0, key.find_first_not_of(" \t"));
-    key.erase(key.find_last_not_of(" \t") + 1);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // The line of its key replaced, or added; the file written anew, and its time stamp moved on even
 // where the file system's clock has not, so the plug-in sees the edit.
 bool EditSettings(const std::string& line, std::string& error) {
     if (settingsFile.empty()) return true;
-    auto same = std::find_if(settingsLines.begin(), settingsLines.end(),
-                             [&](const std::string& l) { return KeyOf(l) == KeyOf(line); });
-    if (same != settingsLines.end())
-        *same = line;
-    else
-        settingsLines.push_back(line);
+    EditSettingsLines(settingsLines, line);
     std::error_code ec;
     const auto before = std::filesystem::last_write_time(settingsFile, ec);
     if (!WriteSettingsFile(settingsFile, settingsLines, error)) return false;
@@ -203,7 +189,8 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "ini" && w.size() >= 2) {
         std::string line = w[1];
         for (size_t i = 2; i < w.size(); ++i) line += " " + w[i];
-        if (line.find('=') == std::string::npos || KeyOf(line).empty()) return fail(Expected(verb).c_str());
+        if (line.find('=') == std::string::npos || SettingsKeyOf(line).empty())
+            return fail(Expected(verb).c_str());
         if (!EditSettings(line, error)) return fail(error.c_str());
     } else {
         return fail(Expected(verb).c_str());

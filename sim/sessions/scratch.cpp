@@ -1,5 +1,6 @@
 #include "sessions/scratch.h"
 
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -40,6 +41,24 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
 }
 
 } // namespace
+
+std::string SettingsKeyOf(const std::string& line) {
+    const size_t eq = line.find('=');
+    std::string key = line.substr(0, eq == std::string::npos ? line.size() : eq);
+    key.erase(0, key.find_first_not_of(" \t"));
+    key.erase(key.find_last_not_of(" \t") + 1);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+void EditSettingsLines(std::vector<std::string>& lines, const std::string& line) {
+    for (std::string& l : lines)
+        if (SettingsKeyOf(l) == SettingsKeyOf(line)) {
+            l = line;
+            return;
+        }
+    lines.push_back(line);
+}
 
 bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
                        std::string& error) {

@@ -12,6 +12,13 @@ namespace sim {
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error);
 
+// An edit of a settings file while the game runs: the line of `line`'s key (letter case and spaces
+// around it ignored) replaced by it, or it added at the end.
+void EditSettingsLines(std::vector<std::string>& lines, const std::string& line);
+
+// The key of a settings line: what stands before its `=`, trimmed, in capitals.
+std::string SettingsKeyOf(const std::string& line);
+
 // Writes `lines` as a settings file, each with a Windows line end.
 bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
                        std::string& error);

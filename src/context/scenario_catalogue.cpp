@@ -220,6 +220,22 @@ template <std::size_t N> void HashAll(HashGroup<N>& group, const char* const (&n
 
 } // namespace
 
+std::span<const NamedGroup> CatalogueGroups() {
+    static constexpr NamedGroup groups[] = {
+        {"GroundSitScenarios", groundSitScenariosNames},
+        {"WallLeanScenarios", wallLeanScenariosNames},
+        {"PianoScenarios", pianoScenariosNames},
+        {"NavControls", navControlsNames},
+        {"RailingLeanScenarios", railingLeanScenariosNames},
+        {"ChorePutDownScenarios", chorePutDownScenariosNames},
+        {"SleepScenarios", sleepScenariosNames},
+        {"ChorePickUpScenarios", chorePickUpScenariosNames},
+        {"LeanScenarios", leanScenariosNames},
+        {"SeatScenarios", seatScenariosNames},
+    };
+    return groups;
+}
+
 void BuildScenarioCatalogue(ScenarioCatalogue& catalogue) {
     HashAll(catalogue.GroundSitScenarios, groundSitScenariosNames);
     HashAll(catalogue.WallLeanScenarios, wallLeanScenariosNames);

@@ -41,6 +41,14 @@ struct ScenarioCatalogue {
 // Asks HashOf for every member of every group, in group order, and fills the lists and the spots.
 void BuildScenarioCatalogue(ScenarioCatalogue& catalogue);
 
+// A group by its name, with its members' names as they are hashed: for the simulator, which tells a
+// modder what the menus know. The plug-in never asks, so the table stays out of Orv.asi.
+struct NamedGroup {
+    const char* name;
+    std::span<const char* const> members;
+};
+std::span<const NamedGroup> CatalogueGroups();
+
 // True at the first member the character uses; asks no further members.
 bool UsesAnyScenario(Ped ped, std::span<const Hash> group);
 

@@ -60,24 +60,25 @@ const char* const kRecord =
 TEST(Timeline, TellsEveryFrameInWhichSomethingChangedAndSumsUp) {
     const sim::cli::Timeline t = sim::cli::BuildTimeline(kRecord, 12, 12);
     EXPECT_EQ(sim::cli::FormatTimeline(t),
-              "frame 1     script starts: 2 prompts created\n"
-              "            audio flag OpenWorldMusicDisabled off\n"
-              "frame 2     scenario PROP_HUMAN_SEAT_CHAIR\n"
-              "            prompts: \"Play <banjo> & sing\" [INPUT_CONTEXT_A]\n"
-              "frame 3     session: press INPUT_CONTEXT_A\n"
-              "            screen fades out over 1300 ms\n"
-              "            script waits 100 ms\n"
-              "frame 7     launch PROP_HUMAN_SEAT_CHAIR_BANJO_UPPERCLASS, variant 3 of 3 drawn\n"
-              "            screen fades in over 2000 ms\n"
-              "            prompts: none\n"
-              "frame 9     sleep begins at 22:00\n"
-              "            clock 23:00\n"
-              "frame 10    clock 00:00\n"
-              "            health core set to 100\n"
-              "frame 11    sleep ends at 00:00: 2 hours slept\n"
-              "            audio flag OpenWorldMusicDisabled on\n"
-              "frame 12    scenario none\n"
-              "12 frames, 30 native calls, 1 wait, 1 launch, 2 hours slept\n");
+              "frame 1 (0 ms)        script starts: 2 prompts created\n"
+              "                      audio flag OpenWorldMusicDisabled off\n"
+              "frame 2 (33 ms)       scenario PROP_HUMAN_SEAT_CHAIR\n"
+              "                      prompts: \"Play <banjo> & sing\" [INPUT_CONTEXT_A]\n"
+              "frame 3 (66 ms)       session: press INPUT_CONTEXT_A\n"
+              "                      screen fades out over 1300 ms\n"
+              "                      script waits 100 ms\n"
+              "frame 7 (198 ms)      script's wait of 100 ms ends\n"
+              "                      launch PROP_HUMAN_SEAT_CHAIR_BANJO_UPPERCLASS, variant 3 of 3 drawn\n"
+              "                      screen fades in over 2000 ms\n"
+              "                      prompts: none\n"
+              "frame 9 (264 ms)      sleep begins at 22:00\n"
+              "                      clock 23:00\n"
+              "frame 10 (297 ms)     clock 00:00\n"
+              "                      health core set to 100\n"
+              "frame 11 (330 ms)     sleep ends at 00:00: 2 hours slept\n"
+              "                      audio flag OpenWorldMusicDisabled on\n"
+              "frame 12 (363 ms)     scenario none\n"
+              "12 frames, 30 native calls, 1 wait, 1 launch, 2 hours slept; sleep ration 0 of 6 hours\n");
 
     // The lanes' inputs, frame by frame.
     ASSERT_EQ(t.frames.size(), 12u);
