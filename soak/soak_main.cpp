@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/sleep_ration.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "context/sleep_budget_test_seam.h"
@@ -31,6 +32,7 @@
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "prompts/prompt_table.h"
+#include "record/line.h"
 
 namespace {
 
@@ -148,8 +150,36 @@ void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
 }
 
+// The sleep ration as the simulator's timeline works it out from the calls and their answers, held
+// against the plug-in's own count at the end of every frame.
+struct RationWatch {
+    sim::cli::SleepRation ration;
+    sim::record::Line line; // reused for every call, so the watch allocates nothing per call
+    orv::SleepBudget last{};
+    bool seen = false; // `last` is from the current start of the script
+} rationWatch;
+
+void RationCall(const sim::Call& call, const uint64_t* result) {
+    sim::record::Line& line = rationWatch.line;
+    line.frame = sim::Frame();
+    line.what = sim::record::What::Call;
+    line.hash = call.hash;
+    line.args.resize(static_cast<size_t>(call.count));
+    for (int i = 0; i < call.count; ++i) line.args[static_cast<size_t>(i)].word = call.words[i];
+    line.answer.resize(1);
+    line.answer[0].word = result[0];
+    sim::cli::RationRead(rationWatch.ration, line);
+}
+
+void RationStarts() {
+    rationWatch.line.what = sim::record::What::Restart;
+    sim::cli::RationRead(rationWatch.ration, rationWatch.line);
+    rationWatch.seen = false;
+}
+
 void Answer(void*, const sim::Call& call, uint64_t* result) {
     sim::AnswerFromModel(nullptr, call, result);
+    RationCall(call, result);
     ++watch.passCalls;
     ++watch.frameCalls;
     if (sim::CallsSinceWait() > kMaxCallsWithoutWait) {
@@ -250,6 +280,22 @@ void EndOfPass(uint64_t flagOff) {
 void OnBudget(const orv::SleepBudget& budget) {
     if (budget.hoursSlept < 0) Finding("the hours slept are " + std::to_string(budget.hoursSlept));
     if (budget.hoursSlept > watch.mostHoursSlept) watch.mostHoursSlept = budget.hoursSlept;
+    rationWatch.last = budget;
+    rationWatch.seen = true;
+}
+
+// The frame is over: the ration the record tells must be the plug-in's.
+void CheckRation() {
+    sim::cli::SleepRation& r = rationWatch.ration;
+    sim::cli::RationEndFrame(r);
+    const orv::SleepBudget& b = rationWatch.last;
+    if (!rationWatch.seen) return;
+    if (r.hoursSlept != b.hoursSlept || r.stamped != b.budgetStamped ||
+        (r.stamped && r.stampMs != b.budgetStampMs))
+        Finding("the sleep ration read from the calls is " + std::to_string(r.hoursSlept) + " hours" +
+                (r.stamped ? ", stamped " + std::to_string(r.stampMs) : "") + "; the plug-in's is " +
+                std::to_string(b.hoursSlept) + " hours" +
+                (b.budgetStamped ? ", stamped " + std::to_string(b.budgetStampMs) : ""));
 }
 
 // The end of a pass of the frame loop, its settings look made when it is the 30th.
@@ -313,6 +359,7 @@ void PassRestarts() {
     watch.audioCalls = 0;
     watch.afterWait = 0;
     watch.labelsDue = true;
+    RationStarts();
 }
 
 // A load: the library's record made anew, the music flag owed with it gone; the settings are the
@@ -648,6 +695,7 @@ bool RunSeed(uint32_t seed, int frames) {
         watch.idleFrame = Play(rng, player, chosen);
         watch.frameCalls = 0;
         sim::StepFrame();
+        CheckRation();
         if (sim::FrameAllocations() != 0) Finding("the frame allocated");
         if (watch.labelsDue) {
             watch.labelsDue = false;

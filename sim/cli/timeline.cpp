@@ -133,6 +133,7 @@ void NewPass(Reader& r, int frame) {
     const auto& edits = r.settings->hotkeyEdits;
     for (; r.edits < edits.size() && edits[r.edits].first <= frame - 1; ++r.edits)
         r.hotkey = edits[r.edits].second;
+    if (Facts* f = FactsOf(r, frame)) f->hotkey = r.hotkey;
 }
 
 // The plug-in repeats most effects every frame while they last. A setting (the music flag) is told
@@ -224,6 +225,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
                                (call.hash == NativeHash(N::ClearTasks) ? "ClearTasks" : "ClearTasksNow") +
                                ")");
             f.left = true;
+            facts.screen = true;
             r.leftAt = f.frame;
         }
         r.scenario.clear();
@@ -331,6 +333,13 @@ uint32_t ControlHash(const std::string& w) {
     return Joaat(w.c_str());
 }
 
+// A control some prompt answers to: only its press is a prompt press.
+bool IsPromptControl(uint32_t hash) {
+    for (const char* control : orv::kPromptControls)
+        if (Joaat(control) == hash) return true;
+    return false;
+}
+
 void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     if (w[0] == "scenario") {
         r.scenario = w.size() > 1 && w[1] != "none" ? w[1] : "";
@@ -350,7 +359,7 @@ void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
         input.code = KeyCode(w[1]);
     } else if (w[0] == "release" && ControlHash(w[1]) == Joaat("INPUT_CONTEXT_X")) {
         input.kind = PendingInput::Kind::Release;
-    } else if (w[0] == "press") {
+    } else if (w[0] == "press" && IsPromptControl(ControlHash(w[1]))) {
         input.kind = PendingInput::Kind::Press;
         input.code = ControlHash(w[1]);
     } else {
@@ -363,8 +372,9 @@ void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
     RationRead(r.ration, line);
     switch (line.what) {
     case What::Call:
-        if (line.hash == orv::native::NativeHash(orv::native::N::PlayerPed)) NewPass(r, f.frame);
         Snap(r, f.frame);
+        // Asked once a pass, at its head.
+        if (line.hash == orv::native::NativeHash(orv::native::N::PedLeavingScenario)) NewPass(r, f.frame);
         return ReadCall(r, f, line);
     case What::Event:
         if (!line.words.empty()) ReadEvent(r, f, line.words);
