@@ -289,7 +289,7 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
         ".axis{font-size:10px;fill:#666;text-anchor:middle}.lane{font-size:11.5px}.note{fill:#888}"
         ".in{font-size:10.5px;fill:#fff}.tick{stroke:#ddd;stroke-width:1}.rule{stroke:#eee;stroke-width:1}"
         ".base{stroke:#999;stroke-width:1}"
-        ".prompt{fill:#3b6ea8}.scenario{fill:#5a8f3c}.wait{fill:#c98a1b}.fade{"
+        ".prompt{fill:#3b6ea8}.scenario{fill:#5a8f3c;stroke:#fff;stroke-width:1}.wait{fill:#c98a1b}.fade{"
         "fill:#333}"
         ".hour{fill:#7a5ca8;stroke:#fff;stroke-width:1}.sleep{fill:#2c3e70}"
         ".input{fill:#222;stroke:#222;stroke-width:1.5}.input.nothing{fill:#fff;stroke:#d0302a}"
