@@ -1,7 +1,8 @@
 // The timeline read back from a record: a small hand-written record with a menu, a launch, a sleep
-// over midnight and a repeated option, and the SVG drawn from it.
+// over midnight and a repeated option, and the SVG drawn from it and from hand-made timelines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "cli/svg.h"
@@ -100,6 +101,72 @@ TEST(Timeline, TheSvgHasALaneForEachShownPromptAndEscapesItsLabels) {
         EXPECT_NE(svg.find(lane), std::string::npos) << lane;
     EXPECT_EQ(svg.find("<banjo>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+// The picture's element group whose tooltip holds `tip`, or empty.
+std::string GroupOf(const std::string& svg, const std::string& tip) {
+    const size_t at = svg.find("<title>" + tip + "</title>");
+    if (at == std::string::npos) return "";
+    return svg.substr(at, svg.find("</g>", at) - at);
+}
+
+std::string Attribute(const std::string& element, const std::string& name) {
+    const size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return "";
+    const size_t from = at + name.size() + 3;
+    return element.substr(from, element.find('"', from) - from);
+}
+
+size_t Count(const std::string& s, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    return n;
+}
+
+sim::cli::Timeline Frames(int n) {
+    sim::cli::Timeline t;
+    t.frames.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) t.frames[static_cast<size_t>(i)].frame = i + 1;
+    return t;
+}
+
+TEST(Timeline, TheSvgMarksTheInputsThatChangedNothingAndTheLeavingOfAScenarioOverGameSeconds) {
+    sim::cli::Timeline t = Frames(100);
+    for (int i = 0; i < 59; ++i) t.frames[static_cast<size_t>(i)].scenario = "PROP_HUMAN_PIANO";
+    t.frames[9].inputs = {{"key 89 (Y) tap", false, ""}};
+    t.frames[39].inputs = {{"press INPUT_CONTEXT_A", true, "no prompt on screen answers to <A>"},
+                           {"key 71 (G) tap", true, ""}};
+    t.frames[59].left = true;
+    t.frames[59].events = {"leaves PROP_HUMAN_PIANO (ClearTasks)"};
+    const std::string svg = sim::cli::TimelineSvg(t, "s");
+
+    EXPECT_NE(svg.find(">inputs</text>"), std::string::npos);
+    const std::string worked = GroupOf(svg, "key 89 (Y) tap, frame 10 (297 ms)");
+    const std::string nothing = GroupOf(svg, "press INPUT_CONTEXT_A, frame 40 (1287 ms)&#10;nothing changes: "
+                                             "no prompt on screen answers to &lt;A&gt;");
+    ASSERT_NE(worked, "");
+    ASSERT_NE(nothing, "");
+    EXPECT_NE(GroupOf(svg, "key 71 (G) tap, frame 40 (1287 ms)&#10;nothing changes on screen"), "");
+    // Drawn unlike the one that worked, and like the legend's entry for an input that did nothing.
+    const std::string legend = svg.substr(svg.rfind("<circle", svg.find("changed nothing")));
+    EXPECT_NE(Attribute(worked, "class"), Attribute(nothing, "class"));
+    EXPECT_EQ(Attribute(nothing, "class"), Attribute(legend, "class"));
+
+    // The leave mark stands where the scenario's bar ends.
+    const std::string leave = GroupOf(svg, "leaves PROP_HUMAN_PIANO (ClearTasks), frame 60 (1947 ms)");
+    const std::string bar = GroupOf(svg, "PROP_HUMAN_PIANO, frames 1 to 59");
+    ASSERT_NE(leave, "");
+    ASSERT_NE(bar, "");
+    EXPECT_NEAR(std::atof(Attribute(leave, "x1").c_str()),
+                std::atof(Attribute(bar, "x").c_str()) + std::atof(Attribute(bar, "width").c_str()), 0.2);
+
+    // Game seconds under the frames: 3.3 s here, 11 minutes in a long session, a few ticks each.
+    EXPECT_NE(svg.find(">0 s</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">3 s</text>"), std::string::npos);
+    for (const std::string& drawn : {svg, sim::cli::TimelineSvg(Frames(20000), "long")}) {
+        EXPECT_GE(Count(drawn, " s</text>"), 4u);
+        EXPECT_LE(Count(drawn, " s</text>"), 12u);
+    }
 }
 
 } // namespace
