@@ -3,7 +3,7 @@ set(ORV_CLI_DATA ${CMAKE_SOURCE_DIR}/tests/data/cli)
 set(ORV_DEFAULT_SESSION ${CMAKE_SOURCE_DIR}/sim/sessions/default.session)
 set(ORV_SEAT_SESSION ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
 function(orv_cli_case name status text)
-    add_test(NAME cli.${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} ${text}
+    add_test(NAME cli.${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} "${text}"
                                       $<TARGET_FILE:orv-sim> ${ARGN})
 endfunction()
 
@@ -15,7 +15,8 @@ orv_cli_case(unknown_option 2 "orv-sim: unknown option '--fast' for run" run --f
 orv_cli_case(option_without_value 2 "orv-sim: --game needs a value" run ${ORV_DEFAULT_SESSION} --game)
 orv_cli_case(missing_session 2 "no-such.session: no such session file" run no-such.session)
 orv_cli_case(missing_game_folder 2 "no-such-folder: no such game folder" run ${ORV_DEFAULT_SESSION} --game no-such-folder)
-orv_cli_case(malformed_session 2 "bad_key.session:4: expected key CODE down|up|tap" run ${ORV_CLI_DATA}/bad_key.session --game @GAME@)
+orv_cli_case(malformed_session 2 "bad_key.session:4: expected key CODE|NAME down|up|tap" run ${ORV_CLI_DATA}/bad_key.session --game @GAME@)
+orv_cli_case(unknown_name 2 "bad_name.session:5: unknown control 'INPUT_CONTEXT_YY'; did you mean INPUT_CONTEXT_Y?" run ${ORV_CLI_DATA}/bad_name.session --game @GAME@)
 orv_cli_case(run_timeline 0 "launch PROP_HUMAN_SEAT_CHAIR_BANJO, variant 1 of 3 drawn" run ${ORV_SEAT_SESSION} --game @GAME@)
 orv_cli_case(run_trace 0 "PromptRegisterBegin = 101" run ${ORV_SEAT_SESSION} --game @GAME@ --trace)
 orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_SESSION} --game @GAME@ --svg /nonexistent/x.svg)
