@@ -29,10 +29,15 @@ set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
 # The substitute host as ScriptHookRDR2.dll (the same rooms as in-process, the driver's Windows
 # implementations, the exports of sim/win/), and orv-runner.exe, which loads it and runs a session.
+# Sessions read names from the plug-in's own tables (the key names of settings.cpp, the leaf rows), so
+# the host links the core as in-process, with the machine door's Windows binding that the settings
+# reader's object asks for; of both only what the host calls stays.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim/driver/*.cpp
      sim/driver/win/*.cpp sim/sessions/*.cpp)
-add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
+add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def
+            src/host/win/platform_win.cpp)
 target_include_directories(ScriptHookRDR2 PRIVATE sim src)
+target_link_libraries(ScriptHookRDR2 PRIVATE orv_core)
 target_link_options(ScriptHookRDR2 PRIVATE ${ORV_WIN_LINK})
 set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 

@@ -17,6 +17,7 @@ int CheckCommand(int argc, char** argv) {
     const char* dir = nullptr;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") return PrintUsage();
         if (a.size() > 1 && a[0] == '-') return UsageError(("unknown option '" + a + "' for check").c_str());
         if (dir) return UsageError("check takes one game folder");
         dir = argv[i];
@@ -24,6 +25,9 @@ int CheckCommand(int argc, char** argv) {
     std::error_code ec;
     fs::path before = fs::current_path(ec);
     if (dir) {
+        if (fs::is_regular_file(dir, ec))
+            return UsageError(
+                (std::string(dir) + ": is a file; check takes the game folder that holds Orv.ini").c_str());
         if (!fs::is_directory(dir, ec)) return UsageError((std::string(dir) + ": no such folder").c_str());
         fs::current_path(dir, ec);
         if (ec) return UsageError((std::string(dir) + ": cannot enter the folder").c_str());

@@ -4,10 +4,12 @@
 
 namespace sim::cli {
 
-extern const char* const kUsage;
-
 int RunCommand(int argc, char** argv);   // argv[0] is "run"
 int CheckCommand(int argc, char** argv); // argv[0] is "check"
+int NamesCommand(int argc, char** argv); // argv[0] is "names"
+
+// Prints the usage on standard output, as --help asks; returns 0.
+int PrintUsage();
 
 // Prints `what` and the usage on standard error; returns 2.
 int UsageError(const char* what);

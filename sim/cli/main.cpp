@@ -12,16 +12,15 @@
 int main(int argc, char** argv) {
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
-    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help")) {
-        std::fputs(sim::cli::kUsage, stdout);
-        return 0;
-    }
+    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help"))
+        return sim::cli::PrintUsage();
     if (!std::strcmp(command, "--version")) {
         std::puts("orv-sim " ORV_VERSION);
         return 0;
     }
     if (!std::strcmp(command, "run")) return sim::cli::RunCommand(argc - 1, argv + 1);
     if (!std::strcmp(command, "check")) return sim::cli::CheckCommand(argc - 1, argv + 1);
+    if (!std::strcmp(command, "names")) return sim::cli::NamesCommand(argc - 1, argv + 1);
     char what[256];
     std::snprintf(what, sizeof what, "unknown command '%s'", command);
     return sim::cli::UsageError(what);

@@ -12,11 +12,13 @@
 
 #include "cli/commands.h"
 #include "cli/run_settings.h"
+#include "cli/shipped_game.h"
 #include "cli/svg.h"
 #include "cli/timeline.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
 #include "model/model.h"
+#include "sessions/paths.h"
 #include "sessions/session.h"
 
 #ifndef ORV_WIN_BUILD_DIR
@@ -68,6 +70,11 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     std::string error;
     if (!ReadSessionFile(o.session, session, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    // A bad line is told here, as in-process, before Wine starts at all.
+    if (!CheckSession(session, error)) {
+        std::fprintf(stderr, "%s:%s\n", o.session, error.c_str());
         return 2;
     }
     frames = session.frames;
@@ -138,6 +145,28 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     return 0;
 }
 
+// Whether `path` can be written, found before a run rather than after it; a file that was not there
+// is not left behind.
+bool Writable(const char* path) {
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    const bool ok = probe.is_open();
+    probe.close();
+    if (ok && !existed) fs::remove(path, ec);
+    return ok;
+}
+
+// The scratch game folder of a run without --game, removed when the run is over.
+struct ShippedGame {
+    fs::path path;
+    std::string utf8;
+    ~ShippedGame() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
 } // namespace
 
 int RunCommand(int argc, char** argv) {
@@ -162,6 +191,8 @@ int RunCommand(int argc, char** argv) {
             ok = value(o.pluginFolder);
         else if (a == "--trace")
             o.trace = true;
+        else if (a == "--help" || a == "-h")
+            return PrintUsage();
         else if (a.size() > 1 && a[0] == '-')
             return UsageError(("unknown option '" + a + "' for run").c_str());
         else if (o.session)
@@ -183,6 +214,26 @@ int RunCommand(int argc, char** argv) {
     if (o.pluginFolder && o.asi)
         return UsageError(
             "--plugin-folder is for the plug-in built in; an --asi plug-in's folder is its own");
+    if (o.svg && !Writable(o.svg)) {
+        std::fprintf(stderr, "%s: cannot write the picture\n", o.svg);
+        return 2;
+    }
+    if (o.record && !Writable(o.record)) {
+        std::fprintf(stderr, "%s: cannot write the record\n", o.record);
+        return 2;
+    }
+    // Without --game the session plays in a scratch folder holding the shipped Orv.ini and label
+    // files: the same from any current folder, and nothing written there.
+    ShippedGame shipped;
+    if (!o.game) {
+        std::string error;
+        if (!MakeShippedGame(shipped.path, error)) {
+            std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
+            return 2;
+        }
+        shipped.utf8 = Utf8OfPath(shipped.path);
+        o.game = shipped.utf8.c_str();
+    }
 
     std::string record;
     int frames = 0;

@@ -444,12 +444,10 @@ const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
 
 namespace {
 
-bool InGroup(const std::string& scenario, const char* group) {
+template <std::size_t N> bool InGroup(const std::string& scenario, const char* const (&group)[N]) {
     const uint32_t hash = ControlHash(scenario);
-    for (const orv::NamedGroup& g : orv::CatalogueGroups())
-        if (std::string_view(g.name) == group)
-            for (const char* member : g.members)
-                if (Joaat(member) == hash) return true;
+    for (const char* member : group)
+        if (Joaat(member) == hash) return true;
     return false;
 }
 
@@ -466,9 +464,11 @@ std::string WhyNoMenu(const Facts& f, bool release) {
     if (f.scenario.empty())
         return f.leftAt ? "the character left its scenario in frame " + std::to_string(f.leftAt)
                         : "the character uses no scenario";
-    const bool bed = InGroup(f.scenario, "SleepScenarios");
-    if (!bed && !InGroup(f.scenario, "SeatScenarios") && !InGroup(f.scenario, "GroundSitScenarios") &&
-        !InGroup(f.scenario, "WallLeanScenarios") && !InGroup(f.scenario, "RailingLeanScenarios"))
+    const bool bed = InGroup(f.scenario, orv::kSleepScenariosNames);
+    if (!bed && !InGroup(f.scenario, orv::kSeatScenariosNames) &&
+        !InGroup(f.scenario, orv::kGroundSitScenariosNames) &&
+        !InGroup(f.scenario, orv::kWallLeanScenariosNames) &&
+        !InGroup(f.scenario, orv::kRailingLeanScenariosNames))
         return f.scenario + " is not a scenario the menus know (orv-sim names lists them)";
     if (bed && f.leaving) return "the character is leaving the scenario";
     if (bed && f.rationSpent) {

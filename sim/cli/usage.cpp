@@ -9,20 +9,23 @@ constexpr const char* kSynopsis =
     "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
     "                   [--asi PATH]\n"
     "       orv-sim check [DIR]\n"
+    "       orv-sim names\n"
     "       orv-sim --help | --version\n";
-} // namespace
 
-const char* const kUsage =
+constexpr const char* kUsage =
     "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
     "                   [--asi PATH]\n"
     "       orv-sim check [DIR]\n"
+    "       orv-sim names\n"
     "       orv-sim --help | --version\n"
     "\n"
     "run    plays SESSION (a session file, see sim/sessions/session.h) with the plug-in and prints,\n"
     "       for every frame in which something changed, what the player sees: the prompts shown with\n"
     "       their labels and controls, waits, fades, launches, sleeps and the clock, effects and\n"
-    "       options; then a summary.\n"
-    "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: here)\n"
+    "       options; then a summary. A session line that is malformed, out of frame order or names\n"
+    "       something the plug-in does not know stops it before it starts.\n"
+    "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"
+    "                        folder holding the shipped Orv.ini and label files, removed afterwards)\n"
     "         --plugin-folder DIR  the folder the plug-in built in counts as its own, where it\n"
     "                        looks for Orv.ini and the labels after the game folder and writes\n"
     "                        Orv.log (default: the game folder); an --asi plug-in's is its own folder\n"
@@ -33,8 +36,18 @@ const char* const kUsage =
     "check  reads Orv.ini and lml/Orv/prompts.gxt2 of the game folder DIR (default: here) as the\n"
     "       plug-in does, prints the settings and the labels, and warns of what will surprise a\n"
     "       player.\n"
+    "names  lists the names a session may give: scenarios (by what the menus do with them), controls,\n"
+    "       keys, clothing categories and held items; any other as 0xHASH, its name's hash.\n"
     "\n"
+    "Each command also takes --help.\n"
     "exit status: 0 all good, 1 check found something to warn about, 2 bad usage or bad input\n";
+
+} // namespace
+
+int PrintUsage() {
+    std::fputs(kUsage, stdout);
+    return 0;
+}
 
 int UsageError(const char* what) {
     std::fprintf(stderr, "orv-sim: %s\n%s", what, kSynopsis);

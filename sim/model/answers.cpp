@@ -256,7 +256,7 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         break;
     }
     case NativeHash(N::HolsterWeapon):
-        if (me) m.heldItem = Joaat("WEAPON_UNARMED");
+        if (me) m.heldItem = Joaat(kEmptyHands);
         break;
     case NativeHash(N::WearsClothingCategory):
         PutInt(r, me && Contains(m.worn, U(c, 1)));

@@ -10,6 +10,9 @@
 
 namespace sim {
 
+// What the character holds once the holster prompt has put its item away: empty hands.
+inline constexpr const char* kEmptyHands = "WEAPON_UNARMED";
+
 struct PromptState {
     uint32_t control = 0;
     std::string label;

@@ -8,13 +8,13 @@
 #include "driver/host.h"
 #include "driver/plugin.h"
 #include "model/model.h"
+#include "sessions/names.h"
 #include "sessions/scratch.h"
 #include "sessions/session.h"
 #include "sessions/words.h"
 
 namespace sim {
 
-using words::HashOrName;
 using words::Integer;
 using words::Number;
 
@@ -29,17 +29,17 @@ struct VerbUsage {
 };
 
 constexpr VerbUsage verbUsages[] = {
-    {"scenario", "scenario NAME|none"},
-    {"press", "press CONTROL"},
-    {"release", "release CONTROL"},
-    {"key", "key CODE down|up|tap"},
+    {"scenario", "scenario NAME|0xHASH|none"},
+    {"press", "press CONTROL|0xHASH"},
+    {"release", "release CONTROL|0xHASH"},
+    {"key", "key CODE|NAME down|up|tap"},
     {"keyboard", "keyboard 0|1"},
     {"position", "position X Y Z"},
     {"heading", "heading DEGREES"},
     {"held", "held NAME|0xHASH|none"},
     {"weapon", "weapon ENTITY"},
-    {"wear", "wear CATEGORY"},
-    {"unwear", "unwear CATEGORY"},
+    {"wear", "wear CATEGORY|0xHASH"},
+    {"unwear", "unwear CATEGORY|0xHASH"},
     {"hour", "hour H, H from 0 to 23"},
     {"clock", "clock hold|run"},
     {"timer", "timer MS"},
@@ -55,6 +55,20 @@ constexpr VerbUsage verbUsages[] = {
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
+};
+
+// The verbs whose first argument is a name, of what, and whether `none` stands for no name at all.
+struct NamedArgument {
+    const char* verb;
+    NameKind kind;
+    bool none;
+};
+
+constexpr NamedArgument namedArguments[] = {
+    {"scenario", NameKind::Scenario, true}, {"press", NameKind::Control, false},
+    {"release", NameKind::Control, false},  {"key", NameKind::Key, false},
+    {"held", NameKind::Held, true},         {"wear", NameKind::Clothing, false},
+    {"unwear", NameKind::Clothing, false},
 };
 
 // The run's own settings file, rewritten by each `ini` event.
@@ -111,16 +125,25 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         return false;
     };
     auto arity = [&](size_t n) { return w.size() == n + 1; };
-    NoteEvent(w);
     long long a = 0, b = 0;
     double x = 0, y = 0, z = 0;
+    // The verb's name is read first: one the plug-in does not know stops the session. A key given by
+    // its name is noted by its code, as the same key given by its code is.
+    uint32_t named = 0;
+    std::vector<std::string> noted = w;
+    for (const NamedArgument& n : namedArguments) {
+        if (verb != n.verb || w.size() < 2 || (n.none && w[1] == "none")) continue;
+        if (!ReadName(n.kind, w[1], named, error)) return fail(error.c_str());
+        if (n.kind == NameKind::Key && !Integer(w[1], a)) noted[1] = std::to_string(named);
+    }
+    NoteEvent(noted);
     if (verb == "scenario" && arity(1)) {
-        m.scenario = w[1] == "none" ? 0 : HashOrName(w[1]);
+        m.scenario = named;
         m.leaving = false;
     } else if ((verb == "press" || verb == "release") && arity(1)) {
-        (verb == "press" ? m.pressed : m.released).push_back(HashOrName(w[1]));
-    } else if (verb == "key" && arity(2) && Integer(w[1], a)) {
-        uint32_t key = static_cast<uint32_t>(a);
+        (verb == "press" ? m.pressed : m.released).push_back(named);
+    } else if (verb == "key" && arity(2)) {
+        const uint32_t key = named;
         if (w[2] == "down")
             DeliverKey(key, false, false);
         else if (w[2] == "up")
@@ -139,13 +162,13 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "heading" && arity(1) && Number(w[1], x)) {
         m.heading = static_cast<float>(x);
     } else if (verb == "held" && arity(1)) {
-        m.heldItem = w[1] == "none" ? 0 : HashOrName(w[1]);
+        m.heldItem = named;
     } else if (verb == "weapon" && arity(1) && Integer(w[1], a)) {
         m.weaponEntity = static_cast<int32_t>(a);
     } else if (verb == "wear" && arity(1)) {
-        if (!Contains(m.worn, HashOrName(w[1]))) m.worn.push_back(HashOrName(w[1]));
+        if (!Contains(m.worn, named)) m.worn.push_back(named);
     } else if (verb == "unwear" && arity(1)) {
-        Remove(m.worn, HashOrName(w[1]));
+        Remove(m.worn, named);
     } else if (verb == "hour" && arity(1) && Integer(w[1], a) && a >= 0 && a < 24) {
         m.clockSeconds = static_cast<int32_t>(a * 3600);
     } else if (verb == "clock" && arity(1) && (w[1] == "hold" || w[1] == "run")) {

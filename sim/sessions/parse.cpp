@@ -1,5 +1,4 @@
 // Reading session files into their settings lines and timed events; nothing is applied here.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +16,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    int framesLine = 0; // the line of `frames N`, when one is given
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -40,9 +40,10 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                         std::to_string(most);
                 return false;
             }
-            if (w[0] == "frames")
+            if (w[0] == "frames") {
                 out.frames = static_cast<int>(v);
-            else
+                framesLine = number;
+            } else
                 out.seed = static_cast<uint32_t>(v);
             continue;
         }
@@ -55,11 +56,28 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         e.frame = static_cast<int>(v);
         e.line = number;
         e.words.assign(w.begin() + 1, w.end());
+        // A session reads as it plays: an event out of order is a slip, and sorting it in silently
+        // would play something other than what the file seems to say.
+        if (!out.events.empty() && e.frame < out.events.back().frame) {
+            const SessionEvent& before = out.events.back();
+            error = std::to_string(number) + ": frame " + std::to_string(e.frame) + " comes after frame " +
+                    std::to_string(before.frame) + " (line " + std::to_string(before.line) +
+                    "); events stand in frame order";
+            return false;
+        }
         out.events.push_back(e);
     }
-    std::stable_sort(out.events.begin(), out.events.end(),
-                     [](const SessionEvent& a, const SessionEvent& b) { return a.frame < b.frame; });
-    for (const SessionEvent& e : out.events) out.frames = std::max(out.frames, e.frame);
+    if (!framesLine) {
+        out.frames = out.events.empty() ? 0 : out.events.back().frame; // it ends with its last event
+        return true;
+    }
+    for (const SessionEvent& e : out.events) {
+        if (e.frame <= out.frames) continue;
+        error = std::to_string(e.line) + ": frame " + std::to_string(e.frame) +
+                " is past the end of the session, frames " + std::to_string(out.frames) + " (line " +
+                std::to_string(framesLine) + ")";
+        return false;
+    }
     return true;
 }
 

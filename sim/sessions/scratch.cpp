@@ -8,9 +8,6 @@
 
 namespace sim {
 
-namespace {
-
-// A fresh folder under the temporary directory, for one run's own copy of the game folder.
 bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -24,6 +21,8 @@ bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
     error = "cannot make a scratch game folder in " + Utf8OfPath(base);
     return false;
 }
+
+namespace {
 
 // What the plug-in reads of a game folder: the files beside it and the mod loader's lml tree.
 bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {

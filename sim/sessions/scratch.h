@@ -7,6 +7,9 @@
 
 namespace sim {
 
+// Makes a fresh, empty folder under the temporary directory, for one run's game folder.
+bool MakeScratchFolder(std::filesystem::path& out, std::string& error);
+
 // Makes a fresh folder under the temporary directory, copies into it the files of `game` and its lml
 // tree, and writes `ini` as its Orv.ini; false with a message, and nothing left behind, when that fails.
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,

@@ -1,5 +1,6 @@
 #include "actions/sleep.h"
 
+#include "context/scenario_catalogue.h"
 #include "host/host.h"
 #include "prompts/prompt_set.h"
 
@@ -7,15 +8,9 @@ namespace orv {
 
 namespace {
 
-constexpr const char* navControls[] = {
-    "INPUT_FRONTEND_NAV_RIGHT",
-    "INPUT_FRONTEND_NAV_LEFT",
-    "INPUT_FRONTEND_NAV_UP",
-    "INPUT_FRONTEND_NAV_DOWN",
-};
-
+// The catalogue's four navigation controls, locked while the bed menu is open.
 void DisableNavControls() {
-    for (const char* name : navControls) DisableControl(HashOf(name));
+    for (const char* name : kNavControlsNames) DisableControl(HashOf(name));
 }
 
 void RunCoreActions(int32_t hours, Ped player) {

@@ -44,7 +44,7 @@ void UpdateLeanRefill(const FrameContext& context, AmbientState& state) {
 }
 
 void UpdateWashing(const FrameContext& context, AmbientState& state) {
-    const char* const washing = "WORLD_HUMAN_WASH_FACE_BUCKET_GROUND";
+    const char* const washing = kWashingScenario;
     if (UsesNamedScenario(context.player, washing)) {
         if (!state.washLatch) {
             host::ScriptWait(firstUseWaitMs);
@@ -59,7 +59,7 @@ void UpdateWashing(const FrameContext& context, AmbientState& state) {
 }
 
 void UpdateCleanGun(const FrameContext& context, AmbientState& state) {
-    const char* const cleaning = "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN";
+    const char* const cleaning = kCleanGunScenario;
     if (UsesNamedScenario(context.player, cleaning)) {
         if (!state.cleanGunLatch) {
             host::ScriptWait(firstUseWaitMs);

@@ -6,6 +6,10 @@
 
 namespace orv {
 
+// The two scenarios these effects follow, by name.
+inline constexpr const char* kWashingScenario = "WORLD_HUMAN_WASH_FACE_BUCKET_GROUND";
+inline constexpr const char* kCleanGunScenario = "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN";
+
 // Kept from frame to frame for one run of the script; all zero when it starts.
 struct AmbientState {
     int32_t leanSeenAt = 0;      // game time of the first lean of this run

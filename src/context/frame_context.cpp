@@ -4,7 +4,7 @@ namespace orv {
 
 void SampleControlsAndGroups(FrameContext& context, const ScenarioCatalogue& catalogue) {
     context.player = PlayerPed();
-    context.contextXReleased = ControlJustReleased(HashOf("INPUT_CONTEXT_X"));
+    context.contextXReleased = ControlJustReleased(HashOf(kMenuPadControl));
     context.leavingScenario = PedLeavingScenario(context.player);
     context.navPressed = AnyControlJustPressed(catalogue.NavControls);
     // Piano mode follows the piano: a frame that finds the character at no piano ends it, so the
@@ -18,7 +18,7 @@ void SampleCarryAndPlace(FrameContext& context, const ScenarioCatalogue& catalog
     if (UsesAnyScenario(player, catalogue.ChorePickUpScenarios)) context.carryingChore = true;
     if (UsesAnyScenario(player, catalogue.ChorePutDownScenarios)) {
         context.carryingChore = false;
-    } else if (context.carryingChore && ControlJustReleased(HashOf("INPUT_CONTEXT_B"))) {
+    } else if (context.carryingChore && ControlJustReleased(HashOf(kChoreDropControl))) {
         context.carryingChore = false; // dropped by hand; a pick-up still in use sets it again next frame
     }
 

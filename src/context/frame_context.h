@@ -6,6 +6,11 @@
 
 namespace orv {
 
+// The controls the head of the frame reads beside the catalogue's navigation controls: the menus'
+// gate off keyboard and mouse, and the drop of a chore carried by hand.
+inline constexpr const char* kMenuPadControl = "INPUT_CONTEXT_X";
+inline constexpr const char* kChoreDropControl = "INPUT_CONTEXT_B";
+
 struct FrameContext {
     Ped player = 0;
     bool contextXReleased = false;

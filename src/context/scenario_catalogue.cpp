@@ -4,105 +4,6 @@ namespace orv {
 
 namespace {
 
-// The member names of each group, in stored order, hashed exactly as written.
-constexpr const char* groundSitScenariosNames[] = {
-    "GENERIC_SIT_GROUND_SCENARIO",
-    "WORLD_HUMAN_SIT_GROUND",
-    "WORLD_PLAYER_CAMP_FIRE_SIT",
-};
-constexpr const char* wallLeanScenariosNames[] = {
-    "WORLD_HUMAN_LEAN_WALL_RIGHT",
-    "WORLD_HUMAN_LEAN_WALL_LEFT",
-    "WORLD_HUMAN_LEAN_BACK_WALL",
-};
-constexpr const char* pianoScenariosNames[] = {
-    "PROP_HUMAN_PIANO",
-    "PROP_HUMAN_PIANO_SKETCHY",
-    "PROP_HUMAN_PIANO_UPPERCLASS",
-};
-constexpr const char* navControlsNames[] = {
-    "INPUT_FRONTEND_NAV_RIGHT",
-    "INPUT_FRONTEND_NAV_LEFT",
-    "INPUT_FRONTEND_NAV_UP",
-    "INPUT_FRONTEND_NAV_DOWN",
-};
-constexpr const char* railingLeanScenariosNames[] = {
-    "WORLD_HUMAN_LEAN_RAILING_NO_PROPS",
-    "WORLD_HUMAN_LEAN_RAILING",
-    "WORLD_HUMAN_LEAN_RAILING_LEFT",
-    "WORLD_HUMAN_LEAN_RAILING_RIGHT",
-};
-constexpr const char* chorePutDownScenariosNames[] = {
-    "WORLD_PLAYER_CHORES_BALE_PUT_DOWN_1",
-    "WORLD_PLAYER_CHORES_SACK_PUT_DOWN_1",
-    "WORLD_PLAYER_CHORES_BUCKET_PUT_DOWN_FULL",
-    "WORLD_PLAYER_CHORES_PITCH_FORK_PUT_DOWN",
-    "WORLD_PLAYER_CHORES_PUTDOWN_CHICKEN_EGGS_CRATE",
-    "WORLD_PLAYER_CHORES_PUTDOWN_PRODUCT",
-    "WORLD_PLAYER_CHORES_FEEDBAG_PUTDOWN",
-    "WORLD_PLAYER_CHORES_MILK_JUG_PUT_DOWN_1",
-};
-constexpr const char* sleepScenariosNames[] = {
-    "WORLD_HUMAN_SLEEP_GROUND_ARM",
-    "WORLD_HUMAN_SLEEP_GROUND_PILLOW",
-    "WORLD_HUMAN_SLEEP_GROUND_PILLOW_NO_PILLOW",
-    "PROP_HUMAN_SLEEP_BED_PILLOW_RIGHT",
-    "PROP_HUMAN_SLEEP_BED_PILLOW_LEFT",
-    "PROP_HUMAN_SLEEP_BED_PILLOW",
-    "PROP_HUMAN_SLEEP_BED_PILLOW_HIGH",
-    "MP_LOBBY_PROP_HUMAN_SEAT_CHAIR",
-};
-constexpr const char* chorePickUpScenariosNames[] = {
-    "WORLD_PLAYER_CHORES_BALE_PICKUP_1",
-    "WORLD_PLAYER_CHORES_SACK_PICKUP_1",
-    "WORLD_PLAYER_CHORES_MILK_JUG_PICKUP_1",
-    "WORLD_PLAYER_CHORES_PICKUP_CHICKEN_EGGS_CRATE",
-    "WORLD_PLAYER_CHORES_PITCH_FORK_PICKUP",
-    "WORLD_PLAYER_CHORES_BUCKET_PICKUP_FULL",
-    "WORLD_PLAYER_CHORES_FEEDBAG_PICKUP",
-    "WORLD_PLAYER_CHORES_BUCKET_PICKUP_EMPTY",
-    "WORLD_PLAYER_CHORES_PITCH_FORK_PICKUP_NO_PITCHFORK",
-};
-constexpr const char* leanScenariosNames[] = {
-    "WORLD_HUMAN_LEAN_WALL_RIGHT",     "WORLD_HUMAN_LEAN_WALL_LEFT",
-    "WORLD_HUMAN_LEAN_BACK_WALL",      "WORLD_HUMAN_LEAN_RAILING_NO_PROPS",
-    "WORLD_HUMAN_LEAN_RAILING",        "WORLD_HUMAN_LEAN_RAILING_LEFT",
-    "WORLD_HUMAN_LEAN_RAILING_RIGHT",  "WORLD_HUMAN_LEAN_FENCE_FWD_CHECK_OUT_LIVESTOCK",
-    "WORLD_HUMAN_LEAN_BACK_WHITTLE",   "WORLD_HUMAN_LEAN_BACK_RAILING_DRINKING",
-    "WORLD_HUMAN_LEAN_POST_RIGHT",     "WORLD_HUMAN_LEAN_POST_LEFT",
-    "WORLD_HUMAN_BUCKET_DRINK_GROUND",
-};
-constexpr const char* seatScenariosNames[] = {
-    "PROP_HUMAN_SEAT_CHAIR",
-    "GENERIC_SEAT_BENCH_SCENARIO",
-    "GENERIC_SEAT_CHAIR_SCENARIO",
-    "PROP_HUMAN_SEAT_BENCH",
-    "PROP_HUMAN_SEAT_CHAIR_SMOKING",
-    "PROP_HUMAN_SEAT_CHAIR_SMOKE_ROLL",
-    "PROP_PLAYER_SEAT_CHAIR_DYNAMIC",
-    "PROP_HUMAN_SEAT_BENCH_CONCERTINA",
-    "PROP_HUMAN_SEAT_BENCH_HARMONICA",
-    "PROP_HUMAN_SEAT_BENCH_BACK",
-    "PROP_HUMAN_SEAT_BENCH_PORCH",
-    "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN",
-    "PROP_HUMAN_SEAT_CHAIR_GUITAR",
-    "PROP_CAMP_JAVIER_SEAT_CRATE_BRUSH_HAT",
-    "PROP_HUMAN_SEAT_CRATE_CLEAN_BOOTS",
-    "PROP_HUMAN_SEAT_CHAIR_CIGAR",
-    "PROP_HUMAN_SEAT_CHAIR_WHITTLE",
-    "PROP_HUMAN_SEAT_CHAIR_PORCH",
-    "PROP_HUMAN_SEAT_BENCH_TIRED",
-    "PROP_HUMAN_SEAT_BENCH_HARMONICA_UPBEAT",
-    "PROP_HUMAN_SEAT_BENCH_HARMONICA_DOWNBEAT",
-    "PROP_HUMAN_SEAT_CHAIR_BANJO",
-    "PROP_HUMAN_SEAT_CHAIR_BANJO_UPBEAT",
-    "PROP_HUMAN_SEAT_CHAIR_BANJO_DOWNBEAT",
-    "PROP_HUMAN_SEAT_BENCH_CONCERTINA_DOWNBEAT",
-    "PROP_HUMAN_SEAT_BENCH_CONCERTINA_UPBEAT",
-    "PROP_PLAYER_SEAT_CHAIR_GENERIC",
-    "PROP_PLAYER_SEAT_CHAIR_PLAYER_CAMP",
-};
-
 // x, y, z in world coordinates; the last row is the world origin.
 constexpr Vector3 spotRows[] = {
     {-137.417f, -41.234f, 95.013f},    // 1
@@ -220,44 +121,22 @@ template <std::size_t N> void HashAll(HashGroup<N>& group, const char* const (&n
 
 } // namespace
 
-std::span<const NamedGroup> CatalogueGroups() {
-    static constexpr NamedGroup groups[] = {
-        {"GroundSitScenarios", groundSitScenariosNames},
-        {"WallLeanScenarios", wallLeanScenariosNames},
-        {"PianoScenarios", pianoScenariosNames},
-        {"NavControls", navControlsNames},
-        {"RailingLeanScenarios", railingLeanScenariosNames},
-        {"ChorePutDownScenarios", chorePutDownScenariosNames},
-        {"SleepScenarios", sleepScenariosNames},
-        {"ChorePickUpScenarios", chorePickUpScenariosNames},
-        {"LeanScenarios", leanScenariosNames},
-        {"SeatScenarios", seatScenariosNames},
-    };
-    return groups;
-}
-
 void BuildScenarioCatalogue(ScenarioCatalogue& catalogue) {
-    HashAll(catalogue.GroundSitScenarios, groundSitScenariosNames);
-    HashAll(catalogue.WallLeanScenarios, wallLeanScenariosNames);
-    HashAll(catalogue.PianoScenarios, pianoScenariosNames);
-    HashAll(catalogue.NavControls, navControlsNames);
-    HashAll(catalogue.RailingLeanScenarios, railingLeanScenariosNames);
-    HashAll(catalogue.ChorePutDownScenarios, chorePutDownScenariosNames);
-    HashAll(catalogue.SleepScenarios, sleepScenariosNames);
-    HashAll(catalogue.ChorePickUpScenarios, chorePickUpScenariosNames);
-    HashAll(catalogue.LeanScenarios, leanScenariosNames);
-    HashAll(catalogue.SeatScenarios, seatScenariosNames);
+    HashAll(catalogue.GroundSitScenarios, kGroundSitScenariosNames);
+    HashAll(catalogue.WallLeanScenarios, kWallLeanScenariosNames);
+    HashAll(catalogue.PianoScenarios, kPianoScenariosNames);
+    HashAll(catalogue.NavControls, kNavControlsNames);
+    HashAll(catalogue.RailingLeanScenarios, kRailingLeanScenariosNames);
+    HashAll(catalogue.ChorePutDownScenarios, kChorePutDownScenariosNames);
+    HashAll(catalogue.SleepScenarios, kSleepScenariosNames);
+    HashAll(catalogue.ChorePickUpScenarios, kChorePickUpScenariosNames);
+    HashAll(catalogue.LeanScenarios, kLeanScenariosNames);
+    HashAll(catalogue.SeatScenarios, kSeatScenariosNames);
 
-    catalogue.BanjoScenarios = {"PROP_HUMAN_SEAT_CHAIR_BANJO", "PROP_HUMAN_SEAT_CHAIR_BANJO_UPBEAT",
-                                "PROP_HUMAN_SEAT_CHAIR_BANJO_DOWNBEAT"};
-    catalogue.HarmonicaScenarios = {"PROP_HUMAN_SEAT_BENCH_HARMONICA",
-                                    "PROP_HUMAN_SEAT_BENCH_HARMONICA_UPBEAT",
-                                    "PROP_HUMAN_SEAT_BENCH_HARMONICA_DOWNBEAT"};
-    catalogue.ConcertinaScenarios = {"PROP_HUMAN_SEAT_BENCH_CONCERTINA",
-                                     "PROP_HUMAN_SEAT_BENCH_CONCERTINA_DOWNBEAT",
-                                     "PROP_HUMAN_SEAT_BENCH_CONCERTINA_UPBEAT"};
-    catalogue.GroundGuitarScenarios = {"WORLD_HUMAN_SIT_GUITAR_UPBEAT", "WORLD_HUMAN_SIT_GUITAR_DOWNBEAT",
-                                       "WORLD_HUMAN_SIT_GUITAR_BLUES"};
+    catalogue.BanjoScenarios = kBanjoVariants;
+    catalogue.HarmonicaScenarios = kHarmonicaVariants;
+    catalogue.ConcertinaScenarios = kConcertinaVariants;
+    catalogue.GroundGuitarScenarios = kGroundGuitarVariants;
 
     for (std::size_t i = 0; i < spotCount; ++i) catalogue.SpotTable[i] = spotRows[i];
 }

@@ -115,8 +115,8 @@ void UpdateHolsterPrompt(const PromptSet& prompts, const FrameContext& context) 
 void OpenPastimeMenu(const PromptSet& prompts, const FrameContext& context) {
     Apply(prompts, pastimeMenuEntry);
     // Decided once, as the submenu opens.
-    if (WearsClothingCategory(context.player, HashOf("HATS"))) ShowPrompt(prompts.PromptBrushHat);
-    if (WearsClothingCategory(context.player, HashOf("BOOTS"))) ShowPrompt(prompts.PromptCleanBoots);
+    if (WearsClothingCategory(context.player, HashOf(kHatsCategory))) ShowPrompt(prompts.PromptBrushHat);
+    if (WearsClothingCategory(context.player, HashOf(kBootsCategory))) ShowPrompt(prompts.PromptCleanBoots);
     if (context.shopValue < 1) ShowPrompt(prompts.PromptCleanGun);
 }
 

@@ -13,6 +13,11 @@ namespace orv {
 // The item the holster prompt puts away.
 inline constexpr Hash HolsterItemHash = 0x5C54EFD4;
 
+// The clothing categories the pastime menu asks about as it opens: a hat shows the hat brushing,
+// boots the boot cleaning.
+inline constexpr const char* kHatsCategory = "HATS";
+inline constexpr const char* kBootsCategory = "BOOTS";
+
 struct MenuFlags {
     bool bedMenuOpen = false;  // the bed menu was shown; locks the navigation controls
     bool bedWaitLatch = false; // the one wait on entering a bed has been made

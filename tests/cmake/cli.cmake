@@ -3,11 +3,14 @@ set(ORV_CLI_DATA ${CMAKE_SOURCE_DIR}/tests/data/cli)
 set(ORV_DEFAULT_SESSION ${CMAKE_SOURCE_DIR}/sim/sessions/default.session)
 set(ORV_SEAT_SESSION ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
 function(orv_cli_case name status text)
-    add_test(NAME cli.${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} ${text}
+    add_test(NAME cli.${name} COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} "${text}"
                                       $<TARGET_FILE:orv-sim> ${ARGN})
 endfunction()
 
 orv_cli_case(help 0 "usage: orv-sim run SESSION" --help)
+orv_cli_case(run_help 0 "names  lists the names a session may give" run --help)
+orv_cli_case(check_help 0 "usage: orv-sim run SESSION" check --help)
+orv_cli_case(names_help 0 "usage: orv-sim run SESSION" names --help)
 orv_cli_case(version 0 "orv-sim ${PROJECT_VERSION}" --version)
 orv_cli_case(no_command 2 "orv-sim: a command is missing")
 orv_cli_case(unknown_command 2 "orv-sim: unknown command 'fly'" fly)
@@ -15,7 +18,11 @@ orv_cli_case(unknown_option 2 "orv-sim: unknown option '--fast' for run" run --f
 orv_cli_case(option_without_value 2 "orv-sim: --game needs a value" run ${ORV_DEFAULT_SESSION} --game)
 orv_cli_case(missing_session 2 "no-such.session: no such session file" run no-such.session)
 orv_cli_case(missing_game_folder 2 "no-such-folder: no such game folder" run ${ORV_DEFAULT_SESSION} --game no-such-folder)
-orv_cli_case(malformed_session 2 "bad_key.session:4: expected key CODE down|up|tap" run ${ORV_CLI_DATA}/bad_key.session --game @GAME@)
+orv_cli_case(malformed_session 2 "bad_key.session:4: expected key CODE|NAME down|up|tap" run ${ORV_CLI_DATA}/bad_key.session --game @GAME@)
+orv_cli_case(unknown_name 2 "bad_name.session:5: unknown control 'INPUT_CONTEXT_YY'; did you mean INPUT_CONTEXT_Y?" run ${ORV_CLI_DATA}/bad_name.session)
+orv_cli_case(names 0 "    PROP_HUMAN_SLEEP_BED_PILLOW" names)
+orv_cli_case(names_keys 0 "    F5         116" names)
+orv_cli_case(names_extra 2 "names takes no arguments: 'scenarios'" names scenarios)
 orv_cli_case(run_timeline 0 "launch PROP_HUMAN_SEAT_CHAIR_BANJO, variant 1 of 3 drawn" run ${ORV_SEAT_SESSION} --game @GAME@)
 orv_cli_case(run_trace 0 "PromptRegisterBegin = 101" run ${ORV_SEAT_SESSION} --game @GAME@ --trace)
 orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_SESSION} --game @GAME@ --svg /nonexistent/x.svg)
@@ -24,7 +31,14 @@ orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can ma
 orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives labels 4 to 20" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_missing_folder 2 "no-such-folder: no such folder" check no-such-folder)
+orv_cli_case(check_file 2 "Orv.ini: is a file; check takes the game folder that holds Orv.ini" check @GAME@/Orv.ini)
 orv_cli_case(check_unknown_option 2 "unknown option '-v' for check" check -v)
+
+# Without --game, from an empty folder: the shipped files play, nothing is left behind, and a picture
+# that cannot be written stops the run before it starts (the built-in session brings its own settings,
+# so it plays in a scratch copy of the scratch folder).
+add_test(NAME cli.run_without_game COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_clean_run.sh $<TARGET_FILE:orv-sim>
+                                           ${ORV_DEFAULT_SESSION})
 
 # The real Orv.asi under Wine tells the same timeline as the plug-in in-process (a session without its
 # own settings, so the game folder is the one given).
@@ -40,4 +54,12 @@ if(ORV_E2E)
                      sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
                      ${CMAKE_SOURCE_DIR}/examples/sleep_ration.session)
     set_tests_properties(cli.asi_same_why_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    add_test(NAME cli.asi_run_without_game
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_CURRENT_LIST_DIR}/cli_clean_run.sh $<TARGET_FILE:orv-sim> ${ORV_SEAT_SESSION}
+                     ${ORV_PACKAGE_DIR}/Orv.asi)
+    set_tests_properties(cli.asi_run_without_game PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
+    # A bad line is told before Wine starts, as in-process.
+    orv_cli_case(asi_malformed_session 2 "bad_key.session:4: expected key CODE|NAME down|up|tap"
+                 run ${ORV_CLI_DATA}/bad_key.session --asi ${ORV_PACKAGE_DIR}/Orv.asi)
 endif()

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs one orv-sim command and checks its exit status and that its output holds a text.
 #   cli_expect.sh STATUS TEXT ORV_SIM ARGS...
-# An argument @GAME@ becomes a fresh copy of the shipped game files, so no run writes into the tree.
+# An argument @GAME@ becomes a fresh copy of the shipped game files, so no run writes into the tree;
+# @GAME@/FILE a file of it.
 set -u
 status=$1 text=$2 sim=$3
 shift 3
@@ -12,7 +13,7 @@ dist="$(dirname "$0")/../../dist"
 mkdir -p "$game/lml/Orv" && cp "$dist/Orv.ini" "$game/" && cp "$dist/lml/Orv/prompts.gxt2" "$game/lml/Orv/"
 args=""
 for a in "$@"; do
-    [ "$a" = "@GAME@" ] && a=$game
+    case "$a" in @GAME@*) a="$game${a#@GAME@}" ;; esac
     args="$args '$(printf %s "$a" | sed "s/'/'\\\\''/g")'"
 done
 eval "\"$sim\" $args" >"$work/out" 2>&1

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
     struct Case {
-        std::string line;
-        std::string expected; // after "PATH:3: "
+        std::string line;     // line 4, after an event at frame 2
+        std::string expected; // after "PATH:4: "
     };
     const std::vector<Case> cases = {
         {"frames", "expected frames N, N a whole number from 0 to 1000000"},
@@ -30,9 +30,9 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"0 scenario none",
          "expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N"},
         {"12", "expected FRAME VERB [ARGUMENTS], FRAME a frame number from 1, or frames N, or seed N"},
-        {"4 key 89 sideways", "expected key CODE down|up|tap"},
-        {"4 key Y tap", "expected key CODE down|up|tap"},
-        {"4 scenario", "expected scenario NAME|none"},
+        {"4 key 89 sideways", "expected key CODE|NAME down|up|tap"},
+        {"4 key Y", "expected key CODE|NAME down|up|tap"},
+        {"4 scenario", "expected scenario NAME|0xHASH|none"},
         {"4 position 1 2", "expected position X Y Z"},
         {"4 hour 24", "expected hour H, H from 0 to 23"},
         {"4 clock stop", "expected clock hold|run"},
@@ -40,6 +40,23 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"4 mount horse", "expected mount none|saddle|other [POINTS]"},
         {"4 mount saddle many", "expected mount none|saddle|other [POINTS]"},
         {"4 restart now", "expected restart, without arguments"},
+        // Names the plug-in does not know, each with the nearest it does.
+        {"4 scenario PROP_HUMAN_SLEEP_BED",
+         "unknown scenario 'PROP_HUMAN_SLEEP_BED'; did you mean PROP_HUMAN_SLEEP_BED_PILLOW?"},
+        {"4 scenario world_human_sit_guitar",
+         "unknown scenario 'world_human_sit_guitar'; did you mean WORLD_HUMAN_SIT_GUITAR_BLUES?"},
+        {"4 press INPUT_CONTEXT_Z", "unknown control 'INPUT_CONTEXT_Z'; did you mean INPUT_CONTEXT_Y?"},
+        {"4 release INPUT_FRONTEND_NAV_DWN",
+         "unknown control 'INPUT_FRONTEND_NAV_DWN'; did you mean INPUT_FRONTEND_NAV_DOWN?"},
+        {"4 press none", "unknown control 'none'; did you mean INPUT_CONTEXT_Y?"},
+        {"4 key YY tap", "unknown key 'YY'; did you mean Y?"},
+        {"4 key SPCAE down", "unknown key 'SPCAE'; did you mean SPACE?"},
+        {"4 wear HAT", "unknown clothing category 'HAT'; did you mean HATS?"},
+        {"4 unwear boot", "unknown clothing category 'boot'; did you mean BOOTS?"},
+        {"4 held WEAPON_UNARMD", "unknown held item 'WEAPON_UNARMD'; did you mean WEAPON_UNARMED?"},
+        // Events stand in frame order and within the session's frames.
+        {"1 scenario none", "frame 1 comes after frame 2 (line 3); events stand in frame order"},
+        {"11 scenario none", "frame 11 is past the end of the session, frames 10 (line 2)"},
     };
     const fs::path dir =
         fs::temp_directory_path() / ("orv-session-" + std::to_string(std::random_device{}()));
@@ -47,11 +64,11 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
     const std::string path = (dir / "bad.session").string();
     const std::string record = (dir / "record.txt").string();
     for (const Case& c : cases) {
-        std::ofstream(path, std::ios::binary) << "# a session\nframes 10\n"
-                                              << c.line << "\n2 scenario none\n";
+        std::ofstream(path, std::ios::binary) << "# a session\nframes 10\n2 scenario none\n"
+                                              << c.line << "\n";
         std::string error;
         EXPECT_EQ(sim::RunSessionFiles(nullptr, path.c_str(), nullptr, record.c_str(), error), 2) << c.line;
-        EXPECT_EQ(error, path + ":3: " + c.expected) << c.line;
+        EXPECT_EQ(error, path + ":4: " + c.expected) << c.line;
         EXPECT_FALSE(fs::exists(record)) << c.line;
         EXPECT_EQ(sim::Frame(), 0) << c.line; // not one frame ran
     }

@@ -68,11 +68,11 @@ TEST_F(Sim, WaitsSuspendTheScriptForTheirFramesWhileTheGameRunsOn) {
 TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     sim::Session s;
     std::string error;
-    ASSERT_TRUE(sim::ParseSession("frames 10\n# sit down\n3 scenario PROP_HUMAN_SEAT_CHAIR\r\n2 key 89 tap\n",
+    ASSERT_TRUE(sim::ParseSession("frames 10\n# sit down\n2 key 89 tap\n3 scenario PROP_HUMAN_SEAT_CHAIR\r\n",
                                   s, error));
     EXPECT_EQ(s.frames, 10);
     ASSERT_EQ(s.events.size(), 2u);
-    EXPECT_EQ(s.events[0].frame, 2); // in frame order
+    EXPECT_EQ(s.events[0].frame, 2);
     EXPECT_EQ(s.events[1].words, (std::vector<std::string>{"scenario", "PROP_HUMAN_SEAT_CHAIR"}));
     EXPECT_FALSE(sim::ParseSession("frames\n", s, error));
     EXPECT_FALSE(sim::ParseSession("x scenario none\n", s, error));

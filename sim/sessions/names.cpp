@@ -1,0 +1,213 @@
+#include "sessions/names.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+
+#include "actions/scenario_launch.h"
+#include "config/settings.h"
+#include "context/ambient_effects.h"
+#include "context/frame_context.h"
+#include "context/scenario_catalogue.h"
+#include "model/model.h"
+#include "prompts/prompt_menu.h"
+#include "prompts/prompt_set.h"
+#include "prompts/prompt_table.h"
+#include "sessions/words.h"
+
+namespace sim {
+
+namespace {
+
+std::vector<KnownName> Names(std::span<const char* const> names, const std::string& note = "") {
+    std::vector<KnownName> out;
+    for (const char* n : names) out.push_back({n, note});
+    return out;
+}
+
+std::string PromptName(orv::PromptSlot slot) {
+    for (std::size_t i = 0; i < orv::kPromptCount; ++i)
+        if (orv::kPromptSlots[i] == slot) return std::string(orv::ShortPromptName(i));
+    return "";
+}
+
+// What the leaf prompts start: a fixed scenario, or one of three drawn from a variant list.
+std::vector<KnownName> LaunchedNames() {
+    orv::ScenarioCatalogue lists;
+    lists.BanjoScenarios = orv::kBanjoVariants;
+    lists.HarmonicaScenarios = orv::kHarmonicaVariants;
+    lists.ConcertinaScenarios = orv::kConcertinaVariants;
+    lists.GroundGuitarScenarios = orv::kGroundGuitarVariants;
+    std::vector<KnownName> out;
+    for (const orv::LeafAction& row : orv::LeafActionTable) {
+        const std::string prompt = PromptName(row.prompt);
+        if (row.scenario) out.push_back({row.scenario, prompt});
+        if (row.variants)
+            for (const char* variant : lists.*row.variants) out.push_back({variant, prompt + ", drawn"});
+    }
+    return out;
+}
+
+// Each control of the prompt table once, with the prompts it answers.
+std::vector<KnownName> PromptControls() {
+    std::vector<KnownName> out;
+    for (std::size_t i = 0; i < orv::kPromptCount; ++i) {
+        const std::string prompt(orv::ShortPromptName(i));
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&](const KnownName& k) { return k.name == orv::kPromptControls[i]; });
+        if (same == out.end())
+            out.push_back({orv::kPromptControls[i], prompt});
+        else
+            same->note += " " + prompt;
+    }
+    return out;
+}
+
+std::vector<KnownName> KeyNames() {
+    std::vector<KnownName> out;
+    for (int32_t code = 1; code < 256; ++code) {
+        char name[orv::kKeyNameBytes];
+        if (orv::KeyNameOfCode(code, name)) out.push_back({name, std::to_string(code)});
+    }
+    return out;
+}
+
+std::vector<NameGroup> BuildGroups() {
+    using K = NameKind;
+    const char* const washing[] = {orv::kWashingScenario};
+    const char* const cleaning[] = {orv::kCleanGunScenario};
+    const char* const padGate[] = {orv::kMenuPadControl};
+    const char* const choreDrop[] = {orv::kChoreDropControl};
+    char holster[16];
+    std::snprintf(holster, sizeof holster, "0x%08X", static_cast<unsigned>(orv::HolsterItemHash));
+    return {
+        {K::Scenario, "the hotkey opens the seat menu (music, smokes, pastimes)",
+         Names(orv::kSeatScenariosNames)},
+        {K::Scenario, "the hotkey opens the ground menu (guitar)", Names(orv::kGroundSitScenariosNames)},
+        {K::Scenario, "the hotkey opens the wall menu (whittling)", Names(orv::kWallLeanScenariosNames)},
+        {K::Scenario, "the hotkey opens the railing menu (smoke, drink)",
+         Names(orv::kRailingLeanScenariosNames)},
+        {K::Scenario, "a 15000 ms wait, then the hotkey opens the bed menu (sleeps)",
+         Names(orv::kSleepScenariosNames)},
+        {K::Scenario, "no menu: the closer piano camera", Names(orv::kPianoScenariosNames)},
+        {K::Scenario, "no menu: stamina refilled while leaning", Names(orv::kLeanScenariosNames)},
+        {K::Scenario, "no menu: a chore picked up, carried until put down (no holster prompt meanwhile)",
+         Names(orv::kChorePickUpScenariosNames)},
+        {K::Scenario, "no menu: a chore put down", Names(orv::kChorePutDownScenariosNames)},
+        {K::Scenario, "no menu: a 10000 ms wait, then the character washed", Names(washing)},
+        {K::Scenario, "no menu: a 10000 ms wait, then the gun cleaned", Names(cleaning)},
+        {K::Scenario, "started by the menus' leaf prompts (beside each, the prompt)", LaunchedNames()},
+        {K::Control, "answer the prompts (beside each, the prompts)", PromptControls()},
+        {K::Control, "released off keyboard and mouse: opens the menu of the scenario in use",
+         Names(padGate)},
+        {K::Control, "released while a chore is carried: the chore is dropped", Names(choreDrop)},
+        {K::Control, "navigation: leaves the scenario and the piano camera; locked in the bed menu",
+         Names(orv::kNavControlsNames)},
+        {K::Key, "the hotkey's names, as PROMPTS_HOTKEY takes them (beside each, its code)", KeyNames()},
+        {K::Clothing,
+         "asked as the pastime menu opens",
+         {{orv::kHatsCategory, PromptName(&orv::PromptSet::PromptBrushHat)},
+          {orv::kBootsCategory, PromptName(&orv::PromptSet::PromptCleanBoots)}}},
+        {K::Held,
+         "tested by the holster prompt",
+         {{holster, "the item it puts away, known by its hash alone"},
+          {kEmptyHands, "empty hands, what the game holds once it is put away"}}},
+    };
+}
+
+char Upper(char c) { return orv::UpperAscii(c); }
+
+bool SameName(const std::string& a, const std::string& b) { return orv::SameLetters(a, b); }
+
+// The edit distance from what was typed to a known name, letter case ignored, weighted as a slip is
+// likely: a name typed short (letters to add) nearer than one mistyped (a letter replaced, two swapped),
+// nearer than one typed long (letters to drop). PROP_HUMAN_SLEEP_BED is then PROP_HUMAN_SLEEP_BED_PILLOW
+// and not PROP_HUMAN_SEAT_BENCH.
+std::size_t EditDistance(const std::string& typed, const std::string& name) {
+    constexpr std::size_t add = 1, swap = 1, replace = 2, drop = 3;
+    const std::size_t n = typed.size(), m = name.size();
+    std::vector<std::size_t> d((n + 1) * (m + 1));
+    auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return d[i * (m + 1) + j]; };
+    for (std::size_t i = 0; i <= n; ++i) at(i, 0) = i * drop;
+    for (std::size_t j = 0; j <= m; ++j) at(0, j) = j * add;
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j) {
+            const bool same = Upper(typed[i - 1]) == Upper(name[j - 1]);
+            std::size_t best =
+                std::min({at(i - 1, j) + drop, at(i, j - 1) + add, at(i - 1, j - 1) + (same ? 0 : replace)});
+            if (i > 1 && j > 1 && Upper(typed[i - 1]) == Upper(name[j - 2]) &&
+                Upper(typed[i - 2]) == Upper(name[j - 1]))
+                best = std::min(best, at(i - 2, j - 2) + swap);
+            at(i, j) = best;
+        }
+    return at(n, m);
+}
+
+bool Known(NameKind kind, const std::string& word) {
+    for (const NameGroup& g : SessionNameGroups())
+        if (g.kind == kind)
+            for (const KnownName& k : g.names)
+                if (SameName(k.name, word)) return true;
+    return false;
+}
+
+} // namespace
+
+const std::vector<NameGroup>& SessionNameGroups() {
+    static const std::vector<NameGroup> groups = BuildGroups();
+    return groups;
+}
+
+const char* NameKindNoun(NameKind kind) {
+    switch (kind) {
+    case NameKind::Scenario:
+        return "scenario";
+    case NameKind::Control:
+        return "control";
+    case NameKind::Key:
+        return "key";
+    case NameKind::Clothing:
+        return "clothing category";
+    case NameKind::Held:
+        return "held item";
+    }
+    return "name";
+}
+
+std::string NearestName(NameKind kind, const std::string& word) {
+    std::string best;
+    std::size_t bestDistance = 0;
+    for (const NameGroup& g : SessionNameGroups()) {
+        if (g.kind != kind) continue;
+        for (const KnownName& k : g.names) {
+            const std::size_t d = EditDistance(word, k.name);
+            if (best.empty() || d < bestDistance) {
+                best = k.name;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
+bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string& error) {
+    long long v = 0;
+    if (kind == NameKind::Key) {
+        if (words::Integer(word, v)) {
+            out = static_cast<uint32_t>(v);
+            return true;
+        }
+        if (const int32_t code = orv::KeyCodeOfName(word); code > 0) {
+            out = static_cast<uint32_t>(code);
+            return true;
+        }
+    } else if ((word.rfind("0x", 0) == 0 && words::Integer(word, v)) || Known(kind, word)) {
+        out = words::HashOrName(word);
+        return true;
+    }
+    error = std::string("unknown ") + NameKindNoun(kind) + " '" + word + "'; did you mean " +
+            NearestName(kind, word) + "?";
+    return false;
+}
+
+} // namespace sim
