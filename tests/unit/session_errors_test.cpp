@@ -20,7 +20,7 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         std::string line;
         std::string expected; // after "PATH:3: "
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"frames", "expected frames N, N a whole number from 0 to 1000000"},
         {"frames ten", "expected frames N, N a whole number from 0 to 1000000"},
         {"frames 99999999999", "expected frames N, N a whole number from 0 to 1000000"},
@@ -41,6 +41,12 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"4 mount saddle many", "expected mount none|saddle|other [POINTS]"},
         {"4 restart now", "expected restart, without arguments"},
     };
+    const std::string language =
+        "expected language CODE, CODE one of en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW "
+        "ja-JP es-MX zh-CN";
+    for (const char* line :
+         {"4 language", "4 language fr", "4 language en-GB", "4 language 1", "4 language fr-FR de-DE"})
+        cases.push_back({line, language});
     const fs::path dir =
         fs::temp_directory_path() / ("orv-session-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
