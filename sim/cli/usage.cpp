@@ -31,8 +31,8 @@ const char* const kUsage =
     "         --svg FILE     also draw the timeline as an SVG picture\n"
     "         --asi PATH     run that Orv.asi under Wine instead of the plug-in built in\n"
     "check  reads Orv.ini and lml/Orv/prompts.gxt2 of the game folder DIR (default: here) as the\n"
-    "       plug-in does, prints the settings and the labels, and warns of what will surprise a\n"
-    "       player.\n"
+    "       plug-in does (lml/Orv/prompts.fr-FR.gxt2 first where Orv.ini sets LANGUAGE=fr-FR, and so\n"
+    "       on), prints the settings and the labels, and warns of what will surprise a player.\n"
     "\n"
     "exit status: 0 all good, 1 check found something to warn about, 2 bad usage or bad input\n";
 
