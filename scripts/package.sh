@@ -11,12 +11,16 @@ out=build/package zip=build/Orv-$version.zip
 rm -rf "$out" build/Orv-*.zip
 mkdir -p "$out/lml/Orv"
 cp build/win/Orv.asi dist/Orv.ini dist/Orv-README.txt "$out/"
-cp dist/lml/Orv/prompts.gxt2 "$out/lml/Orv/"
+# The labels: English, then one file for each other language of the game, in the game's order.
+languages="fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN"
+labels=lml/Orv/prompts.gxt2
+for l in $languages; do labels="$labels lml/Orv/prompts.$l.gxt2"; done
+for f in $labels; do cp "dist/$f" "$out/lml/Orv/"; done
 
 export TZ=UTC
 stamp=$(git log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S 2>/dev/null || true)
 [ -n "$stamp" ] || stamp=198001010000.00
-files="Orv.asi Orv.ini Orv-README.txt lml/Orv/prompts.gxt2"
+files="Orv.asi Orv.ini Orv-README.txt $labels"
 (
     cd "$out"
     chmod 755 . lml lml/Orv && chmod 644 $files

@@ -50,7 +50,12 @@ int CheckCommand(int argc, char** argv) {
     orv::FormatPlaces(*report, out);
     out.Add("settings:\n");
     orv::FormatSettings(*report, out);
-    out.Add("labels:\n");
+    out.Add("labels: "); // check asks no game: with LANGUAGE=auto, only the plain label file
+    orv::FormatLabelSource(*report, out);
+    if (report->language < 0)
+        out.Add(" (in the game, its language reads its own file first, lml/Orv/prompts.CODE.gxt2, where "
+                "there is one)");
+    out.Add("\n");
     FormatLabels(*report, out);
     std::fwrite(out.data, 1, out.size, stdout);
     std::fflush(stdout); // the warnings follow what they are about, also when both streams go to one file

@@ -282,6 +282,9 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
     case NativeHash(N::SetAttributePoints):
         if (I(c, 1) == 16) SetAttribute(I(c, 0), I(c, 2));
         break;
+    case NativeHash(N::GetCurrentLanguage):
+        PutInt(r, m.language);
+        break;
     default:
         break;
     }

@@ -69,6 +69,9 @@ struct Model {
     bool postFx = false;
     float orbitNear = 0, orbitFar = 0;
 
+    // The game's own settings
+    int32_t language = 0; // what GetCurrentLanguage answers: 0 en-US, 1 fr-FR, ... 12 zh-CN
+
     // World
     int32_t shopValue = 0;
     int32_t combatSignal = 0;

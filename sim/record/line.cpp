@@ -57,6 +57,36 @@ void PutBytes(std::string& s, const std::string& text) {
     }
 }
 
+// The bytes of a valid UTF-8 letter past ASCII that starts at `at`, or 0: no overlong form, no
+// surrogate, nothing past U+10FFFF, nothing cut short.
+size_t LetterBytes(const std::string& text, size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0xC2 || c > 0xF4) return 0;
+    const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    if (text.size() - at < n) return 0;
+    uint32_t code = c & (0x7Fu >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char b = static_cast<unsigned char>(text[at + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        code = code << 6 | (b & 0x3Fu);
+    }
+    const uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
+    return code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) ? n : 0;
+}
+
+// As the record writes a text, but letters past ASCII as they are, for a person to read: the
+// labels of a game in Russian or Japanese in their own letters.
+void PutReadable(std::string& s, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t n = LetterBytes(text, at)) {
+            s.append(text, at, n);
+            at += n;
+        } else {
+            PutBytes(s, text.substr(at++, 1));
+        }
+    }
+}
+
 void PutValue(std::string& s, const Value& v) {
     const uint32_t low = static_cast<uint32_t>(v.word);
     if (v.wide || v.kind == 'q') return PutHex(s, v.word);
@@ -405,7 +435,7 @@ std::string Shown(const Value& v) {
         if (v.null) break;
         {
             std::string s;
-            PutBytes(s, v.text);
+            PutReadable(s, v.text);
             return s;
         }
     default:

@@ -88,7 +88,8 @@ bool ReadLine(std::string_view text, Line& out);
 std::string Written(const Value& value);
 
 // A word as a person reads it: a hash by its name (else as written), a float's short decimal, a text's
-// bytes as the record shows them but without quotes, anything else as written.
+// bytes as the record shows them but without quotes and with its UTF-8 letters as they are, anything
+// else as written.
 std::string Shown(const Value& value);
 
 // The integer of an i or b word (its 32 bits).

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "config/languages.h"
 #include "driver/clock.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
@@ -55,6 +56,8 @@ constexpr VerbUsage verbUsages[] = {
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
+    {"language", "language CODE, CODE one of en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW "
+                 "ja-JP es-MX zh-CN"},
 };
 
 // The verbs whose first argument is a name, of what, and whether `none` stands for no name at all.
@@ -70,6 +73,13 @@ constexpr NamedArgument namedArguments[] = {
     {"held", NameKind::Held, true},         {"wear", NameKind::Clothing, false},
     {"unwear", NameKind::Clothing, false},
 };
+
+// The game's number for a language code as the session writes it, or -1.
+long long LanguageNumber(const std::string& code) {
+    for (std::size_t i = 0; i < orv::kLanguageCount; ++i)
+        if (code == orv::kLanguageCodes[i]) return static_cast<long long>(i);
+    return -1;
+}
 
 // The run's own settings file, rewritten by each `ini` event.
 std::filesystem::path settingsFile;
@@ -204,6 +214,8 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         }
     } else if (verb == "core" && arity(2) && Integer(w[1], a) && Integer(w[2], b) && a >= 0 && a < 3) {
         m.cores[a] = static_cast<int32_t>(b);
+    } else if (verb == "language" && arity(1) && (a = LanguageNumber(w[1])) >= 0) {
+        m.language = static_cast<int32_t>(a); // asked at the script's start
     } else if (verb == "restart" && arity(0)) {
         RestartScript();
     } else if (verb == "threadattach" && arity(0)) {

@@ -16,6 +16,8 @@
 // weapon ENTITY; wear CATEGORY|0xHASH; unwear CATEGORY|0xHASH; hour H; clock hold|run; timer MS;
 // tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1; horse POINTS;
 // mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach;
+// language CODE (the game's language, en-US, fr-FR, ... zh-CN: the plug-in asks it at the script's
+// start, so a session sets it at frame 1 or before a restart);
 // ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY replaced or added, in the run's
 // own copy of the file, which starts from the session's ini lines or else the folder's Orv.ini; the
 // plug-in looks at the file every 30th pass of its frame loop).

@@ -1,5 +1,6 @@
 #include "config/file_places.h"
 
+#include "config/languages.h"
 #include "config/settings.h"
 #include "host/platform.h"
 
@@ -33,6 +34,14 @@ void Add(FilePlaces& places, const char* relative, bool beside) {
     ++places.count;
 }
 
+// `name`, a path under lml\Orv, in the game folder, then in the plug-in's folder, then without its
+// folders beside the plug-in.
+void AddLabelPlaces(FilePlaces& places, const char* name) {
+    Add(places, name, false);
+    Add(places, name, true);
+    Add(places, name + 8, true); // past "lml\\Orv\\"
+}
+
 void Pick(FilePlaces& places) {
     for (uint8_t i = 0; i < places.count; ++i)
         if (platform::FileReadable(places.paths[i])) {
@@ -53,12 +62,17 @@ void FindSettingsFile(FilePlaces& places) {
     Pick(places);
 }
 
-void FindLabelFile(FilePlaces& places) {
+void FindLabelFile(FilePlaces& places, int language) {
     places.count = 0; // the paths past the count are never read
     places.used = -1;
-    Add(places, "lml\\Orv\\prompts.gxt2", false);
-    Add(places, "lml\\Orv\\prompts.gxt2", true);
-    Add(places, "prompts.gxt2", true);
+    if (language >= 0) { // lml\Orv\prompts.fr-FR.gxt2 for fr-FR
+        char name[] = "lml\\Orv\\prompts.xx-XX.gxt2";
+        constexpr std::size_t at = sizeof "lml\\Orv\\prompts." - 1;
+        for (std::size_t i = 0; i + 1 < sizeof kLanguageCodes[0]; ++i)
+            name[at + i] = kLanguageCodes[language][i];
+        AddLabelPlaces(places, name);
+    }
+    AddLabelPlaces(places, "lml\\Orv\\prompts.gxt2");
     Pick(places);
 }
 

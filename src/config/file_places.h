@@ -7,10 +7,11 @@
 namespace orv {
 
 inline constexpr std::size_t kPlaceBytes = 520;
+inline constexpr std::size_t kMaxPlaces = 6; // a language's label file in three places, then the plain one
 
 // The places looked at, in order, each a full path; `used` is the first that can be read, or -1.
 struct FilePlaces {
-    char paths[3][kPlaceBytes] = {};
+    char paths[kMaxPlaces][kPlaceBytes] = {};
     uint8_t count = 0;
     int8_t used = -1;
 
@@ -27,7 +28,8 @@ bool SamePlace(const char* a, const char* b);
 void FindSettingsFile(FilePlaces& places);
 
 // lml/Orv/prompts.gxt2 under the game folder, then under the folder of Orv.asi, then prompts.gxt2
-// beside Orv.asi.
-void FindLabelFile(FilePlaces& places);
+// beside Orv.asi; for a `language` (a row of kLanguageCodes, or -1 for none) its own file,
+// prompts.fr-FR.gxt2 for fr-FR, in the same three places before them.
+void FindLabelFile(FilePlaces& places, int language);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "config/load_report.h"
 
+#include "config/languages.h"
 #include "config/settings.h"
 #include "config/settings_scan.h"
 #include "host/platform.h"
@@ -109,7 +110,8 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
     t.Add(", not 0 or 1; it counts as on");
 }
 
-constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC"};
+constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC",
+                                         "LANGUAGE"};
 
 // Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
 std::size_t Distance(const char* a, const char* b) {
@@ -176,7 +178,8 @@ void AddFileWarnings(LoadReport& report) {
                 t.Add(nearest);
                 t.Add("?");
             } else {
-                t.Add(" (the settings are PROMPTS_HOTKEY, CLEANER_HORSES and DISABLE_COMBAT_MUSIC)");
+                t.Add(
+                    " (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, DISABLE_COMBAT_MUSIC and LANGUAGE)");
             }
             continue;
         }
@@ -225,6 +228,15 @@ void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
         .Add("PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); "
              "the "
              "keyboard never opens a menu");
+}
+
+// A value that is neither auto nor a language code.
+void AddLanguageWarning(LoadReport& report) {
+    ValueText v;
+    ReadValueText(report, "LANGUAGE", v);
+    if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
+    WarnValue(report, "LANGUAGE", v.text)
+        .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
 
 } // namespace
@@ -381,11 +393,14 @@ void AddLabelWarnings(LoadReport& report) {
 
 } // namespace
 
-void BuildLoadReport(const Settings& loaded, LoadReport& report) {
+void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
     report.warningCount = 0;
     report.settings = loaded;
+    report.gameAsked = gameLanguage != nullptr;
+    report.gameLanguage = gameLanguage != nullptr ? *gameLanguage : 0;
+    report.language = static_cast<int8_t>(LabelLanguage(loaded.language, gameLanguage));
     FindSettingsFile(report.settingsPlaces);
-    FindLabelFile(report.labelPlaces);
+    FindLabelFile(report.labelPlaces, report.language);
     ReadPromptLabelsFrom(report.labelPlaces.Used(), report.labels, &report.labelFacts);
 
     const Settings defaults;
@@ -397,11 +412,13 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report) {
         t.AddInt(defaults.cleanerHorses);
         t.Add(", DISABLE_COMBAT_MUSIC=");
         t.AddInt(defaults.disableCombatMusic);
+        t.Add(", LANGUAGE=auto");
     }
     AddFileWarnings(report);
     AddHotkeyWarnings(report, loaded.promptsHotkey);
     AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
     AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
+    AddLanguageWarning(report);
 
     AddLabelWarnings(report);
 }
@@ -420,7 +437,20 @@ void FormatSettings(const LoadReport& report, TextOut& out) {
     out.AddInt(s.disableCombatMusic);
     out.Add(" (");
     AddOnOff(s.disableCombatMusic, out);
-    out.Add(")\n");
+    out.Add(")\n  LANGUAGE = ");
+    out.Add(s.language >= 0 ? kLanguageCodes[s.language] : "auto (the game's language)");
+    out.Add("\n");
+}
+
+void FormatLabelSource(const LoadReport& report, TextOut& out) {
+    if (report.language >= 0) {
+        out.Add(kLanguageCodes[report.language]);
+        out.Add(", ");
+    }
+    const FilePlaces& places = report.labelPlaces;
+    if (places.used < 0) return out.Add("built-in English");
+    out.Add("from ");
+    out.Add(places.Used());
 }
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
@@ -449,7 +479,8 @@ void FormatPlaces(const LoadReport& report, TextOut& out) {
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out, LogReason reason) {
     out.Add("Orv " ORV_VERSION "\n");
     if (reason == LogReason::SettingsReloaded)
-        out.Add("settings reloaded: the file was edited while the game ran\n");
+        out.Add("settings reloaded: the file was edited while the game ran (a new LANGUAGE shows at the next "
+                "start)\n");
     if (hostPath != nullptr) {
         out.Add("host: found, ");
         out.Add(hostPath);
@@ -460,6 +491,14 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     FormatPlaces(report, out);
     out.Add("settings:\n");
     FormatSettings(report, out);
+    if (report.gameAsked) { // its number: the label language below tells what it counted as
+        out.Add("game language: ");
+        out.AddInt(report.gameLanguage);
+        out.Add("\n");
+    }
+    out.Add("labels: ");
+    FormatLabelSource(report, out);
+    out.Add("\n");
     if (report.warningCount == 0) return out.Add("no warnings\n");
     out.Add("warnings:\n");
     for (std::size_t i = 0; i < report.warningCount; ++i) {
@@ -469,12 +508,12 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     }
 }
 
-void WriteLoadLog(const Settings& loaded, LogReason reason) {
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason) {
     // On the stack for this call only: as statics they would sit in the library's file.
     LoadReport report;
     char text[4096];
     char host[kReportPathBytes];
-    BuildLoadReport(loaded, report);
+    BuildLoadReport(loaded, report, &gameLanguage);
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
     platform::WriteLog(out.data, out.size);

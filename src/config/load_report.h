@@ -30,6 +30,9 @@ struct LoadReport {
     FilePlaces settingsPlaces; // where Orv.ini was looked for, and the one read
     FilePlaces labelPlaces;
     Settings settings;
+    bool gameAsked = false;   // a game was asked its language (not so for `orv-sim check`)
+    int32_t gameLanguage = 0; // its answer
+    int8_t language = -1;     // whose label file was looked for first: a row of kLanguageCodes, or none
     PromptLabels labels;
     PromptLabelFileFacts labelFacts;
     LoadWarning warnings[kMaxLoadWarnings];
@@ -51,24 +54,28 @@ struct TextOut {
 };
 
 // Fills `report` for the game folder that is the current directory: `loaded` are the settings as
-// the load step read them; the label file is read again with the plug-in's reader.
-void BuildLoadReport(const Settings& loaded, LoadReport& report);
+// the load step read them, `gameLanguage` what the game answered when asked its language (null: no
+// game was asked); the label file is read again with the plug-in's reader.
+void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage = nullptr);
 
 // "settings file: PATH (found)" for each place looked at, then the same for the label file.
 void FormatPlaces(const LoadReport& report, TextOut& out);
 
 // "PROMPTS_HOTKEY = 89 (the Y key)" and the like, one line per setting.
 void FormatSettings(const LoadReport& report, TextOut& out);
+// Whose labels the prompts show and from where: "fr-FR, from PATH", without a line end.
+void FormatLabelSource(const LoadReport& report, TextOut& out);
 // "PATH:LINE: text" (or "PATH: text"), without a line end.
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
 
-// The whole of Orv.log: version, host, files looked for, settings, warnings.
+// The whole of Orv.log: version, host, files looked for, settings, the game's language and the
+// labels' source, warnings.
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
-// Builds the report of the current folder for the settings `loaded` and rewrites Orv.log beside the
-// library; a log that cannot be written changes nothing else.
-void WriteLoadLog(const Settings& loaded, LogReason reason);
+// Builds the report of the current folder for the settings `loaded` and the game's language and
+// rewrites Orv.log beside the library; a log that cannot be written changes nothing else.
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
 // says so and where.

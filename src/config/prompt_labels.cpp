@@ -199,9 +199,9 @@ std::string_view BuiltInPromptLabel(std::size_t i) {
     return s;
 }
 
-void ReadPromptLabels(PromptLabels& labels) {
+void ReadPromptLabels(PromptLabels& labels, int language) {
     FilePlaces places;
-    FindLabelFile(places);
+    FindLabelFile(places, language);
     ReadPromptLabelsFrom(places.Used(), labels);
 }
 

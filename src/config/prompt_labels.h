@@ -67,8 +67,9 @@ struct PromptLabelFileFacts {
 // - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
 //   UTF-8; a UTF-8 byte order mark is dropped. Other bytes pass unchanged, valid UTF-8 or not.
 //
-// Reads the label file where the plug-in looks for it (see file_places.h).
-void ReadPromptLabels(PromptLabels& labels);
+// Reads the label file of `language` (a row of kLanguageCodes, or -1 for none) where the plug-in
+// looks for it, else the plain one (see file_places.h).
+void ReadPromptLabels(PromptLabels& labels, int language);
 
 // Reads the label file at `path`; a missing or unreadable file gives the built-in labels.
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts = nullptr);

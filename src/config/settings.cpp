@@ -6,7 +6,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::size_t kTextBytes = 16; // longer than any key name or option word
+constexpr std::size_t kTextBytes = 16; // longer than any key name, option word or language code
 
 struct NamedKey {
     const char* name;
@@ -138,6 +138,10 @@ Settings ReadSettings(const char* path) {
     settings.cleanerHorses = ReadWithText(path, "CLEANER_HORSES", defaults.cleanerHorses, OptionWord);
     settings.disableCombatMusic =
         ReadWithText(path, "DISABLE_COMBAT_MUSIC", defaults.disableCombatMusic, OptionWord);
+    char text[kTextBytes];
+    platform::ProfileText(kSettingsSection, "LANGUAGE", text, sizeof text, path);
+    const int language = LanguageOfSetting(text);
+    settings.language = static_cast<int8_t>(language >= 0 ? language : kAutoLanguage);
     return settings;
 }
 

@@ -85,7 +85,9 @@ namespace orv::native {
     X(PlayerHorse,           0xB48050D326E9A2F3, "i",          'i')          \
     X(PedMount,              0xE7E11B8DCBED1058, "i",          'i')          \
     X(AttributePoints,       0x219DA04BAA9CB065, "ii",         'i')          \
-    X(SetAttributePoints,    0x09A59688C26D88DF, "iii",        'v')
+    X(SetAttributePoints,    0x09A59688C26D88DF, "iii",        'v')          \
+    /* The game's own settings */                                            \
+    X(GetCurrentLanguage,    0xDB917DA5C6835FCC, "",           'i')
 // clang-format on
 
 // A native by name: N::PromptSetControl.

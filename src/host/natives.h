@@ -209,6 +209,9 @@ inline Entity PedMount(Ped ped) { return Call<N::PedMount, Entity>(ped); }
 inline int32_t AttributePoints(Entity e) { return Call<N::AttributePoints, int32_t>(e, 16); }
 inline void SetAttributePoints(Entity e) { Call<N::SetAttributePoints>(e, 16, 770); }
 
+// The game's own settings: its language, 0 (en-US) to 12 (zh-CN) as the rows of kLanguageCodes
+inline int32_t GetCurrentLanguage() { return Call<N::GetCurrentLanguage, int32_t>(); }
+
 // clang-format on
 
 } // namespace orv

@@ -47,7 +47,7 @@ void ReloadSettingsIfChanged() {
     library.settings = ReadSettings(library.settingsPath);
     if (before.disableCombatMusic != 0 && library.settings.disableCombatMusic == 0)
         library.music.flagOffOnce = true;
-    WriteLoadLog(library.settings, LogReason::SettingsReloaded);
+    WriteLoadLog(library.settings, library.gameLanguage, LogReason::SettingsReloaded);
 }
 
 void KeyboardHandler(uint32_t key, uint16_t /*repeats*/, uint8_t /*scanCode*/, int32_t /*extended*/,

@@ -2,6 +2,7 @@
 
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
+#include "config/languages.h"
 #include "config/load_report.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
@@ -9,6 +10,7 @@
 #include "context/scenario_catalogue.h"
 #include "context/sleep_budget.h"
 #include "host/host.h"
+#include "host/natives.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
 #include "plugin/entry.h"
@@ -68,9 +70,12 @@ constexpr uint32_t kReloadEveryPasses = 30;
 } // namespace
 
 void ScriptMain() {
-    WriteLoadLog(library.settings,
-                 LogReason::Start); // once per start, for the player who wonders why nothing happens
-    CreatePrompts(library.prompts);
+    // Asked once per start, never in the frame loop: the labels are read once, in its language unless
+    // the settings name another.
+    library.gameLanguage = GetCurrentLanguage();
+    // Once per start, for the player who wonders why nothing happens.
+    WriteLoadLog(library.settings, library.gameLanguage, LogReason::Start);
+    CreatePrompts(library.prompts, LabelLanguage(library.settings.language, &library.gameLanguage));
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);
     FinishInterruptedLaunch(library.launch);

@@ -22,9 +22,9 @@ inline constexpr PromptSlot kPromptSlots[kPromptCount] = {
 #undef ORV_PROMPT_SLOT
 };
 
-// Reads the labels and creates every prompt of `prompts`, each disabled and hidden, then sets the six
-// priorities. The handles live from load to unload.
-void CreatePrompts(PromptSet& prompts);
+// Reads the labels of `language` (see ReadPromptLabels) and creates every prompt of `prompts`, each
+// disabled and hidden, then sets the six priorities. The handles live from load to unload.
+void CreatePrompts(PromptSet& prompts, int language);
 
 // Registers one prompt answering to `control` with `label`, stores its handle in `slot`.
 void CreatePrompt(Prompt& slot, const char* control, const char* label);

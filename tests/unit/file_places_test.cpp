@@ -1,16 +1,21 @@
 // Where the two files may be: the game folder first, then the folder of Orv.asi (a loader's scripts
-// folder); the log and check name every place looked at and the file used.
+// folder), and for the labels the file of the prompts' language before the plain one; the log and
+// check name every place looked at and the file used.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/file_places.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "driver/plugin.h"
+#include "plugin/library.h"
+#include "prompts/prompt_set.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -65,7 +70,7 @@ TEST_F(FilePlacesTest, TheGameFolderFirstThenTheFolderOfThePlugIn) {
     orv::FindSettingsFile(settings);
     EXPECT_EQ(orv::ReadSettings(settings.Used()).promptsHotkey, 71);
     orv::PromptLabels labels;
-    orv::ReadPromptLabels(labels);
+    orv::ReadPromptLabels(labels, -1);
     EXPECT_EQ(labels.Text(0), "Gitarre");
 
     // In the game folder as well: that one wins, and the places after it are not looked at.
@@ -79,6 +84,116 @@ TEST_F(FilePlacesTest, APlugInInTheGameFolderLooksThereOnce) {
     EXPECT_EQ(Places(), "settings file: GAME/Orv.ini (not found)\n"
                         "label file: GAME/lml/Orv/prompts.gxt2 (not found)\n"
                         "label file: GAME/prompts.gxt2 (not found)\n");
+}
+
+TEST_F(FilePlacesTest, ALanguagesOwnFileInEveryPlaceBeforeThePlainOne) {
+    sim::SetPluginFolder(scripts.dir.string());
+    Put(game.dir / "Orv.ini", "[SETTINGS]\nLANGUAGE=fr-FR\n");
+    Put(game.dir / "lml/Orv/prompts.gxt2", "ORV_LABEL_00=Guitar\n");
+    EXPECT_EQ(Places(), "settings file: GAME/Orv.ini (found)\n"
+                        "label file: GAME/lml/Orv/prompts.fr-FR.gxt2 (not found)\n"
+                        "label file: SCRIPTS/lml/Orv/prompts.fr-FR.gxt2 (not found)\n"
+                        "label file: SCRIPTS/prompts.fr-FR.gxt2 (not found)\n"
+                        "label file: GAME/lml/Orv/prompts.gxt2 (found)\n");
+    Put(scripts.dir / "prompts.fr-FR.gxt2", "ORV_LABEL_00=Guitare\n");
+    EXPECT_EQ(Places(), "settings file: GAME/Orv.ini (found)\n"
+                        "label file: GAME/lml/Orv/prompts.fr-FR.gxt2 (not found)\n"
+                        "label file: SCRIPTS/lml/Orv/prompts.fr-FR.gxt2 (not found)\n"
+                        "label file: SCRIPTS/prompts.fr-FR.gxt2 (found)\n");
+}
+
+// The labels a started script shows: the file of its language, else the plain one, else the built-in
+// English texts; what the chosen file does not give is built in, never taken from the other file.
+struct LabelLanguage : FilePlacesTest {
+    void SetUp() override {
+        FilePlacesTest::SetUp();
+        sim::ResetHost();
+    }
+    void TearDown() override {
+        sim::ResetHost();
+        FilePlacesTest::TearDown();
+    }
+    // Label 0 (the chair's guitar) and label 5 ("Music") as the prompts show them.
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (orv::Prompt p : {orv::library.prompts.PromptChairGuitar, orv::library.prompts.PromptMusicMenu})
+            out.push_back(sim::FindPrompt(p) ? sim::FindPrompt(p)->label : "?");
+        return out;
+    }
+    std::string Log() const { // beside the plug-in
+        std::ifstream in(scripts.dir / "Orv.log", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInTexts) {
+    const std::string fr = "lml/Orv/prompts.fr-FR.gxt2", de = "lml/Orv/prompts.de-DE.gxt2",
+                      en = "lml/Orv/prompts.en-US.gxt2", plain = "lml/Orv/prompts.gxt2";
+    struct Case {
+        const char* name;
+        int32_t game;                   // what the game answers
+        const char* setting;            // LANGUAGE, or null for no Orv.ini
+        std::vector<std::string> files; // each file gives label 0 its own name
+        std::string used;               // the file read; empty: none
+        std::string labels;             // Orv.log's line
+    };
+    const std::vector<Case> cases = {
+        {"the game's language has its file", 1, nullptr, {fr, plain}, fr, "fr-FR, from GAME/" + fr},
+        {"the game's language has none: the plain file",
+         1,
+         nullptr,
+         {de, plain},
+         plain,
+         "fr-FR, from GAME/" + plain},
+        {"no file at all: the built-in texts", 1, nullptr, {de}, "", "fr-FR, built-in English"},
+        {"beside the plug-in, the language's own file still comes first",
+         1,
+         nullptr,
+         {"SCRIPTS/prompts.fr-FR.gxt2", plain},
+         "SCRIPTS/prompts.fr-FR.gxt2",
+         "fr-FR, from SCRIPTS/prompts.fr-FR.gxt2"},
+        {"LANGUAGE names another language than the game's",
+         1,
+         "de-DE",
+         {fr, de, plain},
+         de,
+         "de-DE, from GAME/" + de},
+        {"LANGUAGE=auto", 1, "auto", {fr, de, plain}, fr, "fr-FR, from GAME/" + fr},
+        {"a LANGUAGE that is no code counts as auto", 1, "french", {fr, plain}, fr, "fr-FR, from GAME/" + fr},
+        {"en-US looks for its own file too", 0, nullptr, {en, plain}, en, "en-US, from GAME/" + en},
+        {"en-US without its own file", 0, nullptr, {fr, plain}, plain, "en-US, from GAME/" + plain},
+        {"an answer that is no language counts as en-US",
+         13,
+         nullptr,
+         {fr, en, plain},
+         en,
+         "en-US, from GAME/" + en},
+        {"a negative answer likewise", -1, nullptr, {fr, plain}, plain, "en-US, from GAME/" + plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& dir : {game.dir, scripts.dir}) // emptied, and still the current directory
+            for (const fs::directory_entry& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        sim::SetPluginFolder(scripts.dir.string());
+        if (c.setting) Put(game.dir / "Orv.ini", "[SETTINGS]\nLANGUAGE=" + std::string(c.setting) + "\n");
+        for (const std::string& f : c.files) {
+            const bool beside = f.rfind("SCRIPTS/", 0) == 0;
+            Put(beside ? scripts.dir / f.substr(8) : game.dir / f, "ORV_LABEL_00=" + f + "\n");
+        }
+        sim::ResetHost();
+        sim::TheModel().language = c.game;
+        sim::LoadPlugin(nullptr);
+        sim::StepFrame();
+        sim::UnloadPlugin();
+        const std::string guitar = c.used.empty() ? std::string(orv::BuiltInPromptLabel(0)) : c.used;
+        EXPECT_EQ(Shown(), (std::vector<std::string>{guitar, "Music"}));
+        std::string log = Log();
+        for (const auto& [dir, name] :
+             {std::pair{game.dir.string(), "GAME"}, {scripts.dir.string(), "SCRIPTS"}})
+            for (size_t at; (at = log.find(dir)) != std::string::npos;) log.replace(at, dir.size(), name);
+        EXPECT_NE(log.find("game language: " + std::to_string(c.game) + "\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("\nlabels: " + c.labels + "\n"), std::string::npos) << log;
+    }
 }
 
 } // namespace

@@ -94,23 +94,28 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
 
     std::vector<sim::CallRecord> frame1 = HeadOf(CallsOf(1));
     const std::vector<std::string> head = IdleHead();
-    ASSERT_GT(frame1.size(), 83 + head.size());
-    const size_t prompts = frame1.size() - 83 - head.size();
-
-    EXPECT_EQ(frame1[0].call.hash, Native("PromptRegisterBegin"));
+    // One question of the game's language, then nine calls for each prompt and the six priorities,
+    // then the catalogue: the start-up asks exactly one call more than it makes prompts and names.
+    const size_t prompts = 9 * orv::kPromptCount + 6;
+    ASSERT_EQ(frame1.size(), 1 + prompts + 83 + head.size());
+    EXPECT_EQ(frame1[0].call.hash, Native("GetCurrentLanguage"));
+    EXPECT_EQ(frame1[1].call.hash, Native("PromptRegisterBegin"));
     int registered = 0;
-    for (size_t i = 0; i < prompts; ++i) registered += frame1[i].call.hash == Native("PromptRegisterBegin");
+    for (size_t i = 1; i <= prompts; ++i) registered += frame1[i].call.hash == Native("PromptRegisterBegin");
     EXPECT_EQ(registered, static_cast<int>(orv::kPromptCount));
 
     std::vector<std::string> built;
-    for (size_t i = prompts; i < prompts + 83; ++i) {
+    for (size_t i = 1 + prompts; i < 1 + prompts + 83; ++i) {
         bool named = frame1[i].call.hash == Native("HashOf");
         built.emplace_back(named ? TextOf(frame1[i]) : NameOf(frame1[i].call.hash));
     }
     EXPECT_EQ(built, catalogueNames);
 
-    std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(prompts + 83), frame1.end());
+    std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(1 + prompts + 83), frame1.end());
     EXPECT_EQ(Names(sampled), head);
+    int asked = 0; // and never again in the frames that follow
+    for (const sim::CallRecord& c : sim::Calls()) asked += c.call.hash == Native("GetCurrentLanguage");
+    EXPECT_EQ(asked, 1);
 
     // The only wait of the first frame is the one that ends it.
     std::vector<std::string> lines = Lines(1);

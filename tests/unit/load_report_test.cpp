@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/label_listing.h"
+#include "config/languages.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "plugin/library.h"
@@ -75,7 +76,7 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
          kNoFile,
          Labels(20),
          {"Orv.ini: not found; the defaults are used: PROMPTS_HOTKEY=89, CLEANER_HORSES=0, "
-          "DISABLE_COMBAT_MUSIC=0"}},
+          "DISABLE_COMBAT_MUSIC=0, LANGUAGE=auto"}},
         {"hotkey 300",
          "[SETTINGS]\nPROMPTS_HOTKEY=300\n",
          Labels(20),
@@ -283,7 +284,9 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "  PROMPTS_HOTKEY = 114 (F3)\n"
                                      "  CLEANER_HORSES = 1 (on)\n"
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
-                                     "no warnings\n");
+                                     "  LANGUAGE = auto (the game's language)\n"
+                                     "labels: from " +
+                                     here + "/lml/Orv/prompts.gxt2\n" + "no warnings\n");
     out = orv::TextOut{text, sizeof text};
     sim::cli::FormatLabels(*report, out);
     const std::string labels = text;
@@ -292,6 +295,22 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
         std::string::npos)
         << labels;
     EXPECT_NE(labels.find("  20 \"label 20\" on PromptGroundGuitar\n"), std::string::npos) << labels;
+}
+
+// The shipped game folder with LANGUAGE set to each language, in any letter case: `orv-sim check` reads
+// that language's shipped file and finds nothing to warn about.
+TEST_F(GameFolder, EveryShippedLanguagePassesCheckWithoutAWarning) {
+    fs::copy(ORV_SOURCE_DIR "/dist", dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (size_t i = 0; i < orv::kLanguageCount; ++i) {
+        std::string code = orv::kLanguageCodes[i];
+        SCOPED_TRACE(code);
+        const std::string file = i == 0 ? "lml/Orv/prompts.gxt2" : "lml/Orv/prompts." + code + ".gxt2";
+        if (i % 2 == 1) code[0] = static_cast<char>(code[0] - 'a' + 'A');
+        Put("Orv.ini", "[SETTINGS]\nLANGUAGE=" + code + "\n");
+        EXPECT_EQ(Warnings(), std::vector<std::string>{});
+        EXPECT_EQ(report->settings.language, static_cast<int>(i));
+        EXPECT_EQ(report->labelPlaces.Used(), (dir / file).string());
+    }
 }
 
 TEST(TextOut, CutsWhatDoesNotFitAndStaysTerminated) {

@@ -102,6 +102,7 @@ const WrapperCall wrappers[] = {
     {N::PedMount, [] { orv::PedMount(ped); }},
     {N::AttributePoints, [] { orv::AttributePoints(ped); }},
     {N::SetAttributePoints, [] { orv::SetAttributePoints(ped); }},
+    {N::GetCurrentLanguage, [] { orv::GetCurrentLanguage(); }},
 };
 
 // What a word of each kind may hold: 32-bit kinds leave the high half zero, a bool is 0 or 1, an

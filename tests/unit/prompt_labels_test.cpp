@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/languages.h"
 #include "config/prompt_labels.h"
 #include "utf16.h"
 
@@ -222,13 +223,43 @@ TEST_F(PromptLabelsTest, ShippedFileIsTheBuiltInLabels) {
     for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_EQ(labels.Text(n), BuiltIn(n));
 }
 
+// The file of each language the package ships, read by the plug-in's own reader: twenty labels, each
+// on the line of its key in order, UTF-8 without a byte order mark, LF only; the translations give
+// every label a text of their own.
+TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesTheTwentyLabels) {
+    for (const char* code : orv::kLanguageCodes) {
+        const bool english = std::string(code) == "en-US";
+        const std::string path =
+            ORV_SOURCE_DIR "/dist/lml/Orv/prompts" + (english ? "" : "." + std::string(code)) + ".gxt2";
+        SCOPED_TRACE(path);
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bytes.rfind("ORV_LABEL_00=", 0), std::string::npos)
+            << "a byte order mark or another first line";
+        EXPECT_EQ(bytes.find('\r'), std::string::npos);
+        orv::PromptLabelFileFacts facts;
+        orv::ReadPromptLabelsFrom(path.c_str(), labelsRead, &facts);
+        ASSERT_TRUE(facts.found);
+        EXPECT_EQ(facts.lines, orv::kPromptLabelCount);
+        EXPECT_EQ(facts.noteCount, 0u);
+        EXPECT_EQ(facts.notUtf8, 0u);
+        for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
+            EXPECT_EQ(facts.from[n], n + 1) << "label " << n;
+            EXPECT_FALSE(labelsRead.Text(n).empty()) << "label " << n;
+            if (!english) {
+                EXPECT_NE(labelsRead.Text(n), BuiltIn(n)) << "label " << n << " left in English";
+            }
+        }
+    }
+}
+
 TEST_F(PromptLabelsTest, ReadsFromTheCurrentDirectory) {
     fs::create_directories(dir / "lml" / "Orv");
     Write("lml/Orv/prompts.gxt2", "A=first\n");
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     orv::PromptLabels labels;
-    orv::ReadPromptLabels(labels);
+    orv::ReadPromptLabels(labels, -1);
     fs::current_path(previous);
     EXPECT_EQ(labels.Text(0), "first");
 }

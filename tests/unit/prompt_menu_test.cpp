@@ -72,7 +72,7 @@ struct Menu : SimTest {
     void SetUp() override {
         SimTest::SetUp();
         orv::LoadModule(); // no settings file here: the hotkey is 89
-        orv::CreatePrompts(orv::library.prompts);
+        orv::CreatePrompts(orv::library.prompts, -1);
         orv::BuildScenarioCatalogue(catalogue);
         context.player = sim::TheModel().player;
         Use({chair});

@@ -211,6 +211,33 @@ TEST(RecordReader, TakesNoTextTheRecordNeverWrites) {
     for (const char* text : lines) EXPECT_FALSE(sim::record::ReadLine(text, line)) << text;
 }
 
+// What a person reads of a text (the timeline's labels): its letters in any script as they are, every
+// other byte as the record writes it.
+TEST(RecordShown, ATextShowsItsLettersAndEscapesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zur\xC3\xBC"
+         "ck",
+         "Zur\xC3\xBC"
+         "ck"},
+        {"\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"}, // Назад
+        {"\xE6\x88\xBB\xE3\x82\x8B \xF0\x9F\x8E\xB8",
+         "\xE6\x88\xBB\xE3\x82\x8B \xF0\x9F\x8E\xB8"}, // 戻る, a guitar
+        {"a\"b\\\n", "a\\x22b\\x5C\\x0A"},
+        {"\xC3", "\\xC3"},                            // cut short
+        {"\xE2\x99x", "\\xE2\\x99x"},                 // cut short by a letter
+        {"\xC0\xAF", "\\xC0\\xAF"},                   // overlong
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},          // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}, // past U+10FFFF
+        {"\x80\xC3\xA9", "\\x80\xC3\xA9"},            // a stray continuation byte
+    };
+    for (const auto& [text, shown] : cases) {
+        sim::record::Value v;
+        sim::record::Clear(v, 's');
+        v.text = text;
+        EXPECT_EQ(sim::record::Shown(v), shown) << shown;
+    }
+}
+
 TEST(RecordReader, ReadsBackEveryLineOfTheBuiltInSessionAndTheExamples) {
     namespace fs = std::filesystem;
     orvtest::ScratchFolder game("orv-record-");

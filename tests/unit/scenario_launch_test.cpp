@@ -51,7 +51,7 @@ struct LeafActions : SimTest {
 
     void SetUp() override {
         SimTest::SetUp();
-        orv::CreatePrompts(orv::library.prompts);
+        orv::CreatePrompts(orv::library.prompts, -1);
         orv::BuildScenarioCatalogue(catalogue);
         completed.clear();
         sim::SetAnswerer(

@@ -20,7 +20,7 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         std::string line;     // line 4, after an event at frame 2
         std::string expected; // after "PATH:4: "
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"frames", "expected frames N, N a whole number from 0 to 1000000"},
         {"frames ten", "expected frames N, N a whole number from 0 to 1000000"},
         {"frames 99999999999", "expected frames N, N a whole number from 0 to 1000000"},
@@ -58,6 +58,12 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"1 scenario none", "frame 1 comes after frame 2 (line 3); events stand in frame order"},
         {"11 scenario none", "frame 11 is past the end of the session, frames 10 (line 2)"},
     };
+    const std::string language =
+        "expected language CODE, CODE one of en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW "
+        "ja-JP es-MX zh-CN";
+    for (const char* line :
+         {"4 language", "4 language fr", "4 language en-GB", "4 language 1", "4 language fr-FR de-DE"})
+        cases.push_back({line, language});
     const fs::path dir =
         fs::temp_directory_path() / ("orv-session-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);

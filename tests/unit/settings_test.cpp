@@ -43,7 +43,7 @@ class TempDirTest : public ::testing::Test {
 // The plug-in reads .\Orv.ini of the game folder, the current directory.
 using SettingsTest = TempDirTest;
 
-TEST_F(SettingsTest, LoadsTheThreeKeysFromOrvIniInTheCurrentDirectory) {
+TEST_F(SettingsTest, LoadsTheKeysFromOrvIniInTheCurrentDirectory) {
     struct Case {
         const char* name;
         std::string source; // copied to Orv.ini; empty: no file
@@ -62,11 +62,12 @@ TEST_F(SettingsTest, LoadsTheThreeKeysFromOrvIniInTheCurrentDirectory) {
     for (const Case& c : cases) {
         fs::remove(dir / "Orv.ini");
         if (!c.source.empty()) fs::copy_file(c.source, dir / "Orv.ini");
-        orv::library.settings = {-100, -100, -100}; // every field must be written, defaults included
+        orv::library.settings = {-100, -100, -100, -100}; // every field must be written, defaults included
         orv::library.settings = orv::ReadSettings(".\\Orv.ini");
         EXPECT_EQ(orv::library.settings.promptsHotkey, c.expected.promptsHotkey) << c.name;
         EXPECT_EQ(orv::library.settings.cleanerHorses, c.expected.cleanerHorses) << c.name;
         EXPECT_EQ(orv::library.settings.disableCombatMusic, c.expected.disableCombatMusic) << c.name;
+        EXPECT_EQ(orv::library.settings.language, orv::kAutoLanguage) << c.name;
     }
 }
 

@@ -2,11 +2,13 @@
 // says about a value the plug-in reads other than its writer may have meant.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/languages.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "sim_fixture.h"
@@ -116,6 +118,43 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
     }
 }
 
+// LANGUAGE: auto or one of the thirteen codes, in any letter case; anything else is told and is auto.
+TEST(SettingsWords, TheLanguageByItsCodeOrAuto) {
+    struct Case {
+        std::string value;
+        int language; // a row of the codes, or -1: auto
+        bool warned;
+    };
+    std::vector<Case> cases = {
+        {"auto", -1, false},      {"AUTO", -1, false},    {"", -1, false},     {" fr-FR ", 1, false},
+        {"\"ja-JP\"", 10, false}, {"fr", -1, true},       {"fr_FR", -1, true}, {"fr-FR;", -1, true},
+        {"en-GB", -1, true},      {"français", -1, true}, {"1", -1, true},     {"automatic", -1, true},
+    };
+    for (size_t i = 0; i < orv::kLanguageCount; ++i) {
+        const std::string code = orv::kLanguageCodes[i];
+        std::string lower = code, upper = code, swapped = code;
+        for (size_t k = 0; k < code.size(); ++k) {
+            const auto c = static_cast<unsigned char>(code[k]);
+            lower[k] = static_cast<char>(std::tolower(c));
+            upper[k] = static_cast<char>(std::toupper(c));
+            swapped[k] = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c)); // FR-fr
+        }
+        for (const std::string& v : {code, lower, upper, swapped})
+            cases.push_back({v, static_cast<int>(i), false});
+    }
+    for (const Case& c : cases) {
+        const Read r = ReadFolder("LANGUAGE=" + c.value);
+        EXPECT_EQ(r.settings.language, c.language) << c.value;
+        std::vector<std::string> expected;
+        if (c.warned)
+            expected.push_back(
+                "Orv.ini: LANGUAGE=" + c.value +
+                " is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it "
+                "counts as auto");
+        EXPECT_EQ(r.warnings, expected) << c.value;
+    }
+}
+
 TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
     struct Case {
         const char* name;
@@ -141,8 +180,12 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
         {"a key far from every setting",
          "[Settings]\nVOLUME=3\n",
          89,
-         {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES and "
-          "DISABLE_COMBAT_MUSIC)"}},
+         {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, "
+          "DISABLE_COMBAT_MUSIC and LANGUAGE)"}},
+        {"a misspelled LANGUAGE",
+         "[SETTINGS]\nLANGAUGE=fr-FR\n",
+         89,
+         {"Orv.ini:2: LANGAUGE is not a setting; did you mean LANGUAGE?"}},
         {"a key given twice",
          "[SETTINGS]\nPROMPTS_HOTKEY=71\n\nprompts_hotkey=72\n",
          71,

@@ -61,15 +61,17 @@ TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
     size_t firstFrameCalls = CallsOf(1).size();
     sim::RestartScript();
     Run(1);
-    // The same start-up, after hiding every prompt the stopped run left in the game.
+    // The same start-up, the game's language asked again, with every prompt the stopped run left in
+    // the game hidden before the new ones are made.
     const size_t hides = 2 * orv::kPromptCount;
     std::vector<sim::CallRecord> calls = CallsOf(3);
     ASSERT_EQ(calls.size(), firstFrameCalls + hides);
-    for (size_t i = 0; i < hides; ++i) {
-        EXPECT_EQ(calls[i].call.hash, Native(i % 2 ? "PromptSetVisible" : "PromptSetEnabled")) << i;
+    EXPECT_EQ(calls[0].call.hash, Native("GetCurrentLanguage"));
+    for (size_t i = 1; i <= hides; ++i) {
+        EXPECT_EQ(calls[i].call.hash, Native(i % 2 ? "PromptSetEnabled" : "PromptSetVisible")) << i;
         EXPECT_EQ(calls[i].call.words[1], 0u) << i;
     }
-    EXPECT_EQ(calls[hides].call.hash, Native("PromptRegisterBegin"));
+    EXPECT_EQ(calls[1 + hides].call.hash, Native("PromptRegisterBegin"));
     EXPECT_TRUE(Has(Lines(3), "wait 0"));
 }
 
