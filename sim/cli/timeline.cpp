@@ -414,15 +414,26 @@ std::string ShownText(const Timeline& t, const std::vector<int32_t>& shown) {
 }
 
 // A long list of prompts goes on over several lines, each prompt whole, under the first one.
+// Roughly the columns a UTF-8 text takes on a terminal: one a character, two for a character from
+// U+1000 on, where the wide letters of Chinese, Japanese and Korean stand.
+size_t Columns(const std::string& text) {
+    size_t columns = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue; // a continuation byte
+        columns += c >= 0xE1 ? 2 : 1;
+    }
+    return columns;
+}
+
 std::string Wrapped(const std::string& line, size_t indent) {
     constexpr size_t kWidth = 110;
-    if (line.size() <= kWidth) return line + "\n";
+    if (Columns(line) <= kWidth) return line + "\n";
     std::string out, current;
     size_t at = 0;
     while (at <= line.size()) {
         size_t bar = line.find(" | ", at);
         std::string piece = line.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
-        if (!current.empty() && current.size() + 3 + piece.size() > kWidth) {
+        if (!current.empty() && Columns(current) + 3 + Columns(piece) > kWidth) {
             out += current + " |\n";
             current = std::string(indent, ' ') + piece;
         } else {
