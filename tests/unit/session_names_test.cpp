@@ -22,8 +22,10 @@ std::set<std::string> HashedNames(const std::string& record) {
     std::set<std::string> names;
     size_t from = 0;
     for (size_t end; (end = record.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string_view text = std::string_view(record).substr(from, end - from);
+        if (text.find(" HashOf ") == std::string_view::npos) continue; // reading every line is slow
         sim::record::Line line;
-        if (!sim::record::ReadLine(std::string_view(record).substr(from, end - from), line)) continue;
+        if (!sim::record::ReadLine(text, line)) continue;
         if (line.what == sim::record::What::Call && line.row && std::string_view(line.row->name) == "HashOf")
             names.insert(line.args[0].text);
     }
