@@ -43,14 +43,7 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
                  std::string& error) {
     std::error_code ec;
     // The settings file as the run starts with it: the session's own lines, or the folder's.
-    std::vector<std::string> lines = s.ini;
-    if (s.ini.empty()) {
-        std::ifstream in(game / "Orv.ini", std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-    }
+    std::vector<std::string> lines = StartSettingsLines(s.ini, game);
     fs::path folder = game, scratch;
     if (!s.ini.empty()) {
         if (!MakeScratchGame(game, s.ini, scratch, error)) return false;
@@ -73,7 +66,7 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     SetPluginFolder(keepFolder);
     const std::string here = Utf8OfPath(fs::current_path(ec));
 
-    static char text[8192];
+    char text[8192];
     orv::TextOut settingsText{text, sizeof text};
     orv::FormatSettings(*report, settingsText);
     out.report = {"settings in effect:"};
@@ -93,9 +86,7 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     const fs::path edited = fs::temp_directory_path(ec) / ("orv-edited-" + std::to_string(getpid()) + ".ini");
     for (const SessionEvent& e : s.events) {
         if (e.words.empty() || e.words[0] != "ini") continue;
-        std::string line = e.words.size() > 1 ? e.words[1] : "";
-        for (size_t i = 2; i < e.words.size(); ++i) line += " " + e.words[i];
-        EditSettingsLines(lines, line);
+        EditSettingsLines(lines, IniLineOf(e.words));
         std::string ignored;
         WriteSettingsFile(edited, lines, ignored);
         out.hotkeyEdits.push_back({e.frame, orv::ReadSettings(Utf8OfPath(edited).c_str()).promptsHotkey});

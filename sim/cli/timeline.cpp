@@ -12,6 +12,8 @@
 #include "model/model.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
+#include "sessions/names.h"
+#include "sessions/words.h"
 
 namespace sim::cli {
 
@@ -315,23 +317,15 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     }
 }
 
-// A key's code as a session writes it: a number, or a name of the settings file.
+// A key's code as a session writes it: a number, or a name of the settings file (0 for neither).
 uint32_t KeyCode(const std::string& w) {
-    char* end = nullptr;
-    const long v = std::strtol(w.c_str(), &end, 0);
-    if (!w.empty() && end && *end == '\0') return static_cast<uint32_t>(v);
-    return static_cast<uint32_t>(orv::KeyCodeOfName(w));
+    uint32_t code = 0;
+    std::string ignored;
+    return ReadName(NameKind::Key, w, code, ignored) ? code : 0;
 }
 
-// A control as a session writes it: a name, or its hash as 0x....
-uint32_t ControlHash(const std::string& w) {
-    char* end = nullptr;
-    if (w.rfind("0x", 0) == 0) {
-        const unsigned long v = std::strtoul(w.c_str(), &end, 16);
-        if (end && *end == '\0') return static_cast<uint32_t>(v);
-    }
-    return Joaat(w.c_str());
-}
+// A control or scenario as a session or the record writes it: a name, or its hash as 0x....
+uint32_t ControlHash(const std::string& w) { return words::HashOrName(w); }
 
 // A control some prompt answers to: only its press is a prompt press.
 bool IsPromptControl(uint32_t hash) {

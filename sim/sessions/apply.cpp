@@ -222,8 +222,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         ThreadNotify(2);
         ThreadNotify(3);
     } else if (verb == "ini" && w.size() >= 2) {
-        std::string line = w[1];
-        for (size_t i = 2; i < w.size(); ++i) line += " " + w[i];
+        const std::string line = IniLineOf(w);
         if (line.find('=') == std::string::npos || SettingsKeyOf(line).empty())
             return fail(Expected(verb).c_str());
         if (!EditSettings(line, error)) return fail(error.c_str());

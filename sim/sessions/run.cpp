@@ -49,19 +49,13 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     fs::path scratch;
     const bool edits = std::any_of(s.events.begin(), s.events.end(),
                                    [](const SessionEvent& e) { return e.words[0] == "ini"; });
-    std::vector<std::string> settings = s.ini;
     if (!s.ini.empty() || edits) { // the session's own settings never touch the folder's Orv.ini
         if (!fs::is_directory(game, ec)) {
             error = Utf8OfPath(game) + ": cannot enter the game folder";
             return 2;
         }
-        if (s.ini.empty()) { // edits only: they start from the folder's own file
-            std::ifstream in(game / "Orv.ini", std::ios::binary);
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                settings.push_back(line);
-            }
-        }
+        // Edits alone start from the folder's own file.
+        const std::vector<std::string> settings = StartSettingsLines(s.ini, game);
         if (!MakeScratchGame(game, settings, scratch, error)) return 2;
         game = scratch;
         SetSessionSettings(scratch / "Orv.ini", settings);

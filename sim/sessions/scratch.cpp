@@ -41,6 +41,24 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
 
 } // namespace
 
+std::vector<std::string> StartSettingsLines(const std::vector<std::string>& sessionLines,
+                                            const std::filesystem::path& game) {
+    if (!sessionLines.empty()) return sessionLines;
+    std::vector<std::string> lines;
+    std::ifstream in(game / "Orv.ini", std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string IniLineOf(const std::vector<std::string>& words) {
+    std::string line = words.size() > 1 ? words[1] : "";
+    for (size_t i = 2; i < words.size(); ++i) line += " " + words[i];
+    return line;
+}
+
 std::string SettingsKeyOf(const std::string& line) {
     const size_t eq = line.find('=');
     std::string key = line.substr(0, eq == std::string::npos ? line.size() : eq);

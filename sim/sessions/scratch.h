@@ -19,6 +19,14 @@ bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::s
 // around it ignored) replaced by it, or it added at the end.
 void EditSettingsLines(std::vector<std::string>& lines, const std::string& line);
 
+// The settings file a run starts with: the session's own `ini` lines, or else the game folder's
+// Orv.ini as its lines (none when it has none).
+std::vector<std::string> StartSettingsLines(const std::vector<std::string>& sessionLines,
+                                            const std::filesystem::path& game);
+
+// The settings line an `ini` event writes: its words after the verb, joined by single spaces.
+std::string IniLineOf(const std::vector<std::string>& words);
+
 // The key of a settings line: what stands before its `=`, trimmed, in capitals.
 std::string SettingsKeyOf(const std::string& line);
 
