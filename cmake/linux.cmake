@@ -1,16 +1,12 @@
 # The substitute host in-process with the core, the simulator command, tests and benchmarks: the game
 # model, the record, the host driver and sessions (sim/model, sim/record, sim/driver, sim/sessions). The
-# plug-in is handed its host door at load (sim/driver/linux/plugin_inproc.cpp); its machine door is
-# bound at link time, as the Windows bindings bind it into Orv.asi: platform_linux.cpp is an object of
-# every program that links the substitute host, so the core's archive needs nothing from the host's.
+# plug-in is handed both its doors at load (sim/driver/linux/plugin_inproc.cpp): the host door, and the
+# machine door of sim/driver/machine.h.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim/driver/*.cpp
      sim/driver/linux/*.cpp sim/sessions/*.cpp)
-list(FILTER ORV_SIM_SOURCES EXCLUDE REGEX "/sim/driver/linux/platform_linux.cpp$")
-add_library(orv_machine OBJECT sim/driver/linux/platform_linux.cpp)
-target_include_directories(orv_machine PRIVATE sim src)
 add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
 target_include_directories(orv_sim PUBLIC sim src)
-target_link_libraries(orv_sim PUBLIC orv_core INTERFACE $<TARGET_OBJECTS:orv_machine>)
+target_link_libraries(orv_sim PUBLIC orv_core)
 
 # The orv-sim command: its subcommands in a library the tests link too.
 file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)

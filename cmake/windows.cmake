@@ -21,21 +21,21 @@ target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
 target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
 target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
 # The entry point is the one symbol the world sees (-fwhole-program): without it the optimiser keeps
-# every function, as a DLL might export it. ld 2.40 crashes when the stack probe is first asked for by
-# the code the whole-program step makes; naming it before that step avoids it.
+# every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
+# of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
+# step avoids it.
 target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostdlib -Wl,--entry=DllMainCRTStartup
-                    -Wl,-u,___chkstk_ms -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
+                    -Wl,-u,___chkstk_ms -Wl,-u,memcmp -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
 set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
 
 # The substitute host as ScriptHookRDR2.dll (the same rooms as in-process, the driver's Windows
 # implementations, the exports of sim/win/), and orv-runner.exe, which loads it and runs a session.
 # Sessions read names from the plug-in's own tables (the key names of settings.cpp, the leaf rows), so
-# the host links the core as in-process, with the machine door's Windows binding that the settings
-# reader's object asks for; of both only what the host calls stays.
+# the host links the core as in-process; only what the host calls stays. The plug-in it runs is the
+# real Orv.asi, which opens its own machine door.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim/driver/*.cpp
      sim/driver/win/*.cpp sim/sessions/*.cpp)
-add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def
-            src/host/win/platform_win.cpp)
+add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
 target_include_directories(ScriptHookRDR2 PRIVATE sim src)
 target_link_libraries(ScriptHookRDR2 PRIVATE orv_core)
 target_link_options(ScriptHookRDR2 PRIVATE ${ORV_WIN_LINK})

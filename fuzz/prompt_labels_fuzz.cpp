@@ -11,8 +11,11 @@
 
 #include "config/load_report.h"
 #include "config/prompt_labels.h"
+#include "driver/machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool opened = (sim::SetMachine(sim::RealFilesDoor()), true);
+    (void)opened;
     // A game folder of this process's own, the current directory while the report is built only, so
     // libFuzzer's own relative paths keep working.
     namespace fs = std::filesystem;

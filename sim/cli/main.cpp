@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "driver/machine.h"
 
 #ifndef ORV_VERSION
 #define ORV_VERSION "0.0.0"
 #endif
 
 int main(int argc, char** argv) {
+    sim::SetMachine(sim::RealFilesDoor());
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
     if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help"))

@@ -391,6 +391,12 @@ void AddLabelWarnings(LoadReport& report) {
     }
 }
 
+// Replaces Orv.log beside the library; a log that cannot be written changes nothing else.
+void WriteLogText(const TextOut& text) {
+    char path[kReportPathBytes * 3]; // as long as any path Windows gives in UTF-8
+    if (platform::PluginPath("Orv.log", path, sizeof path)) platform::WriteText(path, text.data, text.size);
+}
+
 } // namespace
 
 void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
@@ -516,7 +522,7 @@ void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason
     BuildLoadReport(loaded, report, &gameLanguage);
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
-    platform::WriteLog(out.data, out.size);
+    WriteLogText(out);
 }
 
 void WriteSecondCopyLog(const char* holder) {
@@ -526,7 +532,7 @@ void WriteSecondCopyLog(const char* holder) {
     out.Add("another copy of Orv already runs in this game: ");
     out.Add(holder);
     out.Add("\nthis copy does nothing; keep one of the two\n");
-    platform::WriteLog(out.data, out.size);
+    WriteLogText(out);
 }
 
 } // namespace orv

@@ -3,7 +3,6 @@
 #include "config/file_places.h"
 #include "host/platform.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace orv {
@@ -143,21 +142,22 @@ struct LineReader {
 
 // The file's bytes, a block at a time.
 struct FileBytes {
-    std::FILE* file;
+    platform::File file;
     unsigned char block[4096];
     std::size_t at = 0, got = 0;
 
     int Next() {
         if (at == got) {
             at = 0;
-            got = std::fread(block, 1, sizeof block, file);
+            const int64_t read = platform::Read(file, block, sizeof block);
+            got = read > 0 ? static_cast<std::size_t>(read) : 0;
             if (got == 0) return -1; // end of file or a read error
         }
         return block[at++];
     }
 };
 
-void ReadFile(std::FILE* file, LineReader& reader) {
+void ReadFile(platform::File file, LineReader& reader) {
     FileBytes in{file, {}};
     // A byte order mark stands at the start only; any later FF FE is text.
     int b = in.Next();
@@ -209,10 +209,10 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     PromptLabelFileFacts seen;
     LineReader reader{labels, seen};
     labels = PromptLabels{};
-    if (std::FILE* file = platform::OpenRead(path)) {
+    if (platform::File file = platform::OpenRead(path)) {
         seen.found = true;
         ReadFile(file, reader);
-        std::fclose(file);
+        platform::Close(file);
         // A last line without a line feed is read whole; its carriage return, if any, is part of it.
         // The empty tail after the last line feed is no line of the file.
         if (reader.bytes > 0) {

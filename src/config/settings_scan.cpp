@@ -1,7 +1,5 @@
 #include "config/settings_scan.h"
 
-#include <cstdio>
-
 #include "config/settings.h"
 
 #include "host/platform.h"
@@ -64,7 +62,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     // Field by field: a whole new record would be copied from an image of zeros kept in the file.
     scan.found = scan.hasSettings = false;
     scan.sectionCount = scan.keyCount = 0;
-    std::FILE* file = platform::OpenRead(path);
+    platform::File file = platform::OpenRead(path);
     if (file == nullptr) return;
     scan.found = true;
     Scanner scanner{scan};
@@ -74,7 +72,8 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     int utf16 = 0; // 0 bytes, 1 little-endian, 2 big-endian
     bool first = true, lastCr = false, haveHalf = false;
     unsigned char half = 0;
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+    for (int64_t read; (read = platform::Read(file, chunk, sizeof chunk)) > 0;) {
+        const auto got = static_cast<std::size_t>(read);
         std::size_t at = 0;
         if (first) {
             first = false;
@@ -111,7 +110,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
         }
     }
     scanner.End(line);
-    std::fclose(file);
+    platform::Close(file);
 }
 
 } // namespace orv

@@ -23,7 +23,8 @@ void CopyPath(const char* from, char (&to)[kPlaceBytes]) {
 // Constant-initialised: the library has no start-up code to run a constructor.
 constinit Library library{Library::Unloaded{}};
 
-void LoadModule() {
+void LoadModule(const platform::Door& machine) {
+    platform::OpenDoor(machine);
     // Made anew in place: the key records are atomics, which cannot be assigned.
     std::destroy_at(&library);
     std::construct_at(&library);
@@ -60,7 +61,7 @@ bool PluginEntry(void* instance, uint32_t reason) {
     case 1: { // the process attaches the library
         // A second copy (another folder, another loader) would run every stage twice over.
         char holder[kReportPathBytes];
-        library.running = platform::ClaimProcess(holder, sizeof holder);
+        library.running = platform::ClaimProcess(holder, sizeof holder) != platform::Claim::HeldByOther;
         if (!library.running) {
             WriteSecondCopyLog(holder);
             break;

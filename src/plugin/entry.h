@@ -2,12 +2,14 @@
 #pragma once
 #include <cstdint>
 
+#include "host/platform.h"
+
 namespace orv {
 
-// What happens while the library is loaded, before attach is handled: the library's record is made
-// anew and the settings are read into it. The Windows DllMain calls it on attach;
+// What happens while the library is loaded, before attach is handled: the machine door is opened,
+// the library's record is made anew and the settings are read into it. The Windows DllMain calls it on attach;
 // the substitute host calls it the way a loader would, so one process can load the plug-in many times.
-void LoadModule();
+void LoadModule(const platform::Door& machine);
 
 // Reason 1 (process attach): register the script, then the keyboard handler, unless another copy of
 // the library already runs in the process; then only this copy's log says so. Reason 0 (process

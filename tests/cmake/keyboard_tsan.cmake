@@ -3,6 +3,7 @@
 if(NOT ORV_SANITIZE)
     find_package(Threads REQUIRED)
     add_executable(keyboard-tsan ${CMAKE_SOURCE_DIR}/src/host/keyboard.cpp
+                                 ${CMAKE_SOURCE_DIR}/src/host/platform.cpp
                                  ${CMAKE_CURRENT_SOURCE_DIR}/tsan/keyboard_tsan_main.cpp)
     target_include_directories(keyboard-tsan PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(keyboard-tsan PRIVATE -fsanitize=thread -fno-omit-frame-pointer)

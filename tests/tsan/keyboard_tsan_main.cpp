@@ -53,11 +53,12 @@ void Expect(bool ok, const char* what, size_t k) {
 
 } // namespace
 
-namespace orv::platform {
 uint32_t TickMs() { return clockMs.load(std::memory_order_relaxed); }
-} // namespace orv::platform
 
 int main() {
+    orv::platform::Door machine{};
+    machine.tickMs = TickMs;
+    orv::platform::OpenDoor(machine);
     std::destroy_at(&keys);
     std::construct_at(&keys);
     orv::keyTestHookBetweenReadAndClear = YieldBetweenReadAndClear;

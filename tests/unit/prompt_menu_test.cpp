@@ -9,6 +9,7 @@
 
 #include "config/settings.h"
 #include "driver/clock.h"
+#include "driver/machine.h"
 #include "host/keyboard.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
@@ -71,7 +72,7 @@ struct Menu : SimTest {
 
     void SetUp() override {
         SimTest::SetUp();
-        orv::LoadModule(); // no settings file here: the hotkey is 89
+        orv::LoadModule(sim::Machine()); // no settings file here: the hotkey is 89
         orv::CreatePrompts(orv::library.prompts, -1);
         orv::BuildScenarioCatalogue(catalogue);
         context.player = sim::TheModel().player;

@@ -1,21 +1,26 @@
-// The machine door on Linux: the simulated millisecond counter and our own profile reader. The log
-// and path calls count as host code: what they allocate is the host's, not the plug-in's.
+// The machine door on Linux over the real files: the simulated millisecond counter and our own
+// profile reader. Every call counts as host code: what it allocates is the host's, not the plug-in's.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "config/profile_reader.h"
 #include "driver/alloc_count.h"
 #include "driver/clock.h"
+#include "driver/machine.h"
 #include "driver/plugin.h"
-#include "host/platform.h"
 
-namespace orv {
+namespace sim {
 
 namespace {
+
+using orv::platform::Claim;
+using orv::platform::Fault;
 
 // Windows paths as the plug-in names them, with '/' for '\' and without a leading ".\".
 std::string Local(const char* path) {
@@ -32,53 +37,80 @@ bool Copy(const std::string& s, char* out, std::size_t size) {
     return true;
 }
 
-} // namespace
-
-uint32_t platform::TickMs() { return sim::TickMs(); }
-
-int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
-    sim::HostScope host;
-    return ReadProfileInt(section, key, fallback, Local(path).c_str());
+Fault FaultOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Fault::Missing;
+    case EISDIR:
+        return Fault::Folder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Fault::Denied;
+    case ENOSPC:
+    case EDQUOT:
+        return Fault::NoRoom;
+    default:
+        return Fault::Failed;
+    }
 }
 
-std::size_t platform::ProfileText(const char* section, const char* key, char* out, std::size_t size,
-                                  const char* path) {
-    sim::HostScope host;
-    return ReadProfileText(section, key, out, size, Local(path).c_str());
+uint32_t Tick() { return TickMs(); }
+
+int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+    HostScope host;
+    return orv::ReadProfileInt(section, key, fallback, Local(path).c_str());
 }
 
-bool platform::FullPath(const char* path, char* out, std::size_t size) {
+std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path) {
+    HostScope host;
+    return orv::ReadProfileText(section, key, out, size, Local(path).c_str());
+}
+
+bool FullPath(const char* path, char* out, std::size_t size) {
     sim::HostScope host;
     char cwd[4096];
     if (!getcwd(cwd, sizeof cwd)) return false;
     return Copy(std::string(cwd) + "/" + Local(path), out, size);
 }
 
-bool platform::FileReadable(const char* path) {
-    sim::HostScope host;
+// As fopen opens them: a folder opens too, and then reads nothing.
+orv::platform::File OpenRead(const char* path, uint64_t* size, Fault* why) {
+    HostScope host;
     std::FILE* f = std::fopen(Local(path).c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    if (!f) {
+        *why = FaultOf(errno);
+        return nullptr;
+    }
+    struct stat s;
+    *size = fstat(fileno(f), &s) == 0 && S_ISREG(s.st_mode) ? uint64_t(s.st_size) : 0;
+    return f;
 }
 
-// The paths the plug-in opens are the ones this door built, already in Linux form.
-std::FILE* platform::OpenRead(const char* path) {
-    sim::HostScope host;
-    return std::fopen(path, "rb");
+int64_t Read(orv::platform::File file, void* out, std::size_t size) {
+    HostScope host;
+    auto* f = static_cast<std::FILE*>(file);
+    const std::size_t got = std::fread(out, 1, size, f);
+    return got == 0 && std::ferror(f) ? -1 : int64_t(got);
 }
 
-bool platform::HostPath(char* out, std::size_t size) {
-    sim::HostScope host;
+void Close(orv::platform::File file) {
+    HostScope host;
+    std::fclose(static_cast<std::FILE*>(file));
+}
+
+bool HostPath(char* out, std::size_t size) {
+    HostScope host;
     return Copy("the substitute host, in-process", out, size);
 }
 
 // In-process there is one copy of the plug-in, linked in: it always runs.
-bool platform::ClaimProcess(char*, std::size_t) { return true; }
-void platform::ReleaseProcess() {}
+Claim ClaimProcess(char*, std::size_t) { return Claim::Claimed; }
+void ReleaseProcess() {}
 
-uint64_t platform::FileStamp(const char* path) {
-    sim::HostScope host;
+uint64_t FileStamp(const char* path) {
+    HostScope host;
     struct stat s;
     if (stat(Local(path).c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
     const uint64_t stamp = uint64_t(s.st_mtim.tv_sec) * 1000000000u + uint64_t(s.st_mtim.tv_nsec);
@@ -86,9 +118,9 @@ uint64_t platform::FileStamp(const char* path) {
 }
 
 // In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
-bool platform::PluginPath(const char* name, char* out, std::size_t size) {
-    sim::HostScope host;
-    std::string folder = sim::PluginFolder();
+bool PluginPath(const char* name, char* out, std::size_t size) {
+    HostScope host;
+    std::string folder = PluginFolder();
     if (folder.empty()) {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return false;
@@ -98,14 +130,39 @@ bool platform::PluginPath(const char* name, char* out, std::size_t size) {
     return Copy(folder + Local(name), out, size);
 }
 
-bool platform::WriteLog(const char* text, std::size_t size) {
-    sim::HostScope host;
-    char path[4096];
-    if (!PluginPath("Orv.log", path, sizeof path)) return false;
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(text, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
+bool TempPath(const char* name, char* out, std::size_t size) {
+    HostScope host;
+    std::error_code ec;
+    std::string folder = std::filesystem::temp_directory_path(ec).string();
+    if (ec) return false;
+    if (folder.back() != '/') folder += '/';
+    return Copy(folder + Local(name), out, size);
 }
 
-} // namespace orv
+Fault WriteText(const char* path, const char* text, std::size_t size) {
+    HostScope host;
+    std::FILE* f = std::fopen(Local(path).c_str(), "wb");
+    if (!f) return FaultOf(errno);
+    const bool whole = std::fwrite(text, 1, size, f) == size;
+    const int error = errno;
+    if (std::fclose(f) != 0 || !whole) return FaultOf(whole ? errno : error);
+    return Fault::None;
+}
+
+constexpr orv::platform::Door kRealFiles = {
+    Tick,  ProfileInt, ProfileText, FullPath, FileStamp,    OpenRead,       Read,
+    Close, PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
+};
+
+const orv::platform::Door* machine = &kRealFiles;
+
+} // namespace
+
+const orv::platform::Door& RealFilesDoor() { return kRealFiles; }
+void SetMachine(const orv::platform::Door& door) {
+    machine = &door;
+    orv::platform::OpenDoor(door);
+}
+const orv::platform::Door& Machine() { return *machine; }
+
+} // namespace sim

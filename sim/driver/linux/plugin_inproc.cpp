@@ -1,4 +1,5 @@
 #include "driver/alloc_count.h"
+#include "driver/machine.h"
 #include "driver/plugin.h"
 #include "host/host.h"
 #include "plugin/entry.h"
@@ -16,7 +17,7 @@ const std::string& PluginFolder() { return pluginFolder; }
 
 bool LoadPlugin(const char*, const orv::host::Door& door) {
     SetInPlugin(true);
-    orv::LoadModule();
+    orv::LoadModule(Machine());
     orv::host::OpenDoor(door); // where the Windows DllMain finds the host's exports
     orv::PluginEntry(&moduleToken, 1);
     SetInPlugin(false);

@@ -1,9 +1,13 @@
-// Finds the script host's eight exports in the game process and hands them to the plug-in as its door.
+// The Windows bindings of the plug-in's two doors.
 #pragma once
+#include "host/platform.h"
 
 namespace orv::win {
 
 // True when the host library is loaded and exports all eight functions; only then is the door opened.
 bool ResolveHost();
+
+// The machine door, filled from the Windows API.
+const platform::Door& MachineDoor();
 
 } // namespace orv::win

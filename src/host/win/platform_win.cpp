@@ -1,8 +1,6 @@
 #include <windows.h>
 
-#include <cstdio>
-
-#include "host/platform.h"
+#include "host/win/host_binding.h"
 
 namespace orv {
 
@@ -35,17 +33,41 @@ int Narrow(const wchar_t* text, int units, char* out, std::size_t size, bool cut
     return got;
 }
 
-} // namespace
+using platform::Fault;
 
-uint32_t platform::TickMs() { return GetTickCount(); }
+// What the last failed call of this thread says, in the door's words; `path` tells a folder in the
+// file's place from a file the user may not open.
+Fault LastFault(const wchar_t* path) {
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return Fault::Missing;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return Fault::Held;
+    case ERROR_ACCESS_DENIED: {
+        const DWORD attributes = GetFileAttributesW(path);
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                   ? Fault::Folder
+                   : Fault::Denied;
+    }
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return Fault::NoRoom;
+    default:
+        return Fault::Failed;
+    }
+}
 
-int32_t platform::ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
+uint32_t TickMs() { return GetTickCount(); }
+
+int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     return static_cast<int32_t>(
         GetPrivateProfileIntW(Wide(section).text, Wide(key).text, fallback, Wide(path).text));
 }
 
-std::size_t platform::ProfileText(const char* section, const char* key, char* out, std::size_t size,
-                                  const char* path) {
+std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path) {
     if (size == 0) return 0;
     wchar_t text[kWideChars];
     const DWORD units =
@@ -54,31 +76,40 @@ std::size_t platform::ProfileText(const char* section, const char* key, char* ou
     return static_cast<std::size_t>(Narrow(text, static_cast<int>(units), out, size, true));
 }
 
-bool platform::FullPath(const char* path, char* out, std::size_t size) {
+bool FullPath(const char* path, char* out, std::size_t size) {
     wchar_t full[kWideChars];
     const DWORD got = GetFullPathNameW(Wide(path).text, kWideChars, full, nullptr);
     return got > 0 && got < kWideChars && Narrow(full, static_cast<int>(got), out, size, false) >= 0;
 }
 
-bool platform::FileReadable(const char* path) {
-    HANDLE file = CreateFileW(Wide(path).text, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+platform::File OpenRead(const char* path, uint64_t* size, Fault* why) {
+    const Wide wide(path);
+    HANDLE file = CreateFileW(wide.text, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+    if (file == INVALID_HANDLE_VALUE) {
+        *why = LastFault(wide.text);
+        return nullptr;
+    }
+    LARGE_INTEGER bytes;
+    *size = GetFileSizeEx(file, &bytes) ? static_cast<uint64_t>(bytes.QuadPart) : 0;
+    return file;
 }
 
-std::FILE* platform::OpenRead(const char* path) { return _wfopen(Wide(path).text, L"rb"); }
+int64_t Read(platform::File file, void* out, std::size_t size) {
+    DWORD got = 0;
+    const DWORD ask = size < 0x40000000 ? static_cast<DWORD>(size) : 0x40000000;
+    return ReadFile(static_cast<HANDLE>(file), out, ask, &got, nullptr) ? int64_t{got} : -1;
+}
 
-bool platform::HostPath(char* out, std::size_t size) {
+void Close(platform::File file) { CloseHandle(static_cast<HANDLE>(file)); }
+
+bool HostPath(char* out, std::size_t size) {
     HMODULE host = GetModuleHandleA("ScriptHookRDR2.dll");
     if (host == nullptr) return false;
     wchar_t path[kWideChars];
     const DWORD got = GetModuleFileNameW(host, path, kWideChars);
     return got > 0 && got < kWideChars && Narrow(path, static_cast<int>(got), out, size, false) >= 0;
 }
-
-namespace {
 
 // The claim on the process: a named mapping, one per process, holding the full path of the copy
 // that made it. Its name exists for as long as that copy holds the handle.
@@ -92,9 +123,7 @@ HMODULE ThisModule() {
     return self;
 }
 
-} // namespace
-
-bool platform::ClaimProcess(char* holder, std::size_t size) {
+platform::Claim ClaimProcess(char* holder, std::size_t size) {
     wchar_t name[48] = L"Local\\Orv.running.";
     DWORD id = GetCurrentProcessId();
     std::size_t at = 0;
@@ -110,7 +139,7 @@ bool platform::ClaimProcess(char* holder, std::size_t size) {
 
     HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                         kClaimChars * sizeof(wchar_t), name);
-    if (mapping == nullptr) return true; // no claim can be made: run, as a lone copy would
+    if (mapping == nullptr) return platform::Claim::Unavailable;
     const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
     auto* path = static_cast<wchar_t*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
     if (first) {
@@ -120,7 +149,7 @@ bool platform::ClaimProcess(char* holder, std::size_t size) {
             UnmapViewOfFile(path);
         }
         claim = mapping;
-        return true;
+        return platform::Claim::Claimed;
     }
     if (size > 0) holder[0] = '\0';
     if (path != nullptr) {
@@ -132,15 +161,15 @@ bool platform::ClaimProcess(char* holder, std::size_t size) {
         UnmapViewOfFile(path);
     }
     CloseHandle(mapping);
-    return false;
+    return platform::Claim::HeldByOther;
 }
 
-void platform::ReleaseProcess() {
+void ReleaseProcess() {
     if (claim != nullptr) CloseHandle(claim);
     claim = nullptr;
 }
 
-uint64_t platform::FileStamp(const char* path) {
+uint64_t FileStamp(const char* path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(Wide(path).text, GetFileExInfoStandard, &data)) return 0;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
@@ -149,7 +178,7 @@ uint64_t platform::FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1; // a file of time 0 is still a file
 }
 
-bool platform::PluginPath(const char* name, char* out, std::size_t size) {
+bool PluginPath(const char* name, char* out, std::size_t size) {
     // The folder of this library: the module that holds this very function.
     wchar_t self[kWideChars];
     DWORD length = GetModuleFileNameW(ThisModule(), self, kWideChars);
@@ -166,26 +195,51 @@ bool platform::PluginPath(const char* name, char* out, std::size_t size) {
     return true;
 }
 
-bool platform::WriteLog(const char* text, std::size_t size) {
-    char path[kWideChars * 3];
-    if (!PluginPath("Orv.log", path, sizeof path)) return false;
+bool TempPath(const char* name, char* out, std::size_t size) {
+    wchar_t folder[kWideChars];
+    const DWORD length = GetTempPathW(kWideChars, folder);
+    if (length == 0 || length >= kWideChars) return false;
+    const int n = Narrow(folder, static_cast<int>(length), out, size, false);
+    if (n < 0) return false;
+    std::size_t at = static_cast<std::size_t>(n);
+    for (; *name != '\0'; ++name) {
+        if (at + 1 >= size) return false;
+        out[at++] = *name;
+    }
+    out[at] = '\0';
+    return true;
+}
 
-    HANDLE file = CreateFileW(Wide(path).text, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+Fault WriteText(const char* path, const char* text, std::size_t size) {
+    const Wide wide(path);
+    HANDLE file = CreateFileW(wide.text, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return LastFault(wide.text);
     // Windows line ends, so that every editor a player may open it with shows the lines.
-    bool ok = true;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= size && ok; ++i) {
-        if (i < size && text[i] != '\n') continue;
+    const auto put = [&](const char* bytes, DWORD part) {
         DWORD written = 0;
-        const DWORD part = static_cast<DWORD>(i - from);
-        ok = WriteFile(file, text + from, part, &written, nullptr) && written == part;
-        if (ok && i < size) ok = WriteFile(file, "\r\n", 2, &written, nullptr) && written == 2;
+        if (!WriteFile(file, bytes, part, &written, nullptr)) return LastFault(wide.text);
+        return written == part ? Fault::None : Fault::NoRoom; // stopped short: the disk is full
+    };
+    Fault fault = Fault::None;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= size && fault == Fault::None; ++i) {
+        if (i < size && text[i] != '\n') continue;
+        fault = put(text + from, static_cast<DWORD>(i - from));
+        if (fault == Fault::None && i < size) fault = put("\r\n", 2);
         from = i + 1;
     }
     CloseHandle(file);
-    return ok;
+    return fault;
 }
+
+constexpr platform::Door kDoor = {
+    TickMs, ProfileInt, ProfileText, FullPath, FileStamp,    OpenRead,       Read,
+    Close,  PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
+};
+
+} // namespace
+
+const platform::Door& win::MachineDoor() { return kDoor; }
 
 } // namespace orv

@@ -13,7 +13,7 @@ bool hostFound = false;
 extern "C" __attribute__((externally_visible)) BOOL WINAPI DllMainCRTStartup(HINSTANCE instance, DWORD reason,
                                                                              LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
-        orv::LoadModule();
+        orv::LoadModule(orv::win::MachineDoor());
         hostFound = orv::win::ResolveHost();
     }
     // Without a host there is nothing to register with; loading still succeeds.
