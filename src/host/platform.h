@@ -21,6 +21,7 @@ enum class Fault : uint8_t {
     Denied,  // the folder or file may not be read or written by this user
     NoRoom,  // a write stopped short: no room left on the disk
     Failed,  // a read or write failed halfway, or anything else
+    Changed, // not the door's: a reader found the file written while it read it
 };
 
 // A file open for reading; null: none.

@@ -7,8 +7,9 @@
 namespace orv {
 
 // What happens while the library is loaded, before attach is handled: the machine door is opened,
-// the library's record is made anew and the settings are read into it. The Windows DllMain calls it on attach;
-// the substitute host calls it the way a loader would, so one process can load the plug-in many times.
+// the library's record is made anew and the settings are read into it. The Windows DllMain calls it on
+// attach; the substitute host calls it the way a loader would, so one process can load the plug-in many
+// times.
 void LoadModule(const platform::Door& machine);
 
 // Reason 1 (process attach): register the script, then the keyboard handler, unless another copy of
@@ -16,11 +17,6 @@ void LoadModule(const platform::Door& machine);
 // detach): unregister them in the same order and give the process up. Thread notifications do
 // nothing. Always true.
 bool PluginEntry(void* instance, uint32_t reason);
-
-// While the game runs: when the settings file has been written since it was read last, reads the
-// settings again (they apply from the next frame) and rewrites Orv.log. A file that disappears keeps
-// the settings in force. A file-system call or two, no native call.
-void ReloadSettingsIfChanged();
 
 // Registered with the host as its keyboard callback; may run on any thread.
 void KeyboardHandler(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t extended, int32_t alt,

@@ -7,6 +7,7 @@
 #include "config/settings.h"
 #include "context/piano_camera.h"
 #include "host/keyboard.h"
+#include "host/platform.h"
 #include "options/combat_music.h"
 #include "prompts/prompt_set.h"
 
@@ -27,9 +28,10 @@ struct Library {
     SleepFilter sleepFilter;  // a sleep the host cut off, finished by the next start
     CombatMusic music;        // the music flag to turn off after the option was
     int32_t gameLanguage = 0; // the game's answer when the script started last, for Orv.log
-    char settingsPath[kPlaceBytes] = {}; // the settings file read last
-    uint64_t settingsStamp = 0;          // when it was written; 0: there was none
-    bool running = false;                // this copy registered: the one copy that runs in the process
+    char settingsPath[kPlaceBytes] = {};                   // the settings file read last
+    uint64_t settingsStamp = 0;                            // when it was written as read last; 0: never read
+    platform::Fault settingsFault = platform::Fault::None; // why the last read gave nothing
+    bool running = false; // this copy registered: the one copy that runs in the process
 };
 
 extern Library library;

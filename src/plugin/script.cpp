@@ -13,8 +13,8 @@
 #include "host/natives.h"
 #include "options/combat_music.h"
 #include "options/horse_cleaning.h"
-#include "plugin/entry.h"
 #include "plugin/library.h"
+#include "plugin/settings_reload.h"
 #include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 

@@ -1,0 +1,193 @@
+// The disk says no: the plug-in over the in-memory file system, each fault a player's machine shows
+// made on demand. Whatever happens the frame loop runs and the menus answer; settings are taken only
+// from a read that succeeded whole and saw the same stamp before and after it, else the ones in force
+// stay and the next look reads again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver/machine.h"
+#include "driver/memory_files.h"
+#include "plugin/library.h"
+#include "prompts/prompt_set.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using sim::MemoryCall;
+using sim::MemoryTrigger;
+
+struct MachineFaults : orvtest::SimTest {
+    sim::MemoryFiles files;
+
+    void SetUp() override {
+        orvtest::SimTest::SetUp();
+        sim::SetMachine(sim::MemoryFilesDoor(files));
+    }
+    void TearDown() override {
+        sim::UnloadPlugin();
+        sim::SetMachine(sim::RealFilesDoor());
+        orvtest::SimTest::TearDown();
+    }
+
+    sim::MemoryNode& Ini(const std::string& hotkey) {
+        return sim::WriteMemoryFile(files, "Orv.ini", "[SETTINGS]\r\nPROMPTS_HOTKEY=" + hotkey + "\r\n");
+    }
+    void Trigger(MemoryCall on, MemoryTrigger::Action action, uint32_t skip = 0, std::string bytes = "") {
+        files.triggers.push_back({on, "Orv.ini", skip, action, std::move(bytes)});
+    }
+    static int32_t Hotkey() { return orv::library.settings.promptsHotkey; }
+
+    // The plug-in plays on: seated, a tap of the hotkey in force opens the seat menu.
+    static bool MenuOpensWith(uint32_t key) {
+        sim::TheModel().scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
+        Run(20);
+        sim::DeliverKey(key, false, false);
+        sim::DeliverKey(key, true, true);
+        Run(2);
+        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.PromptMusicMenu);
+        return p != nullptr && p->visible && p->enabled;
+    }
+};
+
+// Faults met by the load step's read: the defaults stay, and once the fault is gone the first look
+// reads the file, though its stamp never changed.
+TEST_F(MachineFaults, AReadThatFailsAtLoadIsTriedAgainAtTheNextLook) {
+    struct Row {
+        const char* name;
+        std::function<void(MachineFaults&)> make, mend;
+    };
+    const std::vector<Row> rows = {
+        {"held by another program", [](MachineFaults& t) { t.Ini("71").held = true; },
+         [](MachineFaults& t) { sim::FindMemoryFile(t.files, "Orv.ini")->held = false; }},
+        {"the read fails halfway", [](MachineFaults& t) { t.Ini("71").failAfter = 12; },
+         [](MachineFaults& t) { sim::FindMemoryFile(t.files, "Orv.ini")->failAfter = -1; }},
+        {"the read ends short", [](MachineFaults& t) { t.Ini("71").shortAfter = 12; },
+         [](MachineFaults& t) { sim::FindMemoryFile(t.files, "Orv.ini")->shortAfter = -1; }},
+        {"edited while read",
+         [](MachineFaults& t) {
+             t.Ini("72");
+             t.Trigger(MemoryCall::ProfileInt, MemoryTrigger::Rewrite, 0,
+                       "[SETTINGS]\r\nPROMPTS_HOTKEY=71\r\n");
+         },
+         [](MachineFaults&) {}},
+        {"gone between the look at its stamp and the read",
+         [](MachineFaults& t) {
+             t.Ini("71");
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete, 1); // past the look for the file
+         },
+         [](MachineFaults& t) { t.Ini("71"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::UnloadPlugin();
+        sim::ResetHost();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+        files = sim::MemoryFiles{};
+        sim::SetMachine(sim::MemoryFilesDoor(files));
+        row.make(*this);
+        sim::LoadPlugin(nullptr);
+        EXPECT_EQ(Hotkey(), 89) << "the defaults, until a read succeeds";
+        row.mend(*this);
+        Run(31);
+        EXPECT_EQ(Hotkey(), 71);
+        EXPECT_TRUE(MenuOpensWith(71));
+    }
+}
+
+// Faults met while the game runs, after an edit: the settings in force stay until a read succeeds.
+TEST_F(MachineFaults, AReadThatFailsWhileTheGameRunsKeepsTheSettingsInForce) {
+    struct Row {
+        const char* name;
+        std::function<void(MachineFaults&)> make, mend;
+        int32_t mended; // the hotkey once mended
+    };
+    const std::vector<Row> rows = {
+        {"held by another program", [](MachineFaults& t) { t.Ini("72").held = true; },
+         [](MachineFaults& t) { sim::FindMemoryFile(t.files, "Orv.ini")->held = false; }, 72},
+        {"the read fails halfway", [](MachineFaults& t) { t.Ini("72").failAfter = 20; },
+         [](MachineFaults& t) { sim::FindMemoryFile(t.files, "Orv.ini")->failAfter = -1; }, 72},
+        {"gone between the look and the read",
+         [](MachineFaults& t) {
+             t.Ini("72");
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete, 1);
+         },
+         [](MachineFaults& t) { t.Ini("73"); }, 73},
+        {"replaced by a folder at the read",
+         [](MachineFaults& t) {
+             t.Ini("72");
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Folder, 1);
+         },
+         [](MachineFaults& t) { t.Ini("73"); }, 73},
+        {"edited again while read",
+         [](MachineFaults& t) {
+             t.Ini("72");
+             t.Trigger(MemoryCall::ProfileText, MemoryTrigger::Rewrite, 0,
+                       "[SETTINGS]\r\nPROMPTS_HOTKEY=73\r\n");
+         },
+         [](MachineFaults&) {}, 73},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::UnloadPlugin();
+        sim::ResetHost();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+        files = sim::MemoryFiles{};
+        sim::SetMachine(sim::MemoryFilesDoor(files));
+        Ini("71");
+        sim::LoadPlugin(nullptr);
+        Run(5);
+        row.make(*this);
+        Run(26); // the look of the 30th pass
+        EXPECT_EQ(Hotkey(), 71) << "the settings in force, not the defaults";
+        EXPECT_TRUE(MenuOpensWith(71));
+        row.mend(*this);
+        Run(30);
+        EXPECT_EQ(Hotkey(), row.mended);
+    }
+}
+
+// A stamp is compared, not ordered: one set back is a change, and so is one that moves while the bytes
+// stay (read again, to the same settings).
+TEST_F(MachineFaults, AStampThatMovesEitherWayIsAChange) {
+    sim::MemoryNode& ini = Ini("71");
+    sim::LoadPlugin(nullptr);
+    ini.bytes = "[SETTINGS]\r\nPROMPTS_HOTKEY=72\r\n";
+    ini.stamp -= 30000000; // an editor that keeps the old time, a copy from a backup
+    Run(31);
+    EXPECT_EQ(Hotkey(), 72);
+    const uint64_t opens = files.calls[static_cast<int>(MemoryCall::OpenRead)];
+    ini.stamp += 90000000; // touched, the same bytes
+    Run(30);
+    EXPECT_EQ(Hotkey(), 72);
+    EXPECT_GT(files.calls[static_cast<int>(MemoryCall::OpenRead)], opens + 1) << "read again";
+
+    // Edited while held, then given back the stamp of the last good read: the failed read is still
+    // owed, whatever the stamp says.
+    const uint64_t good = ini.stamp;
+    ini.bytes = "[SETTINGS]\r\nPROMPTS_HOTKEY=73\r\n";
+    ini.stamp += 10000000;
+    ini.held = true;
+    Run(30);
+    EXPECT_EQ(Hotkey(), 72);
+    ini.held = false;
+    ini.stamp = good;
+    Run(30);
+    EXPECT_EQ(Hotkey(), 73);
+}
+
+// Nothing else of the machine stops the plug-in: no claim on the process can be made (it runs, as a
+// lone copy would), a log that cannot be written anywhere.
+TEST_F(MachineFaults, TheRestOfTheMachineSayingNoStopsNothing) {
+    files.claimUnavailable = true;
+    files.roomLeft = 0;
+    Ini("71");
+    sim::LoadPlugin(nullptr);
+    EXPECT_TRUE(sim::ScriptRegistered());
+    EXPECT_TRUE(sim::KeyboardRegistered());
+    EXPECT_TRUE(MenuOpensWith(71));
+}
+
+} // namespace
