@@ -1,5 +1,6 @@
 // What a game folder gives the plug-in: the files looked for, the effective settings, the labels and
-// what will surprise a player. Written to Orv.log at script start and printed by `orv-sim check`.
+// what will surprise a player. Written to Orv.log at script start (log_text.h) and printed by
+// `orv-sim check`; the warnings of each file are settings_warnings.h's and label_warnings.h's.
 // Fixed buffers throughout: building and formatting a report allocates nothing.
 #pragma once
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include "config/file_places.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
+#include "text/text_out.h"
 
 namespace orv {
 
@@ -16,9 +18,6 @@ inline constexpr std::size_t kReportPathBytes = 520;
 inline constexpr std::size_t kMaxLoadWarnings = 32;
 
 enum class ReportFile : uint8_t { Settings, Labels };
-
-// Why Orv.log is written: the script's start, or settings read again while the game runs.
-enum class LogReason : uint8_t { Start, SettingsReloaded };
 
 struct LoadWarning {
     ReportFile file = ReportFile::Settings;
@@ -39,20 +38,6 @@ struct LoadReport {
     std::size_t warningCount = 0;
 };
 
-// A NUL-terminated text in a caller's buffer; what does not fit is cut.
-struct TextOut {
-    char* data;
-    std::size_t capacity; // bytes of `data`, the NUL included
-    std::size_t size = 0;
-
-    // Texts of a known length; a NUL-terminated one is passed as its pointer alone, which keeps
-    // each of the report's many call sites a few bytes shorter.
-    void Add(std::string_view s) { Append(s.data(), s.size()); }
-    void Add(const char* s);
-    void Append(const char* s, std::size_t n);
-    void AddInt(int64_t v);
-};
-
 // Fills `report` for the game folder that is the current directory: `loaded` are the settings as
 // the load step read them, `gameLanguage` what the game answered when asked its language (null: no
 // game was asked); the label file is read again with the plug-in's reader.
@@ -68,17 +53,8 @@ void FormatLabelSource(const LoadReport& report, TextOut& out);
 // "PATH:LINE: text" (or "PATH: text"), without a line end.
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
 
-// The whole of Orv.log: version, host, files looked for, settings, the game's language and the
-// labels' source, warnings.
-void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
-                   LogReason reason = LogReason::Start);
-
-// Builds the report of the current folder for the settings `loaded` and the game's language and
-// rewrites Orv.log beside the library; a log that cannot be written changes nothing else.
-void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason);
-
-// For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
-// says so and where.
-void WriteSecondCopyLog(const char* holder);
+// Appends one warning about `file` (at `line`, 0 for the file as a whole) and hands back where its
+// text goes; past the last slot the text is dropped.
+TextOut Warn(LoadReport& report, ReportFile file, uint16_t line = 0);
 
 } // namespace orv

@@ -31,6 +31,9 @@ bool SameLetters(std::string_view a, std::string_view b);
 // ignored), or 0 when the text names no key.
 int32_t KeyCodeOfName(std::string_view text);
 
+// Whether a key can send `code`: Windows' keys are 0 to 254.
+inline bool KeyCanMatch(int32_t code) { return code >= 0 && code <= 254; }
+
 // The name the settings file accepts for `code`, in `out`; false (and "") when it has none.
 inline constexpr std::size_t kKeyNameBytes = 16;
 bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]);

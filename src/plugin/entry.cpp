@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/load_report.h"
+#include "config/log_text.h"
 #include "host/host.h"
 #include "host/platform.h"
 #include "plugin/library.h"

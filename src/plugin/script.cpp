@@ -3,7 +3,7 @@
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
 #include "config/languages.h"
-#include "config/load_report.h"
+#include "config/log_text.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
 #include "context/piano_camera.h"

@@ -1,7 +1,7 @@
 #include "plugin/settings_reload.h"
 
 #include "config/file_places.h"
-#include "config/load_report.h"
+#include "config/log_text.h"
 #include "config/settings_file.h"
 #include "host/platform.h"
 #include "plugin/library.h"

@@ -12,6 +12,7 @@
 #include "cli/label_listing.h"
 #include "config/languages.h"
 #include "config/load_report.h"
+#include "config/log_text.h"
 #include "config/settings.h"
 #include "plugin/library.h"
 #include "sim_fixture.h"

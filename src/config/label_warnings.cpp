@@ -1,0 +1,129 @@
+#include "config/label_warnings.h"
+
+namespace orv {
+
+namespace {
+
+static_assert(kPromptLabelCount == 20, "the label warnings name the twenty labels in their texts");
+
+constexpr const char* kPastTwenty = "; past line 20 only a key counts, so the line is ignored";
+constexpr const char* kNoKey = "no label key in this line";
+
+void AddLabelKey(std::size_t label, TextOut& t) {
+    const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
+    t.Add("ORV_LABEL_");
+    t.Add(digits);
+}
+
+// "label 6 (ORV_LABEL_05)": the number check lists it by and the key that names it.
+void AddLabelName(std::size_t label, TextOut& t) {
+    t.Add("label ");
+    t.AddInt(static_cast<int64_t>(label + 1));
+    t.Add(" (");
+    AddLabelKey(label, t);
+    t.Add(")");
+}
+
+// What a line without a label key does, by its place in the file.
+void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
+    if (note.line > kPromptLabelCount) return t.Add(kPastTwenty);
+    const std::size_t label = note.label;
+    if (facts.from[label] != note.line) {
+        t.Add("; its place is ");
+        AddLabelName(label, t);
+        t.Add(", which line ");
+        t.AddInt(facts.from[label]);
+        return t.Add(" gives by its key, so the line is ignored");
+    }
+    t.Add(note.noEquals && !note.empty ? "; by its place the whole line is " : "; by its place it is ");
+    AddLabelName(label, t);
+    if (note.empty) t.Add(", which shows nothing");
+}
+
+void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
+    const PromptLabelFileFacts& facts = report.labelFacts;
+    const bool gives = note.line <= kPromptLabelCount && facts.from[note.label] == note.line;
+    // A file without keys is read by its order, as it always was: only a line without '=' is told.
+    // In a keyed file a blank line that gives no label changes nothing.
+    if (note.kind == PromptLabelLineNote::Plain &&
+        (facts.keyed ? note.empty && !gives : !note.noEquals || !gives))
+        return;
+    TextOut t = Warn(report, ReportFile::Labels, note.line);
+    if (note.kind == PromptLabelLineNote::Duplicate) {
+        AddLabelKey(note.label, t);
+        t.Add(" again; line ");
+        t.AddInt(facts.from[note.label]);
+        return t.Add(" gave it first and counts, so this line is ignored");
+    }
+    if (note.kind == PromptLabelLineNote::NearKey) {
+        t.Add("not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)");
+    } else if (!facts.keyed) {
+        t.Add("no '=' in this line; the whole line is label ");
+        return t.AddInt(note.line);
+    } else {
+        t.Add(note.empty      ? "this line is empty"
+              : note.noEquals ? "no '=' in this line, so no label key"
+                              : kNoKey);
+    }
+    AddPlaceOutcome(facts, note, t);
+}
+
+} // namespace
+
+void AddLabelWarnings(LoadReport& report) {
+    const PromptLabelFileFacts& facts = report.labelFacts;
+    if (!facts.found) {
+        Warn(report, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
+        return;
+    }
+    // The notes in the order of their lines, the keyless lines past the twentieth told where they
+    // begin; in a file read by its order those say nothing.
+    bool straysTold = !facts.keyed || facts.strays == 0;
+    for (std::size_t i = 0; i <= facts.noteCount; ++i) {
+        if (!straysTold && (i == facts.noteCount || facts.notes[i].line > facts.firstStray)) {
+            straysTold = true;
+            TextOut t = Warn(report, ReportFile::Labels, facts.firstStray);
+            t.Add(kNoKey);
+            t.Add(kPastTwenty);
+            if (facts.strays > 1) {
+                t.Add(" (and ");
+                t.AddInt(facts.strays - 1);
+                t.Add(facts.strays == 2 ? " more line like it)" : " more lines like it)");
+            }
+        }
+        if (i < facts.noteCount) AddLabelNote(report, facts.notes[i]);
+    }
+    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+        if ((facts.notUtf8 & (1u << i)) == 0) continue;
+        TextOut t = Warn(report, ReportFile::Labels, facts.from[i]);
+        AddLabelName(i, t);
+        t.Add(" is not valid UTF-8, the text the game shows; its bytes pass as they are");
+    }
+    // Labels no line gives, each run of them in one warning.
+    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+        if (facts.from[i] != 0) continue;
+        std::size_t last = i;
+        while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
+        TextOut t = Warn(report, ReportFile::Labels);
+        if (last == i) {
+            t.Add("no line gives ");
+            AddLabelName(i, t);
+            t.Add("; it shows the built-in \"");
+            t.Add(BuiltInPromptLabel(i));
+            t.Add("\"");
+        } else {
+            t.Add("no line gives labels ");
+            t.AddInt(static_cast<int64_t>(i + 1));
+            t.Add(" to ");
+            t.AddInt(static_cast<int64_t>(last + 1));
+            t.Add(" (");
+            AddLabelKey(i, t);
+            t.Add(" to ");
+            AddLabelKey(last, t);
+            t.Add("); they show the built-in English labels");
+        }
+        i = last;
+    }
+}
+
+} // namespace orv

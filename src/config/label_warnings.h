@@ -1,0 +1,12 @@
+// What in the label file will surprise a player: keys given twice or only looking like label keys,
+// lines that count by their place or not at all, text that is not UTF-8, labels no line gives.
+#pragma once
+#include "config/load_report.h"
+
+namespace orv {
+
+// The label file's warnings, in the order of its lines, then what no line gives; from the facts
+// the reader noted in `report`.
+void AddLabelWarnings(LoadReport& report);
+
+} // namespace orv

@@ -1,0 +1,28 @@
+// Orv.log: the load report as the player reads it beside Orv.asi, written when the script starts and
+// after the settings are read again; and the note of a copy that stands down.
+#pragma once
+#include <cstdint>
+
+#include "config/load_report.h"
+#include "config/settings.h"
+#include "text/text_out.h"
+
+namespace orv {
+
+// Why Orv.log is written: the script's start, or settings read again while the game runs.
+enum class LogReason : uint8_t { Start, SettingsReloaded };
+
+// The whole of Orv.log: version, host, files looked for, settings, the game's language and the
+// labels' source, warnings.
+void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
+                   LogReason reason = LogReason::Start);
+
+// Builds the report of the current folder for the settings `loaded` and the game's language and
+// rewrites Orv.log beside the library; a log that cannot be written changes nothing else.
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason);
+
+// For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
+// says so and where.
+void WriteSecondCopyLog(const char* holder);
+
+} // namespace orv

@@ -1,0 +1,213 @@
+#include "config/settings_warnings.h"
+
+#include "config/languages.h"
+#include "config/settings_scan.h"
+#include "host/platform.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::size_t kProfileTextBytes = 64;
+
+// The value's text as the profile API's string read gives it: what a warning quotes.
+struct ValueText {
+    char bytes[kProfileTextBytes];
+    std::string_view text;
+};
+
+void ReadValueText(const LoadReport& report, const char* key, ValueText& out) {
+    const std::size_t n = platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes,
+                                                report.settingsPlaces.Used());
+    out.text = std::string_view(out.bytes, n);
+}
+
+// "KEY=TEXT " at the head of a warning about a value's text.
+TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add("=");
+    t.Add(text);
+    t.Add(" ");
+    return t;
+}
+
+// A number followed by text the integer read ignores.
+void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_view text, int32_t value) {
+    const std::size_t end = IntegerEnd(text);
+    if (end == 0 || end == text.size()) return;
+    TextOut t = WarnValue(report, key, text);
+    t.Add("reads as ");
+    t.AddInt(value);
+    t.Add("; the text after the number is ignored");
+}
+
+void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
+    ValueText v;
+    ReadValueText(report, key, v);
+    if (OptionWord(v.text) >= 0) return;
+    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
+        WarnValue(report, key, v.text)
+            .Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
+        return;
+    }
+    AddTrailingTextWarning(report, key, v.text, value);
+    if (value == 0 || value == 1) return;
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add(" is ");
+    t.AddInt(value);
+    t.Add(", not 0 or 1; it counts as on");
+}
+
+constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC",
+                                         "LANGUAGE"};
+
+// Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
+std::size_t Distance(const char* a, const char* b) {
+    std::size_t row[kScanNameBytes + 1];
+    std::size_t m = 0;
+    while (b[m] != '\0') ++m;
+    for (std::size_t j = 0; j <= m; ++j) row[j] = j;
+    for (std::size_t i = 1; a[i - 1] != '\0'; ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t above = row[j];
+            const std::size_t change = diagonal + (UpperAscii(a[i - 1]) == UpperAscii(b[j - 1]) ? 0 : 1);
+            row[j] = change < above + 1 ? change : above + 1;
+            if (row[j - 1] + 1 < row[j]) row[j] = row[j - 1] + 1;
+            diagonal = above;
+        }
+    }
+    return row[m];
+}
+
+// What the lines of the file say: a missing section, a key that is no setting, a key given twice.
+void AddFileWarnings(LoadReport& report) {
+    SettingsFileScan scan;
+    ScanSettingsFile(report.settingsPlaces.Used(), scan);
+    if (!scan.found) return;
+    if (!scan.hasSettings) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        if (scan.sectionCount == 0) {
+            t.Add("has no [SETTINGS] line, so none of its keys is read; the defaults are used");
+            return;
+        }
+        t.Add("has no [SETTINGS] section (it has ");
+        for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i) {
+            t.Add(i == 0 ? "[" : ", [");
+            t.Add(scan.sections[i].text);
+            t.Add("]");
+        }
+        if (scan.sectionCount > kScanSections) t.Add(", ...");
+        t.Add("), so none of its keys is read; the defaults are used");
+        return;
+    }
+    for (uint8_t k = 0; k < scan.keyCount; ++k) {
+        const ScannedName& key = scan.keys[k];
+        if (key.text[0] == '\0') continue;
+        const char* known = nullptr;
+        const char* nearest = nullptr;
+        std::size_t best = 4; // more edits than this is no slip of the finger
+        for (const char* name : kSettingNames) {
+            if (SameLetters(key.text, name)) known = name;
+            const std::size_t d = Distance(key.text, name);
+            if (d < best) {
+                best = d;
+                nearest = name;
+            }
+        }
+        TextOut t = TextOut{nullptr, 0};
+        if (known == nullptr) {
+            t = Warn(report, ReportFile::Settings, key.line);
+            t.Add(key.text);
+            t.Add(" is not a setting");
+            if (nearest != nullptr) {
+                t.Add("; did you mean ");
+                t.Add(nearest);
+                t.Add("?");
+            } else {
+                t.Add(
+                    " (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, DISABLE_COMBAT_MUSIC and LANGUAGE)");
+            }
+            continue;
+        }
+        for (uint8_t e = 0; e < k; ++e)
+            if (SameLetters(scan.keys[e].text, known)) {
+                t = Warn(report, ReportFile::Settings, key.line);
+                t.Add(known);
+                t.Add(" is given again; the first, on line ");
+                t.AddInt(scan.keys[e].line);
+                t.Add(", counts");
+                break;
+            }
+    }
+}
+
+void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
+    ValueText v;
+    ReadValueText(report, "PROMPTS_HOTKEY", v);
+    const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
+    if (!named) AddTrailingTextWarning(report, "PROMPTS_HOTKEY", v.text, hotkey);
+    if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
+        TextOut t = WarnValue(report, "PROMPTS_HOTKEY", v.text);
+        t.Add("is the key code ");
+        t.Add(v.text);
+        t.Add(", not the ");
+        t.Add(v.text);
+        t.Add(" key, which is ");
+        t.AddInt(v.text[0]);
+    }
+    if (!KeyCanMatch(hotkey)) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("PROMPTS_HOTKEY is ");
+        t.AddInt(hotkey);
+        t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
+    }
+    if (hotkey != 0) return;
+    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
+        WarnValue(report, "PROMPTS_HOTKEY", v.text)
+            .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
+                 "it "
+                 "reads as 0, which no key sends: the keyboard never opens a menu");
+        return;
+    }
+    // Windows has no key of code 0.
+    Warn(report, ReportFile::Settings)
+        .Add("PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); "
+             "the "
+             "keyboard never opens a menu");
+}
+
+// A value that is neither auto nor a language code.
+void AddLanguageWarning(LoadReport& report) {
+    ValueText v;
+    ReadValueText(report, "LANGUAGE", v);
+    if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
+    WarnValue(report, "LANGUAGE", v.text)
+        .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
+}
+
+} // namespace
+
+void AddSettingsWarnings(const Settings& loaded, LoadReport& report) {
+    const Settings defaults;
+    if (report.settingsPlaces.used < 0) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("not found; the defaults are used: PROMPTS_HOTKEY=");
+        t.AddInt(defaults.promptsHotkey);
+        t.Add(", CLEANER_HORSES=");
+        t.AddInt(defaults.cleanerHorses);
+        t.Add(", DISABLE_COMBAT_MUSIC=");
+        t.AddInt(defaults.disableCombatMusic);
+        t.Add(", LANGUAGE=auto");
+    }
+    AddFileWarnings(report);
+    AddHotkeyWarnings(report, loaded.promptsHotkey);
+    AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
+    AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
+    AddLanguageWarning(report);
+}
+
+} // namespace orv

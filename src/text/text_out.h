@@ -1,0 +1,24 @@
+// A text built in a caller's buffer: the report, Orv.log and check's output are made with it, so
+// none of them allocates.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace orv {
+
+// A NUL-terminated text in a caller's buffer; what does not fit is cut.
+struct TextOut {
+    char* data;
+    std::size_t capacity; // bytes of `data`, the NUL included
+    std::size_t size = 0;
+
+    // Texts of a known length; a NUL-terminated one is passed as its pointer alone, which keeps
+    // each of the report's many call sites a few bytes shorter.
+    void Add(std::string_view s) { Append(s.data(), s.size()); }
+    void Add(const char* s);
+    void Append(const char* s, std::size_t n);
+    void AddInt(int64_t v);
+};
+
+} // namespace orv
