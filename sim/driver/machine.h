@@ -1,6 +1,8 @@
 // The machine door the substitute host hands the plug-in at each load: the real files of the current
 // directory, with the simulated millisecond counter.
 #pragma once
+#include <string>
+
 #include "host/platform.h"
 
 namespace sim {
@@ -12,5 +14,9 @@ const orv::platform::Door& RealFilesDoor();
 // too, for what reads the game folder outside a load (check, the run's header, tests, fuzzers).
 void SetMachine(const orv::platform::Door& door);
 const orv::platform::Door& Machine();
+
+// The real files' folder for temporary files, where Orv.log goes when it cannot be written beside the
+// plug-in: a run's scratch folder. Empty, the default: there is none, and such a log is gone without.
+void SetTempFolder(const std::string& folder);
 
 } // namespace sim

@@ -218,18 +218,20 @@ Fault WriteText(const char* path, const char* text, std::size_t size) {
     Fire(MemoryCall::WriteText, path);
     MemoryFiles& files = *current;
     const std::string key = Key(files, path);
-    const MemoryNode* folder = Node(Parent(key));
-    if (folder != nullptr && (folder->denied || !folder->folder)) return Fault::Denied;
+    MemoryNode* folder = Node(Parent(key));
+    if (folder != nullptr && !folder->folder) return Fault::Missing; // a file where its folder should be
+    if (folder != nullptr && folder->denied) return Fault::Denied;
     MemoryNode* node = Node(key);
     if (node != nullptr && node->folder) return Fault::Folder;
     if (node != nullptr && node->held) return Fault::Held;
     if (node != nullptr && node->denied) return Fault::Denied;
     // Created, then filled while there is room: a full disk leaves what fitted.
     std::size_t fits = size;
-    if (files.roomLeft >= 0) fits = std::min<std::size_t>(size, files.roomLeft);
-    MemoryNode& written = WriteMemoryFile(files, path, std::string(text, fits));
-    (void)written;
-    if (files.roomLeft >= 0) files.roomLeft -= static_cast<int64_t>(fits);
+    if (folder != nullptr && folder->roomLeft >= 0) {
+        fits = std::min<std::size_t>(size, folder->roomLeft);
+        folder->roomLeft -= static_cast<int64_t>(fits);
+    }
+    WriteMemoryFile(files, path, std::string(text, fits));
     return fits == size ? Fault::None : Fault::NoRoom;
 }
 
@@ -261,6 +263,12 @@ MemoryNode& WriteMemoryFile(MemoryFiles& files, const std::string& path, const s
 MemoryNode* FindMemoryFile(MemoryFiles& files, const std::string& path) {
     auto it = files.nodes.find(Key(files, path));
     return it == files.nodes.end() ? nullptr : &it->second;
+}
+
+MemoryNode& MemoryFolder(MemoryFiles& files, const std::string& path) {
+    MemoryNode& node = files.nodes[Key(files, path)];
+    node.folder = true;
+    return node;
 }
 
 void RemoveMemoryFile(MemoryFiles& files, const std::string& path) { files.nodes.erase(Key(files, path)); }

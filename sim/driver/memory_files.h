@@ -21,6 +21,7 @@ struct MemoryNode {
     bool denied = false;     // a folder whose files this user may not write, or a file not to be opened
     int64_t failAfter = -1;  // a read fails once this many bytes were read through one handle
     int64_t shortAfter = -1; // reads end, as at the end of the file, after this many bytes
+    int64_t roomLeft = -1;   // a folder: bytes its disk can still take; -1: no end
 };
 
 // The door calls a fault can be tied to.
@@ -50,7 +51,6 @@ struct MemoryFiles {
     std::string tempFolder = "/temp";        // the user's folder for temporary files
     std::map<std::string, MemoryNode> nodes; // by the full path, lower-cased, '/' between its parts
     uint64_t clock = 0;                      // the last stamp handed out
-    int64_t roomLeft = -1;                   // bytes a write may still add; -1: no end
     bool claimUnavailable = false;           // no claim on the process can be made
     std::vector<MemoryTrigger> triggers;     // each fires once, in order, then is dropped
     uint64_t calls[6] = {};                  // door calls by MemoryCall, for tests
@@ -66,6 +66,8 @@ std::string MemoryPath(const MemoryFiles& files, const std::string& path);
 // not exist. Returns the node for faults to be set on.
 MemoryNode& WriteMemoryFile(MemoryFiles& files, const std::string& path, const std::string& bytes);
 MemoryNode* FindMemoryFile(MemoryFiles& files, const std::string& path);
+// A folder's node, made where there is none, for its faults.
+MemoryNode& MemoryFolder(MemoryFiles& files, const std::string& path);
 void RemoveMemoryFile(MemoryFiles& files, const std::string& path);
 
 } // namespace sim

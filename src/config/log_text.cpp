@@ -10,10 +10,50 @@ namespace orv {
 
 namespace {
 
-// Replaces Orv.log beside the library; a log that cannot be written changes nothing else.
+using platform::Fault;
+
+// Why a file could not be read or written, in the player's words.
+const char* FaultWords(Fault fault) {
+    switch (fault) {
+    case Fault::Missing:
+        return "it went away as it was read";
+    case Fault::Held:
+        return "another program holds it";
+    case Fault::Folder:
+        return "a folder of that name stands there";
+    case Fault::Denied:
+        return "Windows refuses this user, as it does under Program Files";
+    case Fault::NoRoom:
+        return "the disk is full";
+    case Fault::Changed:
+        return "it was written while it was read";
+    default:
+        return "the disk failed halfway through it";
+    }
+}
+
+constexpr std::size_t kPathBytes = kReportPathBytes * 3; // as long as any path Windows gives in UTF-8
+
+// Replaces Orv.log beside the library. Where it cannot be written there (a folder the player may not
+// write to, a folder in its place, a full disk), the user's folder for temporary files gets it, its
+// first line saying why; a log that cannot be written anywhere changes nothing else.
 void WriteLogText(const TextOut& text) {
-    char path[kReportPathBytes * 3]; // as long as any path Windows gives in UTF-8
-    if (platform::PluginPath("Orv.log", path, sizeof path)) platform::WriteText(path, text.data, text.size);
+    char path[kPathBytes];
+    const Fault why = platform::PluginPath("Orv.log", path, sizeof path)
+                          ? platform::WriteText(path, text.data, text.size)
+                          : Fault::Missing;
+    if (why == Fault::None) return;
+    char temp[kPathBytes];
+    if (!platform::TempPath("Orv.log", temp, sizeof temp)) return;
+    char both[4096 + kPathBytes + 128];
+    TextOut out{both, sizeof both};
+    out.Add("Orv.log could not be written beside Orv.asi, as ");
+    out.Add(path);
+    out.Add(" (");
+    out.Add(FaultWords(why));
+    out.Add("), so it is here\n");
+    out.Append(text.data, text.size);
+    platform::WriteText(temp, out.data, out.size);
 }
 
 } // namespace
@@ -23,6 +63,8 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     if (reason == LogReason::SettingsReloaded)
         out.Add("settings reloaded: the file was edited while the game ran (a new LANGUAGE shows at the next "
                 "start)\n");
+    if (reason == LogReason::SettingsUnread)
+        out.Add("settings not reloaded: the file was edited while the game ran, but could not be read\n");
     if (hostPath != nullptr) {
         out.Add("host: found, ");
         out.Add(hostPath);
@@ -50,12 +92,20 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     }
 }
 
-void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason) {
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason, Fault settingsFault) {
     // On the stack for this call only: as statics they would sit in the library's file.
     LoadReport report;
     char text[4096];
     char host[kReportPathBytes];
     BuildLoadReport(loaded, report, &gameLanguage);
+    if (settingsFault != Fault::None) {
+        TextOut t = Warn(report, ReportFile::Settings);
+        t.Add("could not be read (");
+        t.Add(FaultWords(settingsFault));
+        t.Add(reason == LogReason::Start
+                  ? "); the defaults are used until it can be, and it is read again shortly"
+                  : "); the settings in force are kept and it is read again shortly");
+    }
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
     WriteLogText(out);

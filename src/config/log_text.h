@@ -5,12 +5,14 @@
 
 #include "config/load_report.h"
 #include "config/settings.h"
+#include "host/platform.h"
 #include "text/text_out.h"
 
 namespace orv {
 
-// Why Orv.log is written: the script's start, or settings read again while the game runs.
-enum class LogReason : uint8_t { Start, SettingsReloaded };
+// Why Orv.log is written: the script's start, settings read again while the game runs, or an edited
+// settings file that could not be read.
+enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 
 // The whole of Orv.log: version, host, files looked for, settings, the game's language and the
 // labels' source, warnings.
@@ -18,8 +20,11 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
 // Builds the report of the current folder for the settings `loaded` and the game's language and
-// rewrites Orv.log beside the library; a log that cannot be written changes nothing else.
-void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason);
+// rewrites Orv.log beside the library; `settingsFault` says why the settings file's last read gave
+// nothing. Where Orv.log cannot be written, it goes to the user's folder for temporary files, its
+// first line saying why; a log that cannot be written anywhere changes nothing else.
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason,
+                  platform::Fault settingsFault = platform::Fault::None);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
 // says so and where.

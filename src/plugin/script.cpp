@@ -74,7 +74,7 @@ void ScriptMain() {
     // the settings name another.
     library.gameLanguage = GetCurrentLanguage();
     // Once per start, for the player who wonders why nothing happens.
-    WriteLoadLog(library.settings, library.gameLanguage, LogReason::Start);
+    WriteLoadLog(library.settings, library.gameLanguage, LogReason::Start, library.settingsFault);
     CreatePrompts(library.prompts, LabelLanguage(library.settings.language, &library.gameLanguage));
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);

@@ -46,7 +46,14 @@ void ReloadSettingsIfChanged() {
         return;
     CopyPath(places.Used(), library.settingsPath);
     const Settings before = library.settings;
-    if (!TakeSettings(stamp)) return;
+    const platform::Fault was = library.settingsFault;
+    if (!TakeSettings(stamp)) {
+        // Told once, not at every look; a file written while it was read is read again at the next.
+        if (library.settingsFault != was && library.settingsFault != platform::Fault::Changed)
+            WriteLoadLog(library.settings, library.gameLanguage, LogReason::SettingsUnread,
+                         library.settingsFault);
+        return;
+    }
     if (before.disableCombatMusic != 0 && library.settings.disableCombatMusic == 0)
         library.music.flagOffOnce = true;
     WriteLoadLog(library.settings, library.gameLanguage, LogReason::SettingsReloaded);

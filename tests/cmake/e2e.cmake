@@ -17,6 +17,12 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/two_copies
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(package.two_copies PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    add_test(NAME package.log_elsewhere
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_elsewhere.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_elsewhere
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
+    set_tests_properties(package.log_elsewhere PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.wide_paths
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/wide_paths.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}

@@ -182,12 +182,89 @@ TEST_F(MachineFaults, AStampThatMovesEitherWayIsAChange) {
 // lone copy would), a log that cannot be written anywhere.
 TEST_F(MachineFaults, TheRestOfTheMachineSayingNoStopsNothing) {
     files.claimUnavailable = true;
-    files.roomLeft = 0;
+    sim::MemoryFolder(files, "/game").roomLeft = 0;
+    sim::MemoryFolder(files, "/temp").denied = true;
     Ini("71");
     sim::LoadPlugin(nullptr);
     EXPECT_TRUE(sim::ScriptRegistered());
     EXPECT_TRUE(sim::KeyboardRegistered());
     EXPECT_TRUE(MenuOpensWith(71));
+}
+
+} // namespace
+
+namespace {
+
+// Orv.log where it cannot be written beside Orv.asi: in the user's folder for temporary files, its
+// first line saying why and where it should have been.
+TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryFolder) {
+    struct Row {
+        const char* name;
+        std::function<void(MachineFaults&)> make;
+        const char* why;
+    };
+    const std::vector<Row> rows = {
+        {"a folder in its place", [](MachineFaults& t) { sim::MemoryFolder(t.files, "Orv.log"); },
+         "a folder of that name stands there"},
+        {"a folder the player may not write to",
+         [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").denied = true; },
+         "Windows refuses this user, as it does under Program Files"},
+        {"a disk that fills up halfway",
+         [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").roomLeft = 40; }, "the disk is full"},
+        {"held by another program",
+         [](MachineFaults& t) { sim::WriteMemoryFile(t.files, "Orv.log", "old").held = true; },
+         "another program holds it"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::UnloadPlugin();
+        sim::ResetHost();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+        files = sim::MemoryFiles{};
+        sim::SetMachine(sim::MemoryFilesDoor(files));
+        row.make(*this);
+        sim::LoadPlugin(nullptr);
+        Run(1);
+        const sim::MemoryNode* log = sim::FindMemoryFile(files, "/temp/Orv.log");
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->bytes.substr(0, log->bytes.find('\n')),
+                  std::string("Orv.log could not be written beside Orv.asi, as /game/Orv.log (") + row.why +
+                      "), so it is here");
+        EXPECT_NE(log->bytes.find("\nOrv 1.0.0\n"), std::string::npos) << log->bytes;
+        EXPECT_TRUE(MenuOpensWith(89));
+    }
+}
+
+// Orv.log, where it can be written, says what went wrong with Orv.ini, once.
+TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
+    Ini("71").held = true;
+    sim::LoadPlugin(nullptr);
+    Run(1);
+    const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    EXPECT_NE(
+        log.find("/game/Orv.ini: could not be read (another program holds it); the defaults are used until "
+                 "it can be, and it is read again shortly"),
+        std::string::npos)
+        << log;
+
+    sim::FindMemoryFile(files, "Orv.ini")->held = false;
+    Run(30);
+    EXPECT_NE(sim::FindMemoryFile(files, "Orv.log")->bytes.find("settings reloaded"), std::string::npos);
+    Ini("72").failAfter = 3;
+    Run(30);
+    const std::string told = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    EXPECT_NE(
+        told.find("settings not reloaded: the file was edited while the game ran, but could not be read\n"),
+        std::string::npos)
+        << told;
+    EXPECT_NE(
+        told.find("/game/Orv.ini: could not be read (the disk failed halfway through it); the settings in "
+                  "force are kept and it is read again shortly"),
+        std::string::npos)
+        << told;
+    const uint64_t writes = files.calls[static_cast<int>(MemoryCall::WriteText)];
+    Run(90);
+    EXPECT_EQ(files.calls[static_cast<int>(MemoryCall::WriteText)], writes) << "told once, not at every look";
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "config/profile_reader.h"
@@ -130,13 +129,12 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
     return Copy(folder + Local(name), out, size);
 }
 
+std::string tempFolder;
+
 bool TempPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    std::error_code ec;
-    std::string folder = std::filesystem::temp_directory_path(ec).string();
-    if (ec) return false;
-    if (folder.back() != '/') folder += '/';
-    return Copy(folder + Local(name), out, size);
+    if (tempFolder.empty()) return false;
+    return Copy(tempFolder + (tempFolder.back() == '/' ? "" : "/") + Local(name), out, size);
 }
 
 Fault WriteText(const char* path, const char* text, std::size_t size) {
@@ -164,5 +162,6 @@ void SetMachine(const orv::platform::Door& door) {
     orv::platform::OpenDoor(door);
 }
 const orv::platform::Door& Machine() { return *machine; }
+void SetTempFolder(const std::string& folder) { tempFolder = folder; }
 
 } // namespace sim
