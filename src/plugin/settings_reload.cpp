@@ -16,38 +16,26 @@ void CopyPath(const char* from, char (&to)[kPlaceBytes]) {
     to[n] = '\0';
 }
 
-// The file at the library's settings path, whose stamp is `stamp`: taken when it reads whole; else the
-// settings in force stay and the next look reads it again.
-bool TakeSettings(uint64_t stamp) {
-    library.settingsFault = ReadSettingsFile(library.settingsPath, stamp, library.settings);
-    if (library.settingsFault != platform::Fault::None) return false;
-    library.settingsStamp = stamp;
-    return true;
-}
-
-} // namespace
-
-void ReadSettingsAtLoad() {
-    FilePlaces places;
-    FindSettingsFile(places);
-    CopyPath(places.Used(), library.settingsPath);
-    const uint64_t stamp = platform::FileStamp(library.settingsPath);
-    if (stamp != 0) TakeSettings(stamp); // none: the defaults
-}
-
-void ReloadSettingsIfChanged() {
-    // The file found now: the one read last, or, where there was none, the first that has appeared.
+// Looks at the settings file found now: the one read last, or, where there was none, the first that
+// has appeared. At load any file there is is read; later only one whose stamp differs from the last
+// good read's, or whose last read failed. Taken only when it reads whole; else the settings in force
+// stay and the next look reads again.
+void LookAtSettings(bool load) {
     FilePlaces places;
     FindSettingsFile(places);
     const uint64_t stamp = platform::FileStamp(places.Used());
-    if (stamp == 0) return;
-    const bool failedLast = library.settingsFault != platform::Fault::None;
-    if (!failedLast && stamp == library.settingsStamp && SamePlace(places.Used(), library.settingsPath))
+    const platform::Fault was = library.settingsFault;
+    if (load) CopyPath(places.Used(), library.settingsPath);
+    if (stamp == 0) return; // none: what is in force stays (at load, the defaults)
+    if (!load && was == platform::Fault::None && stamp == library.settingsStamp &&
+        SamePlace(places.Used(), library.settingsPath))
         return;
     CopyPath(places.Used(), library.settingsPath);
     const Settings before = library.settings;
-    const platform::Fault was = library.settingsFault;
-    if (!TakeSettings(stamp)) {
+    library.settingsFault = ReadSettingsFile(library.settingsPath, stamp, library.settings);
+    if (library.settingsFault == platform::Fault::None) library.settingsStamp = stamp;
+    if (load) return; // the script's start writes Orv.log
+    if (library.settingsFault != platform::Fault::None) {
         // Told once, not at every look; a file written while it was read is read again at the next.
         if (library.settingsFault != was && library.settingsFault != platform::Fault::Changed)
             WriteLoadLog(library.settings, library.gameLanguage, LogReason::SettingsUnread,
@@ -58,5 +46,11 @@ void ReloadSettingsIfChanged() {
         library.music.flagOffOnce = true;
     WriteLoadLog(library.settings, library.gameLanguage, LogReason::SettingsReloaded);
 }
+
+} // namespace
+
+void ReadSettingsAtLoad() { LookAtSettings(true); }
+
+void ReloadSettingsIfChanged() { LookAtSettings(false); }
 
 } // namespace orv

@@ -178,13 +178,9 @@ uint64_t FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1; // a file of time 0 is still a file
 }
 
-bool PluginPath(const char* name, char* out, std::size_t size) {
-    // The folder of this library: the module that holds this very function.
-    wchar_t self[kWideChars];
-    DWORD length = GetModuleFileNameW(ThisModule(), self, kWideChars);
-    if (length == 0 || length >= kWideChars) return false;
-    while (length > 0 && self[length - 1] != L'\\' && self[length - 1] != L'/') --length;
-    const int n = Narrow(self, static_cast<int>(length), out, size, false);
+// `name` after the first `length` units of `folder` (which end with a separator), as UTF-8 in `out`.
+bool InFolder(const wchar_t* folder, DWORD length, const char* name, char* out, std::size_t size) {
+    const int n = Narrow(folder, static_cast<int>(length), out, size, false);
     if (n < 0) return false;
     std::size_t at = static_cast<std::size_t>(n);
     for (; *name != '\0'; ++name) {
@@ -195,19 +191,19 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
     return true;
 }
 
+bool PluginPath(const char* name, char* out, std::size_t size) {
+    // The folder of this library: the module that holds this very function.
+    wchar_t self[kWideChars];
+    DWORD length = GetModuleFileNameW(ThisModule(), self, kWideChars);
+    if (length == 0 || length >= kWideChars) return false;
+    while (length > 0 && self[length - 1] != L'\\' && self[length - 1] != L'/') --length;
+    return InFolder(self, length, name, out, size);
+}
+
 bool TempPath(const char* name, char* out, std::size_t size) {
     wchar_t folder[kWideChars];
     const DWORD length = GetTempPathW(kWideChars, folder);
-    if (length == 0 || length >= kWideChars) return false;
-    const int n = Narrow(folder, static_cast<int>(length), out, size, false);
-    if (n < 0) return false;
-    std::size_t at = static_cast<std::size_t>(n);
-    for (; *name != '\0'; ++name) {
-        if (at + 1 >= size) return false;
-        out[at++] = *name;
-    }
-    out[at] = '\0';
-    return true;
+    return length > 0 && length < kWideChars && InFolder(folder, length, name, out, size);
 }
 
 Fault WriteText(const char* path, const char* text, std::size_t size) {
