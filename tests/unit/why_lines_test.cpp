@@ -19,15 +19,17 @@ std::string TimelineOf(const std::string& text) {
     orvtest::ScratchFolder game("orv-why-");
     const std::string path = (game.dir / "s.session").string();
     std::ofstream(path, std::ios::binary) << text;
+    sim::World world;
     std::string error;
-    EXPECT_EQ(sim::RunSessionFiles(nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error), 0)
+    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error),
+              0)
         << error;
     sim::Session session;
     sim::cli::TimelineSettings settings;
     EXPECT_TRUE(sim::ReadSessionFile(path, session, error)) << error;
     EXPECT_TRUE(sim::cli::RunSettings(session, game.dir, {}, settings, error)) << error;
-    return sim::cli::FormatTimeline(
-        sim::cli::BuildTimeline(sim::RecordText(), sim::Frame(), sim::Model{}.clockSeconds / 3600, settings));
+    return sim::cli::FormatTimeline(sim::cli::BuildTimeline(world.record.text, world.host.frame,
+                                                            sim::Model{}.clockSeconds / 3600, settings));
 }
 
 constexpr const char* kBed = "PROP_HUMAN_SLEEP_BED_PILLOW";
