@@ -26,6 +26,7 @@
 #include "model/model.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
+#include "prompts/prompt_menu.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ using orv::native::N;
 constexpr uint64_t kMaxCallsWithoutWait = 100000;
 // The longest wait any stage makes: the bed menu.
 constexpr uint32_t kLongestWaitMs = 15000;
-constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 // What the answers and the wait checks see of an input's run: its bytes and its world.
 struct Input {
@@ -84,7 +84,7 @@ void Answer(void* self, const sim::Call& call, uint64_t* result) {
     // The held item arrives through the out variable, when the game writes it at all.
     if (call.hash == NativeHash(N::CurrentWeaponHash) && call.count > 1 && call.words[1] != 0 &&
         (mode & 16)) {
-        const uint32_t held = (mode & 32) ? kHolsterItemHash : static_cast<uint32_t>(in.Word(4));
+        const uint32_t held = (mode & 32) ? orv::HolsterItemHash : static_cast<uint32_t>(in.Word(4));
         std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(call.words[1])), &held, 4);
     }
 }

@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "cli/sleep_ration.h"
+#include "cli/sleep_budget.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "context/sleep_budget_test_seam.h"
@@ -31,6 +31,8 @@
 #include "model/model.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
+#include "plugin/script.h"
+#include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
@@ -42,9 +44,6 @@ using orv::native::N;
 constexpr uint64_t kMaxCallsWithoutWait = 100000; // far above any pass; more is a loop without a yield
 constexpr uint32_t kLongestWaitMs = 15000;        // the bed menu's wait
 constexpr uint64_t kLongestSleepPasses = 2880;    // one clock step per pass, a whole day at most
-constexpr uint32_t kReloadEveryPasses = 30;       // the frame loop looks at Orv.ini this often
-
-constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 const char* const kScenarios[] = {"PROP_HUMAN_SEAT_CHAIR",
                                   "PROP_HUMAN_SEAT_BENCH",
@@ -151,17 +150,17 @@ void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
 }
 
-// The sleep ration as the simulator's timeline works it out from the calls and their answers, held
+// The sleep budget as the simulator's timeline works it out from the calls and their answers, held
 // against the plug-in's own count at the end of every frame.
-struct RationWatch {
-    sim::cli::SleepRation ration;
+struct BudgetWatch {
+    sim::cli::BudgetReading reading;
     sim::record::Line line; // reused for every call, so the watch allocates nothing per call
     orv::SleepBudget last{};
     bool seen = false; // `last` is from the current start of the script
-} rationWatch;
+} budgetWatch;
 
-void RationCall(int frame, const sim::Call& call, const uint64_t* result) {
-    sim::record::Line& line = rationWatch.line;
+void BudgetCall(int frame, const sim::Call& call, const uint64_t* result) {
+    sim::record::Line& line = budgetWatch.line;
     line.frame = frame;
     line.what = sim::record::What::Call;
     line.hash = call.hash;
@@ -169,20 +168,20 @@ void RationCall(int frame, const sim::Call& call, const uint64_t* result) {
     for (int i = 0; i < call.count; ++i) line.args[static_cast<size_t>(i)].word = call.words[i];
     line.answer.resize(1);
     line.answer[0].word = result[0];
-    sim::cli::RationRead(rationWatch.ration, line);
+    sim::cli::BudgetRead(budgetWatch.reading, line);
 }
 
-void RationStarts() {
-    rationWatch.line.what = sim::record::What::Restart;
-    sim::cli::RationRead(rationWatch.ration, rationWatch.line);
-    rationWatch.seen = false;
+void BudgetStarts() {
+    budgetWatch.line.what = sim::record::What::Restart;
+    sim::cli::BudgetRead(budgetWatch.reading, budgetWatch.line);
+    budgetWatch.seen = false;
 }
 
 // The game model answers, and the soak watches; `self` is the seed's world.
 void Answer(void* self, const sim::Call& call, uint64_t* result) {
     sim::World& world = *static_cast<sim::World*>(self);
     sim::AnswerFromModel(&world.model, call, result);
-    RationCall(world.host.frame, call, result);
+    BudgetCall(world.host.frame, call, result);
     ++watch.passCalls;
     ++watch.frameCalls;
     if (world.host.callsSinceWait > kMaxCallsWithoutWait) {
@@ -283,19 +282,19 @@ void EndOfPass(sim::World& world, uint64_t flagOff) {
 void OnBudget(const orv::SleepBudget& budget) {
     if (budget.hoursSlept < 0) Finding("the hours slept are " + std::to_string(budget.hoursSlept));
     if (budget.hoursSlept > watch.mostHoursSlept) watch.mostHoursSlept = budget.hoursSlept;
-    rationWatch.last = budget;
-    rationWatch.seen = true;
+    budgetWatch.last = budget;
+    budgetWatch.seen = true;
 }
 
-// The frame is over: the ration the record tells must be the plug-in's.
-void CheckRation() {
-    sim::cli::SleepRation& r = rationWatch.ration;
-    sim::cli::RationEndFrame(r);
-    const orv::SleepBudget& b = rationWatch.last;
-    if (!rationWatch.seen) return;
+// The frame is over: the budget the record tells must be the plug-in's.
+void CheckBudget() {
+    sim::cli::BudgetReading& r = budgetWatch.reading;
+    sim::cli::BudgetEndFrame(r);
+    const orv::SleepBudget& b = budgetWatch.last;
+    if (!budgetWatch.seen) return;
     if (r.hoursSlept != b.hoursSlept || r.stamped != b.budgetStamped ||
         (r.stamped && r.stampMs != b.budgetStampMs))
-        Finding("the sleep ration read from the calls is " + std::to_string(r.hoursSlept) + " hours" +
+        Finding("the sleep budget read from the calls is " + std::to_string(r.hoursSlept) + " hours" +
                 (r.stamped ? ", stamped " + std::to_string(r.stampMs) : "") + "; the plug-in's is " +
                 std::to_string(b.hoursSlept) + " hours" +
                 (b.budgetStamped ? ", stamped " + std::to_string(b.budgetStampMs) : ""));
@@ -317,7 +316,7 @@ void EndOfLoopPass() {
     watch.audioCalls = 0;
     // Every 30th pass the plug-in takes up Orv.ini when it was written since it was read; a file
     // that is gone leaves the settings in force.
-    if (++watch.loopPasses % kReloadEveryPasses == 0 && folder.withIni) {
+    if (++watch.loopPasses % orv::kReloadEveryPasses == 0 && folder.withIni) {
         ++watch.reloadLooks;
         if (folder.iniPresent) {
             if (!Same(watch.inForce, folder.fileSettings)) ++watch.reloadsTaken;
@@ -363,7 +362,7 @@ void PassRestarts(const sim::World& world) {
     watch.audioCalls = 0;
     watch.afterWait = 0;
     watch.labelsDue = true;
-    RationStarts();
+    BudgetStarts();
 }
 
 // A load: the library's record made anew, the music flag owed with it gone; the settings are the
@@ -618,7 +617,7 @@ bool Play(sim::World& world, Rng& rng, Player& p, const orv::Settings& chosen) {
     if (rng.OneIn(300)) m.leaving = !m.leaving;
     if (rng.OneIn(400)) m.leanSign = !m.leanSign;
     if (rng.OneIn(200)) {
-        const uint32_t items[] = {0, kHolsterItemHash, Hash("WEAPON_UNARMED"), rng.Below(0xFFFFFFFFu)};
+        const uint32_t items[] = {0, orv::HolsterItemHash, Hash("WEAPON_UNARMED"), rng.Below(0xFFFFFFFFu)};
         m.heldItem = items[rng.Below(4)];
     }
     if (rng.OneIn(300)) m.weaponEntity = static_cast<int32_t>(rng.Below(3) == 0 ? 0 : 1 + rng.Below(500));
@@ -703,7 +702,7 @@ bool RunSeed(uint32_t seed, int frames) {
         watch.idleFrame = Play(world, rng, player, chosen);
         watch.frameCalls = 0;
         sim::StepFrame(world);
-        CheckRation();
+        CheckBudget();
         if (world.host.frameAllocations != 0) Finding("the frame allocated");
         if (watch.labelsDue) {
             watch.labelsDue = false;

@@ -56,8 +56,7 @@ constexpr VerbUsage verbUsages[] = {
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
-    {"language", "language CODE, CODE one of en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW "
-                 "ja-JP es-MX zh-CN"},
+    {"language", "language CODE, CODE one of"}, // the plug-in's codes follow
 };
 
 // The verbs whose first argument is a name, of what, and whether `none` stands for no name at all.
@@ -96,8 +95,13 @@ bool EditSettings(SessionSettings& settings, const std::string& line, std::strin
 }
 
 std::string Expected(const std::string& verb) {
-    for (const VerbUsage& v : verbUsages)
-        if (verb == v.verb) return std::string("expected ") + v.usage;
+    for (const VerbUsage& v : verbUsages) {
+        if (verb != v.verb) continue;
+        std::string usage = std::string("expected ") + v.usage;
+        if (verb == "language")
+            for (const char* code : orv::kLanguageCodes) usage += std::string(" ") + code;
+        return usage;
+    }
     std::string all;
     for (const VerbUsage& v : verbUsages) all += (all.empty() ? "" : ", ") + std::string(v.verb);
     return "unknown verb '" + verb + "'; expected one of " + all;
