@@ -22,6 +22,7 @@
 #include "cli/sleep_budget.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
+#include "context/sleep_budget.h"
 #include "context/sleep_budget_test_seam.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
