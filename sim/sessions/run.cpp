@@ -23,14 +23,18 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
         return false;
     }
     size_t next = 0;
+    bool ok = true;
     for (int frame = 1; frame <= s.frames; ++frame) {
-        for (; next < s.events.size() && s.events[next].frame == frame; ++next)
-            if (!ApplyEvent(world, s.events[next], error)) return false;
+        for (; ok && next < s.events.size() && s.events[next].frame == frame; ++next)
+            ok = ApplyEvent(world, s.events[next], error);
+        if (!ok) break;
         StepFrame(world);
         if (observer) observer(frame, self);
     }
+    // Unloaded while its world is current, also after a bad event: the plug-in's detach calls the
+    // host, which has no world outside the run.
     UnloadPlugin();
-    return true;
+    return ok;
 }
 
 int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
