@@ -87,4 +87,26 @@ TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     EXPECT_EQ(error.rfind("1: ", 0), 0u) << error;
 }
 
+// A session checked while a run plays is tried in a world of its own: the run's model, record, tick
+// and key handler go on untouched, and the doors act on the run's world again afterwards.
+TEST_F(Sim, CheckingASessionLeavesTheCurrentWorldAsItWas) {
+    sim::LoadPlugin(world, nullptr);
+    world.model.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
+    Run(2);
+    const std::string record = world.record.text;
+    const uint32_t tick = world.tickMs;
+    sim::Session s;
+    std::string error;
+    ASSERT_TRUE(
+        sim::ParseSession("frames 3\n1 scenario none\n1 key 89 tap\n1 tick 5\n2 restart\n", s, error));
+    EXPECT_TRUE(sim::CheckSession(s, error)) << error;
+    EXPECT_EQ(sim::CurrentWorld(), &world);
+    EXPECT_EQ(world.record.text, record);
+    EXPECT_EQ(world.tickMs, tick);
+    EXPECT_EQ(world.model.scenario, sim::Joaat("PROP_HUMAN_SEAT_CHAIR"));
+    Run(1);
+    EXPECT_FALSE(CallsOf(3).empty()); // the script still runs in this world
+    sim::UnloadPlugin();
+}
+
 } // namespace
