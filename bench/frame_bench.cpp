@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "driver/alloc_count.h"
+#include "driver/world.h"
 #include "frame_record.h"
 #include "host/native_table.h"
 
@@ -26,6 +26,7 @@ const char* NameOf(Runner runner) { return runner == Runner::plugin ? "plugin" :
 
 // A fixed number of measured frames, collected by callgrind and counted by the allocator.
 struct Counted {
+    const sim::World* world = nullptr;
     int frames = 0;
     int done = 0;
     uint64_t allocationsBefore = 0;
@@ -36,11 +37,11 @@ bool NextCounted(void* self) {
     Counted& c = *static_cast<Counted*>(self);
     if (c.done == c.frames) {
         CALLGRIND_TOGGLE_COLLECT;
-        c.allocations = sim::PluginAllocations() - c.allocationsBefore;
+        c.allocations = c.world->pluginAllocations.load() - c.allocationsBefore;
         return false;
     }
     if (c.done++ == 0) {
-        c.allocationsBefore = sim::PluginAllocations();
+        c.allocationsBefore = c.world->pluginAllocations.load();
         CALLGRIND_TOGGLE_COLLECT;
     }
     return true;
@@ -50,9 +51,9 @@ int Callgrind(std::vector<FrameRecord>& records, int frames) {
     std::printf("frames %d\n", frames);
     for (const FrameRecord& r : records) {
         for (Runner runner : {Runner::plugin, Runner::replay}) {
-            Counted counted;
-            counted.frames = frames;
-            bench::RunFrames(r, runner, NextCounted, &counted);
+            sim::World world;
+            Counted counted{.world = &world, .frames = frames};
+            bench::RunFrames(world, r, runner, NextCounted, &counted);
             const std::string dump = std::string(r.kind) + " " + NameOf(runner);
             CALLGRIND_DUMP_STATS_AT(dump.c_str());
             if (runner == Runner::plugin)
@@ -108,8 +109,9 @@ int WallClock(std::vector<FrameRecord>& records, int argc, char** argv) {
                 std::string(r.kind) + "/" + NameOf(runner) + "/frames:" + std::to_string(framesPerIteration);
             benchmark::RegisterBenchmark(name.c_str(), [&r, runner](benchmark::State& state) {
                 for (auto _ : state) {
+                    sim::World world;
                     Timed timed;
-                    bench::RunFrames(r, runner, NextTimed, &timed);
+                    bench::RunFrames(world, r, runner, NextTimed, &timed);
                     state.SetIterationTime(timed.seconds);
                 }
             })->UseManualTime();
@@ -133,9 +135,9 @@ int WallClock(std::vector<FrameRecord>& records, int argc, char** argv) {
 int Smoke(std::vector<FrameRecord>& records) {
     for (const FrameRecord& r : records) {
         for (Runner runner : {Runner::plugin, Runner::replay}) {
-            Counted counted;
-            counted.frames = 3;
-            bench::RunFrames(r, runner, NextCounted, &counted);
+            sim::World world;
+            Counted counted{.world = &world, .frames = 3};
+            bench::RunFrames(world, r, runner, NextCounted, &counted);
             if (runner == Runner::plugin && counted.allocations != 0) {
                 std::fprintf(stderr, "%s: %llu allocations in 3 frames\n", r.kind,
                              static_cast<unsigned long long>(counted.allocations));

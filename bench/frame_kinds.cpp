@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "frame_record.h"
 #include "model/model.h"
 #include "plugin/library.h"
@@ -18,42 +19,46 @@ constexpr float farAway = 5000.0f;
 
 uint32_t Hotkey() { return static_cast<uint32_t>(orv::library.settings.promptsHotkey); }
 
-void Idle(sim::Model&) { sim::StepFrame(); }
+void Idle(sim::World& w) { sim::StepFrame(w); }
 
 // The hotkey tapped while seated: the seat menu stays open in the frames after it.
-void SeatMenuOpen(sim::Model& m) {
+void SeatMenuOpen(sim::World& w) {
+    sim::Model& m = w.model;
     m.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
-    sim::StepFrame();
+    sim::StepFrame(w);
     DeliverKey(Hotkey(), true, true);
-    sim::StepFrame();
+    sim::StepFrame(w);
 }
 
 // The first pass at the piano eases the camera in over its yielded frames; later frames hold it.
-void Piano(sim::Model& m) {
+void Piano(sim::World& w) {
+    sim::Model& m = w.model;
     m.scenario = sim::Joaat("PROP_HUMAN_PIANO");
-    for (int i = 0; i < 20; ++i) sim::StepFrame();
+    for (int i = 0; i < 20; ++i) sim::StepFrame(w);
 }
 
 // Leaning past the first delay, one frame after a refill: the refill is paced, so later frames only
 // read the timer and the core.
-void Leaning(sim::Model& m) {
+void Leaning(sim::World& w) {
+    sim::Model& m = w.model;
     m.scenario = sim::Joaat("WORLD_HUMAN_LEAN_WALL_RIGHT");
-    sim::StepFrame();
+    sim::StepFrame(w);
     m.gameTimer += 6000;
-    sim::StepFrame();
-    sim::StepFrame();
+    sim::StepFrame(w);
+    sim::StepFrame(w);
 }
 
 // In bed past the first wait, the bed menu opened by the hotkey, two hours chosen: each later frame
 // is one pass of the sleep loop.
-void SleepPass(sim::Model& m) {
+void SleepPass(sim::World& w) {
+    sim::Model& m = w.model;
     m.scenario = sim::Joaat("PROP_HUMAN_SLEEP_BED_PILLOW");
-    for (int i = 0; i < 16000 / sim::frameMs; ++i) sim::StepFrame();
+    for (int i = 0; i < 16000 / sim::frameMs; ++i) sim::StepFrame(w);
     DeliverKey(Hotkey(), true, true);
-    sim::StepFrame();
+    sim::StepFrame(w);
     m.pressed.push_back(sim::Joaat("INPUT_CONTEXT_Y"));
-    sim::StepFrame();
-    sim::StepFrame();
+    sim::StepFrame(w);
+    sim::StepFrame(w);
 }
 
 int VisiblePrompts(const sim::Model& m) {
@@ -72,7 +77,7 @@ bool Sleeping(const sim::Model& m) { return m.postFx && VisiblePrompts(m) == 0; 
 
 struct Kind {
     const char* name;
-    void (*leadUp)(sim::Model&);
+    void (*leadUp)(sim::World&);
     bool (*holds)(const sim::Model&);
 };
 
@@ -99,21 +104,20 @@ bool SameSegment(const FrameRecord& r, const Segment& a, const Segment& b) {
 FrameRecord Record(const Kind& kind) {
     FrameRecord record;
     record.kind = kind.name;
-    sim::ResetHost();
-    sim::SetRecordCalls(false);
-    sim::Model& m = sim::TheModel();
+    sim::World w;
+    const sim::WorldScope in(w);
+    w.host.recordCalls = false;
+    sim::Model& m = w.model;
     m.x = farAway;
-    BeginRecording(record);
-    sim::LoadPlugin(nullptr, RecordingDoor());
-    kind.leadUp(m);
+    BeginRecording(record, w);
+    sim::LoadPlugin(w, nullptr, RecordingDoor());
+    kind.leadUp(w);
     // Two more frames of the kind: the measured one must repeat the one before it call for call.
-    sim::StepFrame();
-    sim::StepFrame();
+    sim::StepFrame(w);
+    sim::StepFrame(w);
     const bool holds = kind.holds(m);
     sim::UnloadPlugin();
     EndRecording();
-    sim::SetRecordCalls(true);
-    sim::ResetHost();
     if (!holds) {
         std::fprintf(stderr, "%s: the lead-up no longer reaches a frame of this kind\n", kind.name);
         std::exit(1);

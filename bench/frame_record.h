@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "driver/world.h"
 #include "host/host.h"
 
 namespace bench {
@@ -45,8 +46,8 @@ struct FrameRecord {
 };
 
 // While recording, every call and wait the script makes through RecordingDoor() reaches the substitute
-// host and its game model and is kept in `into`.
-void BeginRecording(FrameRecord& into);
+// host and the game model of `world` and is kept in `into`.
+void BeginRecording(FrameRecord& into, sim::World& world);
 orv::host::Door RecordingDoor(); // the door to load the plug-in with while recording
 void EndRecording();
 void DeliverKey(uint32_t key, bool up, bool wasDown); // to the plug-in, and kept in the record
@@ -57,9 +58,10 @@ enum class Runner { plugin, replay };
 // Asked at the start of every measured frame; false ends the run there.
 using NextFrameFn = bool (*)(void* self);
 
-// Replays the record's lead-up, then repeats its measured frame for as long as `next` says. Exits the
+// Replays the record's lead-up in `world`, a fresh one (its coroutine runs the script, its counter
+// counts the allocations), then repeats its measured frame for as long as `next` says. Exits the
 // process with a message if the runner's calls or waits leave the record.
-void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void* self);
+void RunFrames(sim::World& world, const FrameRecord& record, Runner runner, NextFrameFn next, void* self);
 
 // The bare replay: exactly the recorded calls, through the same host door, nothing else.
 void BareReplay();

@@ -10,6 +10,7 @@
 #include "driver/coroutine.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "frame_record.h"
 #include "host/host.h"
 #include "host/native_table.h"
@@ -25,6 +26,7 @@ using orv::host::ScriptEntry;
 // Recording: the substitute host answers, and every call and wait is kept as it passes.
 struct Recording {
     FrameRecord* into = nullptr;
+    sim::World* world = nullptr;
     ReplayCall pending;
     size_t segmentBegin = 0;
 };
@@ -70,6 +72,7 @@ struct Replay {
     NextFrameFn next = nullptr;
     void* nextSelf = nullptr;
     const FrameRecord* record = nullptr;
+    sim::World* world = nullptr; // whose coroutine runs the script
     ScriptEntry script = nullptr;
     KeyboardHandlerFn keyboard = nullptr;
     const KeyEvent* key = nullptr; // the next key event of the lead-up
@@ -136,7 +139,7 @@ void ReplayScriptWait(uint32_t ms) {
     }
     if (!replay.next(replay.nextSelf)) {
         replay.finished = true;
-        sim::CoYield(); // never resumed: the run is over
+        sim::CoYield(replay.world->script); // never resumed: the run is over
     }
 }
 
@@ -156,9 +159,10 @@ constexpr Door replayDoor{ReplayScriptRegister,
 
 } // namespace
 
-void BeginRecording(FrameRecord& into) {
+void BeginRecording(FrameRecord& into, sim::World& world) {
     recording = Recording{};
     recording.into = &into;
+    recording.world = &world;
 }
 
 // The substitute host's door with the recorder in front of the calls and waits.
@@ -180,15 +184,17 @@ void EndRecording() {
 
 void DeliverKey(uint32_t key, bool up, bool wasDown) {
     recording.into->keys.push_back(KeyEvent{recording.into->segments.size(), key, up, wasDown});
-    sim::DeliverKey(key, up, wasDown);
+    sim::DeliverKey(*recording.world, key, up, wasDown);
 }
 
-void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void* self) {
+void RunFrames(sim::World& world, const FrameRecord& record, Runner runner, NextFrameFn next, void* self) {
     if (record.segments.size() < 2) {
         std::fprintf(stderr, "%s: a record needs a lead-up and a measured frame\n", record.kind);
         std::exit(1);
     }
+    const sim::WorldScope in(world);
     replay = Replay{};
+    replay.world = &world;
     // The answers are handed out through the host's non-const result pointer; nothing writes them.
     replay.calls = const_cast<ReplayCall*>(record.calls.data());
     replay.cursor = replay.calls;
@@ -203,17 +209,17 @@ void RunFrames(const FrameRecord& record, Runner runner, NextFrameFn next, void*
 
     ScriptEntry entry = BareReplay;
     if (runner == Runner::plugin) {
-        sim::LoadPlugin(nullptr, replayDoor);
+        sim::LoadPlugin(world, nullptr, replayDoor);
         entry = replay.script;
     } else {
         orv::host::OpenDoor(replayDoor); // the bare replay calls through the plug-in's door
     }
-    sim::CoStart(entry);
+    sim::CoStart(world.script, entry);
     sim::SetInPlugin(true);
     DeliverKeys(0);
-    sim::CoResume();
+    sim::CoResume(world.script);
     sim::SetInPlugin(false);
-    sim::CoDrop();
+    sim::CoDrop(world.script);
     if (runner == Runner::plugin) sim::UnloadPlugin();
     orv::host::OpenDoor(sim::SubstituteDoor());
     if (!replay.finished) {

@@ -19,12 +19,14 @@
 #include "config/settings.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "fuzz_bytes.h"
 #include "host/keyboard.h"
 #include "host/native_table.h"
 #include "model/model.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
+#include "prompts/prompt_menu.h"
 
 namespace {
 
@@ -35,17 +37,24 @@ using orv::native::N;
 constexpr uint64_t kMaxCallsWithoutWait = 100000;
 // The longest wait any stage makes: the bed menu.
 constexpr uint32_t kLongestWaitMs = 15000;
-constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
-void Finding(const char* what) {
-    std::fprintf(stderr, "finding: %s (frame %d)\n", what, sim::Frame());
+// What the answers and the wait checks see of an input's run: its bytes and its world.
+struct Input {
+    orvfuzz::Bytes bytes;
+    sim::World& world;
+};
+
+void Finding(const sim::World& world, const char* what) {
+    std::fprintf(stderr, "finding: %s (frame %d)\n", what, world.host.frame);
     __builtin_trap();
 }
 
 // One mode byte per call picks the shape of the answer; the values come from the bytes after it.
 void Answer(void* self, const sim::Call& call, uint64_t* result) {
-    auto& in = *static_cast<orvfuzz::Bytes*>(self);
-    if (sim::CallsSinceWait() > kMaxCallsWithoutWait) Finding("native calls without a wait");
+    Input& input = *static_cast<Input*>(self);
+    orvfuzz::Bytes& in = input.bytes;
+    if (input.world.host.callsSinceWait > kMaxCallsWithoutWait)
+        Finding(input.world, "native calls without a wait");
     const uint8_t mode = in.Byte();
     switch (mode & 7) {
     case 0:
@@ -69,19 +78,20 @@ void Answer(void* self, const sim::Call& call, uint64_t* result) {
         result[0] = (mode & 8) ? 0x80000000u : 0xFFFFFFFFu;
         break;
     case 7:
-        sim::AnswerFromModel(nullptr, call, result);
+        sim::AnswerFromModel(&input.world.model, call, result);
         break; // a plausible game, handles included
     }
     // The held item arrives through the out variable, when the game writes it at all.
     if (call.hash == NativeHash(N::CurrentWeaponHash) && call.count > 1 && call.words[1] != 0 &&
         (mode & 16)) {
-        const uint32_t held = (mode & 32) ? kHolsterItemHash : static_cast<uint32_t>(in.Word(4));
+        const uint32_t held = (mode & 32) ? orv::HolsterItemHash : static_cast<uint32_t>(in.Word(4));
         std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(call.words[1])), &held, 4);
     }
 }
 
-void CheckWait(void*, uint32_t ms) {
-    if (ms > kLongestWaitMs) Finding("a wait longer than any stage makes");
+void CheckWait(void* self, uint32_t ms) {
+    if (ms > kLongestWaitMs)
+        Finding(*static_cast<const sim::World*>(self), "a wait longer than any stage makes");
 }
 
 // The settings as they could stand in force: mostly what the files gave, sometimes any value, set in
@@ -128,7 +138,7 @@ struct GameFolder {
         if (!game.empty()) std::filesystem::remove_all(game, ec);
     }
 
-    bool Enter() {
+    bool Enter(sim::World& world) {
         namespace fs = std::filesystem;
         std::error_code ec;
         if (game.empty()) {
@@ -143,14 +153,13 @@ struct GameFolder {
         fs::create_directories(plugin / "lml/Orv", ec);
         fs::current_path(game, ec);
         if (ec) return false;
-        sim::SetPluginFolder(plugin.string());
+        world.files.pluginFolder = plugin.string();
         stamps = 0;
         pending.clear();
         return true;
     }
     void Leave() {
         std::error_code ec;
-        sim::SetPluginFolder("");
         std::filesystem::current_path(home, ec);
     }
 
@@ -290,14 +299,14 @@ FileEdit LabelFile(orvfuzz::Bytes& in) {
     return edit;
 }
 
-void FuzzKey(orvfuzz::Bytes& in, bool loaded) {
+void FuzzKey(sim::World& world, orvfuzz::Bytes& in, bool loaded) {
     const uint8_t pick = in.Byte();
     uint32_t key = static_cast<uint32_t>(orv::library.settings.promptsHotkey);
     if ((pick & 3) == 1) key = in.Byte();
     if ((pick & 3) == 2) key = static_cast<uint32_t>(in.Word(4));
     const bool up = pick & 4, wasDown = pick & 8;
     if (loaded) {
-        sim::DeliverKey(key, up, wasDown);
+        sim::DeliverKey(world, key, up, wasDown);
     } else {
         // A host may still call the handler it was given after detach.
         orv::KeyboardHandler(key, 1, 0, 0, 0, wasDown, up);
@@ -337,13 +346,16 @@ void EditFolder(orvfuzz::Bytes& in, int frame) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input in a world of its own.
+    sim::World world;
+    const sim::WorldScope current(world);
     // The plug-in reads and writes its files in the current directory: never the one the run began in.
-    if (!folder.Enter()) return 0;
-    orvfuzz::Bytes in{data, size};
-    sim::ResetHost();
-    sim::SetRecordCalls(false);
-    sim::SetAnswerer(Answer, &in);
-    sim::SetWaitObserver(CheckWait, nullptr);
+    if (!folder.Enter(world)) return 0;
+    Input input{{data, size}, world};
+    orvfuzz::Bytes& in = input.bytes;
+    world.host.recordCalls = false;
+    sim::SetAnswerer(world, Answer, &input);
+    sim::SetWaitObserver(world, CheckWait, &world);
     SettingsPatch patch;
     patch.Read(in);
     bool loaded = false;
@@ -356,29 +368,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if ((events & 0xE0) == 0xC0) EditFolder(in, frame);
         folder.MakeDue(frame);
         if (frame == 0) {
-            sim::LoadPlugin(nullptr);
+            sim::LoadPlugin(world, nullptr);
             loaded = true;
             patch.Apply();
         }
-        for (int k = 0; k < (events & 3); ++k) FuzzKey(in, loaded);
-        if (events & 4) sim::RestartScript();
+        for (int k = 0; k < (events & 3); ++k) FuzzKey(world, in, loaded);
+        if (events & 4) sim::RestartScript(world);
         if (events & 8) sim::ThreadNotify((events & 16) ? 2 : 3);
         if ((events & 0xE0) == 0xE0) { // a detach, then maybe a load again
             if (loaded) {
                 sim::UnloadPlugin();
                 loaded = false;
             } else {
-                sim::LoadPlugin(nullptr);
+                sim::LoadPlugin(world, nullptr);
                 loaded = true;
             }
         }
-        if (events & 0x20 && !(events & 0x40)) sim::StepFrame(); // an extra frame without events
-        sim::StepFrame();
+        if (events & 0x20 && !(events & 0x40)) sim::StepFrame(world); // an extra frame without events
+        sim::StepFrame(world);
         if (in.Exhausted() && folder.pending.empty()) ++idleTail;
     }
     if (loaded) sim::UnloadPlugin();
-    sim::ResetHost();
-    sim::SetRecordCalls(true);
     folder.Leave();
     return 0;
 }

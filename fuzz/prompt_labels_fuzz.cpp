@@ -14,7 +14,7 @@
 #include "driver/machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool opened = (sim::SetMachine(sim::RealFilesDoor()), true);
+    static const bool opened = (orv::platform::OpenDoor(sim::RealFilesDoor()), true);
     (void)opened;
     // A game folder of this process's own, the current directory while the report is built only, so
     // libFuzzer's own relative paths keep working.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/host.h"
+#include "driver/world.h"
 #include "sessions/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (e.frame < previous || e.frame > session.frames || e.words.empty()) __builtin_trap();
         previous = e.frame;
     }
-    sim::ResetHost();
-    for (const sim::SessionEvent& e : session.events) sim::ApplyEvent(e, error);
-    sim::ResetHost();
+    sim::World world;
+    const sim::WorldScope in(world);
+    for (const sim::SessionEvent& e : session.events) sim::ApplyEvent(world, e, error);
     return 0;
 }

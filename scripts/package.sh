@@ -11,8 +11,9 @@ out=build/package zip=build/Orv-$version.zip
 rm -rf "$out" build/Orv-*.zip
 mkdir -p "$out/lml/Orv"
 cp build/win/Orv.asi dist/Orv.ini dist/Orv-README.txt "$out/"
-# The labels: English, then one file for each other language of the game, in the game's order.
-languages="fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN"
+# The labels: English, then one file for each other language of the game, in the game's order
+# (the plug-in's table; en-US is the plain file).
+languages=$(sh scripts/languages.sh "$root" | grep -vx en-US)
 labels=lml/Orv/prompts.gxt2
 for l in $languages; do labels="$labels lml/Orv/prompts.$l.gxt2"; done
 for f in $labels; do cp "dist/$f" "$out/lml/Orv/"; done

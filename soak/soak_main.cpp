@@ -19,17 +19,21 @@
 #include <string>
 #include <utility>
 
-#include "cli/sleep_ration.h"
+#include "cli/sleep_budget.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
+#include "context/sleep_budget.h"
 #include "context/sleep_budget_test_seam.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "host/keyboard.h"
 #include "host/native_table.h"
 #include "model/model.h"
 #include "plugin/entry.h"
 #include "plugin/library.h"
+#include "plugin/script.h"
+#include "prompts/prompt_menu.h"
 #include "prompts/prompt_set.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
@@ -41,9 +45,6 @@ using orv::native::N;
 constexpr uint64_t kMaxCallsWithoutWait = 100000; // far above any pass; more is a loop without a yield
 constexpr uint32_t kLongestWaitMs = 15000;        // the bed menu's wait
 constexpr uint64_t kLongestSleepPasses = 2880;    // one clock step per pass, a whole day at most
-constexpr uint32_t kReloadEveryPasses = 30;       // the frame loop looks at Orv.ini this often
-
-constexpr uint32_t kHolsterItemHash = 0x5C54EFD4;
 
 const char* const kScenarios[] = {"PROP_HUMAN_SEAT_CHAIR",
                                   "PROP_HUMAN_SEAT_BENCH",
@@ -150,41 +151,43 @@ void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
 }
 
-// The sleep ration as the simulator's timeline works it out from the calls and their answers, held
+// The sleep budget as the simulator's timeline works it out from the calls and their answers, held
 // against the plug-in's own count at the end of every frame.
-struct RationWatch {
-    sim::cli::SleepRation ration;
+struct BudgetWatch {
+    sim::cli::BudgetReading reading;
     sim::record::Line line; // reused for every call, so the watch allocates nothing per call
     orv::SleepBudget last{};
     bool seen = false; // `last` is from the current start of the script
-} rationWatch;
+} budgetWatch;
 
-void RationCall(const sim::Call& call, const uint64_t* result) {
-    sim::record::Line& line = rationWatch.line;
-    line.frame = sim::Frame();
+void BudgetCall(int frame, const sim::Call& call, const uint64_t* result) {
+    sim::record::Line& line = budgetWatch.line;
+    line.frame = frame;
     line.what = sim::record::What::Call;
     line.hash = call.hash;
     line.args.resize(static_cast<size_t>(call.count));
     for (int i = 0; i < call.count; ++i) line.args[static_cast<size_t>(i)].word = call.words[i];
     line.answer.resize(1);
     line.answer[0].word = result[0];
-    sim::cli::RationRead(rationWatch.ration, line);
+    sim::cli::BudgetRead(budgetWatch.reading, line);
 }
 
-void RationStarts() {
-    rationWatch.line.what = sim::record::What::Restart;
-    sim::cli::RationRead(rationWatch.ration, rationWatch.line);
-    rationWatch.seen = false;
+void BudgetStarts() {
+    budgetWatch.line.what = sim::record::What::Restart;
+    sim::cli::BudgetRead(budgetWatch.reading, budgetWatch.line);
+    budgetWatch.seen = false;
 }
 
-void Answer(void*, const sim::Call& call, uint64_t* result) {
-    sim::AnswerFromModel(nullptr, call, result);
-    RationCall(call, result);
+// The game model answers, and the soak watches; `self` is the seed's world.
+void Answer(void* self, const sim::Call& call, uint64_t* result) {
+    sim::World& world = *static_cast<sim::World*>(self);
+    sim::AnswerFromModel(&world.model, call, result);
+    BudgetCall(world.host.frame, call, result);
     ++watch.passCalls;
     ++watch.frameCalls;
-    if (sim::CallsSinceWait() > kMaxCallsWithoutWait) {
-        std::printf("soak: frame %d: %llu native calls without a wait\n", sim::Frame(),
-                    static_cast<unsigned long long>(sim::CallsSinceWait()));
+    if (world.host.callsSinceWait > kMaxCallsWithoutWait) {
+        std::printf("soak: frame %d: %llu native calls without a wait\n", world.host.frame,
+                    static_cast<unsigned long long>(world.host.callsSinceWait));
         std::exit(1); // the script would never give the frame back
     }
     if (watch.afterWait != 0) {
@@ -217,12 +220,12 @@ void Answer(void*, const sim::Call& call, uint64_t* result) {
     }
 }
 
-bool OnlyTheHolsterPromptShows() {
+bool OnlyTheHolsterPromptShows(sim::Model& model) {
     const orv::PromptSet& set = orv::library.prompts;
     const orv::Prompt* first = &set.PromptChairGuitar;
     for (size_t i = 0; i < sizeof(orv::PromptSet) / sizeof(orv::Prompt); ++i) {
         if (first[i] == set.PromptHolsterItem) continue;
-        const sim::PromptState* p = sim::FindPrompt(first[i]);
+        const sim::PromptState* p = sim::FindPrompt(model, first[i]);
         if (p && (p->visible || p->enabled)) return false;
     }
     return true;
@@ -243,11 +246,11 @@ uint64_t IdleReference(const orv::Settings& s) {
 }
 
 // `flagOff`: this pass owes the music flag written off, one call more than a fresh run's.
-void EndOfPass(uint64_t flagOff) {
+void EndOfPass(sim::World& world, uint64_t flagOff) {
     ++watch.passesChecked;
     // A pass whose answers said the player uses no scenario leaves only the holster prompt up.
-    if (watch.askedScenario && !watch.scenarioSeen && sim::TheModel().scenario == 0 &&
-        !OnlyTheHolsterPromptShows())
+    if (watch.askedScenario && !watch.scenarioSeen && world.model.scenario == 0 &&
+        !OnlyTheHolsterPromptShows(world.model))
         Finding("a menu prompt shows while the player uses no scenario");
     if (!watch.clockStep) watch.sleepSteps = 0;
     // An idle pass costs what it costs in a fresh run with the settings in force, or one timer read
@@ -255,9 +258,9 @@ void EndOfPass(uint64_t flagOff) {
     // turned that option off; within a stretch of idle passes the budget's share never changes. The
     // first idle pass after play may still put down something carried, so the check starts with the
     // second.
-    const bool wholeIdlePass = watch.passWaits == 1 && watch.passStartFrame == sim::Frame() &&
+    const bool wholeIdlePass = watch.passWaits == 1 && watch.passStartFrame == world.host.frame &&
                                watch.idleFrame && watch.idleBefore && watch.askedScenario &&
-                               !watch.scenarioSeen && !watch.clockStep && sim::TheModel().scenario == 0;
+                               !watch.scenarioSeen && !watch.clockStep && world.model.scenario == 0;
     if (wholeIdlePass && watch.idlePassBefore && IdleReference(watch.inForce) != 0) {
         ++watch.idlePassesChecked;
         const uint64_t n = watch.passCalls, fresh = IdleReference(watch.inForce) + flagOff;
@@ -280,19 +283,19 @@ void EndOfPass(uint64_t flagOff) {
 void OnBudget(const orv::SleepBudget& budget) {
     if (budget.hoursSlept < 0) Finding("the hours slept are " + std::to_string(budget.hoursSlept));
     if (budget.hoursSlept > watch.mostHoursSlept) watch.mostHoursSlept = budget.hoursSlept;
-    rationWatch.last = budget;
-    rationWatch.seen = true;
+    budgetWatch.last = budget;
+    budgetWatch.seen = true;
 }
 
-// The frame is over: the ration the record tells must be the plug-in's.
-void CheckRation() {
-    sim::cli::SleepRation& r = rationWatch.ration;
-    sim::cli::RationEndFrame(r);
-    const orv::SleepBudget& b = rationWatch.last;
-    if (!rationWatch.seen) return;
+// The frame is over: the budget the record tells must be the plug-in's.
+void CheckBudget() {
+    sim::cli::BudgetReading& r = budgetWatch.reading;
+    sim::cli::BudgetEndFrame(r);
+    const orv::SleepBudget& b = budgetWatch.last;
+    if (!budgetWatch.seen) return;
     if (r.hoursSlept != b.hoursSlept || r.stamped != b.budgetStamped ||
         (r.stamped && r.stampMs != b.budgetStampMs))
-        Finding("the sleep ration read from the calls is " + std::to_string(r.hoursSlept) + " hours" +
+        Finding("the sleep budget read from the calls is " + std::to_string(r.hoursSlept) + " hours" +
                 (r.stamped ? ", stamped " + std::to_string(r.stampMs) : "") + "; the plug-in's is " +
                 std::to_string(b.hoursSlept) + " hours" +
                 (b.budgetStamped ? ", stamped " + std::to_string(b.budgetStampMs) : ""));
@@ -314,7 +317,7 @@ void EndOfLoopPass() {
     watch.audioCalls = 0;
     // Every 30th pass the plug-in takes up Orv.ini when it was written since it was read; a file
     // that is gone leaves the settings in force.
-    if (++watch.loopPasses % kReloadEveryPasses == 0 && folder.withIni) {
+    if (++watch.loopPasses % orv::kReloadEveryPasses == 0 && folder.withIni) {
         ++watch.reloadLooks;
         if (folder.iniPresent) {
             if (!Same(watch.inForce, folder.fileSettings)) ++watch.reloadsTaken;
@@ -327,7 +330,8 @@ void EndOfLoopPass() {
                 Describe(orv::library.settings) + "; it should hold " + Describe(watch.inForce));
 }
 
-void OnWait(void*, uint32_t ms) {
+void OnWait(void* self, uint32_t ms) {
+    sim::World& world = *static_cast<sim::World*>(self);
     if (ms > kLongestWaitMs) Finding("a wait of " + std::to_string(ms) + " ms");
     ++watch.passWaits;
     if (ms != 0) {
@@ -337,21 +341,21 @@ void OnWait(void*, uint32_t ms) {
     // The frame loop's own wait ends one of its passes; the waits of a sleep (its filter on) and of
     // the piano camera's easing (its call just made) come inside one.
     const bool loopEnd = !orv::library.sleepFilter.on && watch.lastHash != NativeHash(N::CamOrbitRange);
-    EndOfPass(loopEnd && watch.musicFlagOffDue ? 1 : 0);
+    EndOfPass(world, loopEnd && watch.musicFlagOffDue ? 1 : 0);
     if (loopEnd) EndOfLoopPass();
     watch.afterWait = loopEnd ? 1 : 2;
     watch.passCalls = 0;
     watch.passWaits = 0;
     watch.askedScenario = watch.scenarioSeen = watch.clockStep = watch.timerRead = false;
-    watch.passStartFrame = sim::Frame() + 1;
+    watch.passStartFrame = world.host.frame + 1;
 }
 
 // The script starts over (restart, reload): a new pass begins with the next frame.
-void PassRestarts() {
+void PassRestarts(const sim::World& world) {
     watch.passCalls = 0;
     watch.passWaits = 0;
     watch.askedScenario = watch.scenarioSeen = watch.clockStep = watch.timerRead = false;
-    watch.passStartFrame = sim::Frame() + 1;
+    watch.passStartFrame = world.host.frame + 1;
     watch.sleepSteps = 0;
     watch.idleStretch = -1;
     watch.idlePassBefore = false;
@@ -359,12 +363,12 @@ void PassRestarts() {
     watch.audioCalls = 0;
     watch.afterWait = 0;
     watch.labelsDue = true;
-    RationStarts();
+    BudgetStarts();
 }
 
 // A load: the library's record made anew, the music flag owed with it gone; the settings are the
 // file's (none: the defaults), or, for a seed without one, the chosen ones set in place.
-void Loaded(const orv::Settings& chosen) {
+void Loaded(const sim::World& world, const orv::Settings& chosen) {
     if (folder.withIni) {
         watch.inForce = folder.iniPresent ? folder.fileSettings : orv::Settings{};
     } else {
@@ -372,15 +376,15 @@ void Loaded(const orv::Settings& chosen) {
         watch.inForce = chosen;
     }
     watch.musicFlagOffDue = false;
-    PassRestarts();
+    PassRestarts(world);
 }
 
-void FreshWorld() {
-    sim::ResetHost();
-    sim::SetRecordCalls(keepRecord);
-    sim::SetAnswerer(Answer, nullptr);
-    sim::SetWaitObserver(OnWait, nullptr);
-    PassRestarts();
+// A fresh world, the soak's answers and checks in place.
+void WatchWorld(sim::World& world) {
+    world.host.recordCalls = keepRecord;
+    sim::SetAnswerer(world, Answer, &world);
+    sim::SetWaitObserver(world, OnWait, &world);
+    PassRestarts(world);
     watch.passStartFrame = 1;
 }
 
@@ -402,13 +406,15 @@ void MakeIdle(sim::Model& m) {
 
 // The idle pass of a fresh run with these options, measured rather than assumed.
 uint64_t MeasureIdle(const orv::Settings& settings) {
-    FreshWorld();
-    MakeIdle(sim::TheModel());
-    sim::LoadPlugin(nullptr);
-    Loaded(settings);
+    sim::World world;
+    const sim::WorldScope current(world);
+    WatchWorld(world);
+    MakeIdle(world.model);
+    sim::LoadPlugin(world, nullptr);
+    Loaded(world, settings);
     for (int i = 0; i < 40; ++i) {
         watch.frameCalls = 0;
-        sim::StepFrame();
+        sim::StepFrame(world);
     }
     sim::UnloadPlugin();
     return watch.frameCalls;
@@ -533,10 +539,10 @@ void WriteLabels() {
 }
 
 // Each prompt made at this start shows the label the file gives it, UTF-8 as the game takes it.
-void CheckLabels() {
+void CheckLabels(sim::Model& model) {
     ++watch.startsChecked;
     for (size_t i = 0; i < orv::kPromptCount; ++i) {
-        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+        const sim::PromptState* p = sim::FindPrompt(model, orv::library.prompts.*orv::kPromptSlots[i]);
         const std::string& want = folder.labels[orv::kPromptLabelOf[i]];
         if (p == nullptr || p->label != want)
             Finding(std::string("prompt ") + orv::kPromptNames[i] + " shows \"" + (p ? p->label : "") +
@@ -556,14 +562,14 @@ struct Player {
 
 uint32_t Hash(const char* name) { return sim::Joaat(name); }
 
-void Tap(uint32_t key) {
-    sim::DeliverKey(key, false, false);
-    sim::DeliverKey(key, true, true);
+void Tap(sim::World& world, uint32_t key) {
+    sim::DeliverKey(world, key, false, false);
+    sim::DeliverKey(world, key, true, true);
 }
 
 // One frame of play; answers whether the world before this frame is the idle one.
-bool Play(Rng& rng, Player& p, const orv::Settings& chosen) {
-    sim::Model& m = sim::TheModel();
+bool Play(sim::World& world, Rng& rng, Player& p, const orv::Settings& chosen) {
+    sim::Model& m = world.model;
     const orv::Settings& settings = watch.inForce;
     const uint32_t hotkey = settings.promptsHotkey >= 0 && settings.promptsHotkey < 255
                                 ? static_cast<uint32_t>(settings.promptsHotkey)
@@ -601,18 +607,18 @@ bool Play(Rng& rng, Player& p, const orv::Settings& chosen) {
             while (static_cast<int32_t>(other) == settings.promptsHotkey ||
                    static_cast<int32_t>(other) == folder.fileSettings.promptsHotkey)
                 ++other;
-            Tap(other);
+            Tap(world, other);
         }
         return true;
     }
-    if (rng.OneIn(25)) Tap(hotkey);
+    if (rng.OneIn(25)) Tap(world, hotkey);
     if (rng.OneIn(4)) m.pressed.push_back(Hash(kControls[rng.Below(Count(kControls))]));
     if (rng.OneIn(300)) m.pressed.push_back(Hash(kNavControls[rng.Below(Count(kNavControls))]));
     if (rng.OneIn(60)) m.released.push_back(Hash("INPUT_CONTEXT_X"));
     if (rng.OneIn(300)) m.leaving = !m.leaving;
     if (rng.OneIn(400)) m.leanSign = !m.leanSign;
     if (rng.OneIn(200)) {
-        const uint32_t items[] = {0, kHolsterItemHash, Hash("WEAPON_UNARMED"), rng.Below(0xFFFFFFFFu)};
+        const uint32_t items[] = {0, orv::HolsterItemHash, Hash("WEAPON_UNARMED"), rng.Below(0xFFFFFFFFu)};
         m.heldItem = items[rng.Below(4)];
     }
     if (rng.OneIn(300)) m.weaponEntity = static_cast<int32_t>(rng.Below(3) == 0 ? 0 : 1 + rng.Below(500));
@@ -629,27 +635,27 @@ bool Play(Rng& rng, Player& p, const orv::Settings& chosen) {
     if (rng.OneIn(300)) m.inCombat = !m.inCombat;
     if (rng.OneIn(300)) m.mount = rng.OneIn(2) ? 0 : m.saddleHorse + static_cast<int32_t>(rng.Below(2));
     if (rng.OneIn(300))
-        sim::SetAttribute(m.mount ? m.mount : m.saddleHorse, static_cast<int32_t>(rng.Below(1000)));
+        sim::SetAttribute(m, m.mount ? m.mount : m.saddleHorse, static_cast<int32_t>(rng.Below(1000)));
     if (rng.OneIn(300)) m.cores[rng.Below(3)] = static_cast<int32_t>(rng.Below(101));
-    if (rng.OneIn(1000)) Tap(rng.OneIn(2) ? 255 + rng.Below(1000) : static_cast<uint32_t>(rng.Next()));
+    if (rng.OneIn(1000)) Tap(world, rng.OneIn(2) ? 255 + rng.Below(1000) : static_cast<uint32_t>(rng.Next()));
     if (rng.OneIn(2000)) sim::ThreadNotify(2 + rng.Below(2));
     if (rng.OneIn(4000)) {
         MaybeRewriteLabels();
-        sim::RestartScript();
-        PassRestarts();
+        sim::RestartScript(world);
+        PassRestarts(world);
     }
     if (rng.OneIn(8000)) { // detached and loaded again; the host may still call the old handler
         sim::UnloadPlugin();
         orv::KeyboardHandler(hotkey, 1, 0, 0, 0, 1, 1);
         MaybeRewriteLabels();
-        sim::LoadPlugin(nullptr);
-        Loaded(chosen);
+        sim::LoadPlugin(world, nullptr);
+        Loaded(world, chosen);
     }
     return false;
 }
 
-void PrintRecord(int from, int to) {
-    const std::string& text = sim::RecordText();
+void PrintRecord(const sim::World& world, int from, int to) {
+    const std::string& text = world.record.text;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -683,27 +689,29 @@ bool RunSeed(uint32_t seed, int frames) {
     WriteLabels();
     folder.fileSettings = chosen;
     if (folder.withIni) WriteIni();
-    FreshWorld();
-    sim::TheModel().rng = static_cast<uint32_t>(rng.Next()) | 1u;
-    MakeIdle(sim::TheModel());
-    sim::LoadPlugin(nullptr);
-    Loaded(chosen);
+    sim::World world;
+    const sim::WorldScope current(world);
+    WatchWorld(world);
+    world.model.rng = static_cast<uint32_t>(rng.Next()) | 1u;
+    MakeIdle(world.model);
+    sim::LoadPlugin(world, nullptr);
+    Loaded(world, chosen);
     Player player;
     for (int frame = 1; frame <= frames; ++frame) {
         if (folder.withIni && folder.rng.OneIn(150)) EditIni();
         watch.idleBefore = watch.idleFrame;
-        watch.idleFrame = Play(rng, player, chosen);
+        watch.idleFrame = Play(world, rng, player, chosen);
         watch.frameCalls = 0;
-        sim::StepFrame();
-        CheckRation();
-        if (sim::FrameAllocations() != 0) Finding("the frame allocated");
+        sim::StepFrame(world);
+        CheckBudget();
+        if (world.host.frameAllocations != 0) Finding("the frame allocated");
         if (watch.labelsDue) {
             watch.labelsDue = false;
-            CheckLabels();
+            CheckLabels(world.model);
         }
         if (!watch.finding.empty()) {
-            std::printf("soak: seed %u frame %d: %s\n", seed, sim::Frame(), watch.finding.c_str());
-            if (keepRecord) PrintRecord(sim::Frame() - 1, sim::Frame());
+            std::printf("soak: seed %u frame %d: %s\n", seed, world.host.frame, watch.finding.c_str());
+            if (keepRecord) PrintRecord(world, world.host.frame - 1, world.host.frame);
             std::printf("soak: replay with: make soak SEED=%u (SOAK_RECORD=1 prints the frames)\n", seed);
             return false;
         }
@@ -785,6 +793,5 @@ int main(int argc, char** argv) {
         static_cast<unsigned long long>(watch.musicFlagOffs),
         static_cast<unsigned long long>(watch.startsChecked),
         static_cast<unsigned long long>(folder.labelWrites));
-    sim::ResetHost();
     return 0;
 }

@@ -11,7 +11,7 @@
 #endif
 
 int main(int argc, char** argv) {
-    sim::SetMachine(sim::RealFilesDoor());
+    orv::platform::OpenDoor(sim::RealFilesDoor()); // for what reads the game folder outside a run
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
     if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help"))

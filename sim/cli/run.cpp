@@ -17,6 +17,7 @@
 #include "cli/timeline.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "model/model.h"
 #include "sessions/paths.h"
 #include "sessions/session.h"
@@ -242,15 +243,15 @@ int RunCommand(int argc, char** argv) {
         if (rc != 0) return rc;
     } else {
         std::string error;
-        if (o.pluginFolder) SetPluginFolder(fs::absolute(o.pluginFolder, ec).string());
-        int rc = RunSessionFiles(nullptr, o.session, o.game, o.record, error);
-        SetPluginFolder("");
+        World world;
+        if (o.pluginFolder) world.files.pluginFolder = fs::absolute(o.pluginFolder, ec).string();
+        int rc = RunSessionFiles(world, nullptr, o.session, o.game, o.record, error);
         if (rc != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return rc;
         }
-        record = RecordText();
-        frames = Frame();
+        record = world.record.text;
+        frames = world.host.frame;
     }
 
     // The settings the run played with, read from its files, never from the plug-in.

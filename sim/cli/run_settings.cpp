@@ -7,7 +7,7 @@
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "driver/host.h"
-#include "driver/plugin.h"
+#include "driver/world.h"
 #include "sessions/paths.h"
 #include "sessions/scratch.h"
 
@@ -55,14 +55,14 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return false;
     }
-    const std::string keepFolder = PluginFolder();
-    if (!pluginFolder.empty()) SetPluginFolder(Utf8OfPath(fs::absolute(pluginFolder, ec)));
+    World world; // the files as a load finds them, in the run's plug-in folder
+    if (!pluginFolder.empty()) world.files.pluginFolder = Utf8OfPath(fs::absolute(pluginFolder, ec));
+    const WorldScope in(world);
     orv::FilePlaces settingsFile;
     orv::FindSettingsFile(settingsFile);
     const orv::Settings loaded = orv::ReadSettings(settingsFile.Used());
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(loaded, *report);
-    SetPluginFolder(keepFolder);
     const std::string here = Utf8OfPath(fs::current_path(ec));
 
     char text[8192];

@@ -8,8 +8,10 @@
 #include "config/settings.h"
 #include "context/scenario_catalogue.h"
 #include "driver/host.h"
+#include "host/keyboard.h"
 #include "host/native_table.h"
 #include "model/model.h"
+#include "plugin/script.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
 #include "sessions/names.h"
@@ -51,8 +53,8 @@ struct Facts {
     bool snapped = false; // the state below has been taken
     std::string scenario; // in use when the pass began, after the session's lines of the frame
     int leftAt = 0;       // the frame in which the plug-in last took the character out of one
-    int32_t hotkey = 89;  // PROMPTS_HOTKEY in effect
-    bool rationSpent = false;
+    int32_t hotkey = orv::Settings{}.promptsHotkey; // PROMPTS_HOTKEY in effect
+    bool budgetSpent = false;
     int32_t hoursSlept = 0, opensAfterMs = 0;
     int opensAtFrame = 0;
     int waitEnd = 0;        // the frame in which a wait the frame is inside ends
@@ -79,10 +81,10 @@ struct Reader {
     const TimelineSettings* settings = nullptr;
     std::vector<Facts> facts; // facts[i] is frame i + 1's
     std::vector<PendingInput> inputs;
-    SleepRation ration;
-    int passes = 0;        // of the frame loop since the script last started
-    int32_t hotkey = 89;   // in effect
-    std::size_t edits = 0; // settings edits the plug-in has taken
+    BudgetReading budget;
+    int passes = 0;                                 // of the frame loop since the script last started
+    int32_t hotkey = orv::Settings{}.promptsHotkey; // in effect
+    std::size_t edits = 0;                          // settings edits the plug-in has taken
     int leftAt = 0;
     int sleepFrom = 0;                              // the frame in which the running sleep began
     std::vector<std::pair<int, std::string>> later; // lines for frames still to come: wait ends
@@ -121,17 +123,18 @@ void Snap(Reader& r, int frame) {
     f->scenario = r.scenario;
     f->leftAt = r.leftAt;
     f->hotkey = r.hotkey;
-    f->rationSpent = RationSpent(r.ration);
-    f->hoursSlept = r.ration.hoursSlept;
-    f->opensAfterMs = RationOpensAfterMs(r.ration);
-    f->opensAtFrame = RationOpensAtFrame(r.ration);
+    f->budgetSpent = BudgetSpent(r.budget);
+    f->hoursSlept = r.budget.hoursSlept;
+    f->opensAfterMs = BudgetOpensAfterMs(r.budget);
+    f->opensAtFrame = BudgetOpensAtFrame(r.budget);
 }
 
-// A new pass of the frame loop; the plug-in looks at its settings file after every 30th, and an
-// edit made before that look counts from the pass after it.
+// A new pass of the frame loop; the plug-in looks at its settings file after every
+// kReloadEveryPasses-th, and an edit made before that look counts from the pass after it.
 void NewPass(Reader& r, int frame) {
     ++r.passes;
-    if (!r.settings || r.passes <= 1 || (r.passes - 1) % 30 != 0) return;
+    if (!r.settings || r.passes <= 1 || (r.passes - 1) % static_cast<int>(orv::kReloadEveryPasses) != 0)
+        return;
     const auto& edits = r.settings->hotkeyEdits;
     for (; r.edits < edits.size() && edits[r.edits].first <= frame - 1; ++r.edits)
         r.hotkey = edits[r.edits].second;
@@ -363,7 +366,7 @@ void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
 }
 
 void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
-    RationRead(r.ration, line);
+    BudgetRead(r.budget, line);
     switch (line.what) {
     case What::Call:
         Snap(r, f.frame);
@@ -476,8 +479,8 @@ std::string WhyNoMenu(const Facts& f, bool release) {
         !InGroup(f.scenario, orv::kRailingLeanScenariosNames))
         return f.scenario + " is not a scenario the menus know (orv-sim names lists them)";
     if (bed && f.leaving) return "the character is leaving the scenario";
-    if (bed && f.rationSpent) {
-        std::string s = "the sleep ration is spent: " + std::to_string(f.hoursSlept) +
+    if (bed && f.budgetSpent) {
+        std::string s = "the sleep budget is spent: " + std::to_string(f.hoursSlept) +
                         " hours slept; the bed menu opens again once the game timer passes " +
                         std::to_string(f.opensAfterMs);
         return f.opensAtFrame ? s + ", from frame " + std::to_string(f.opensAtFrame) : s;
@@ -517,14 +520,16 @@ void Judge(Reader& r) {
             }
         } else {
             worked = frame.shown != before || f->screen;
-            // A tap is kept 100 ms: a wait that ends within that still lets the gate after it see it.
-            if (!worked && f->waitEnd && (f->waitEnd - in.frame) * frameMs < 100) {
+            // A tap is kept for the release window: a wait that ends within it still lets the gate
+            // after it see the tap.
+            if (!worked && f->waitEnd &&
+                (f->waitEnd - in.frame) * frameMs < static_cast<int>(orv::kReleaseWindowMs)) {
                 const TimelineFrame& end = r.t.frames[static_cast<size_t>(
                     std::min<int>(f->waitEnd, static_cast<int>(r.t.frames.size())) - 1)];
                 worked = end.shown != before;
             }
             if (!worked && in.kind == PendingInput::Kind::Key) {
-                if (static_cast<uint32_t>(f->hotkey) >= 255)
+                if (static_cast<uint32_t>(f->hotkey) >= orv::kKeyCount)
                     why = "PROMPTS_HOTKEY is " + std::to_string(f->hotkey) + ", so no key opens a menu";
                 else if (in.code != static_cast<uint32_t>(f->hotkey))
                     why = "key " + KeyText(static_cast<int32_t>(in.code)) +
@@ -569,7 +574,7 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
         for (; current < upTo && current < frames; ++current) {
             TimelineFrame& f = r.t.frames[static_cast<size_t>(current)];
             Snap(r, f.frame);
-            RationEndFrame(r.ration);
+            BudgetEndFrame(r.budget);
             for (const auto& [frame, text] : r.later)
                 if (frame == f.frame) f.events.insert(f.events.begin(), text);
             if (r.created > 0 && current + 1 == f.frame) {
@@ -600,19 +605,19 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
     finish(frames);
     if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());
     Judge(r);
-    r.t.summary.ration = r.ration;
+    r.t.summary.budget = r.budget;
     return r.t;
 }
 
 namespace {
 
-std::string RationText(const SleepRation& r) {
+std::string BudgetText(const BudgetReading& r) {
     std::string s =
-        "; sleep ration " + std::to_string(r.hoursSlept) + " of " + std::to_string(kRationHours) + " hours";
-    if (!RationSpent(r)) return s;
+        "; sleep budget " + std::to_string(r.hoursSlept) + " of " + std::to_string(kBudgetHours) + " hours";
+    if (!BudgetSpent(r)) return s;
     s += ", spent: the bed menu opens again once the game timer passes " +
-         std::to_string(RationOpensAfterMs(r));
-    const int frame = RationOpensAtFrame(r);
+         std::to_string(BudgetOpensAfterMs(r));
+    const int frame = BudgetOpensAtFrame(r);
     return frame ? s + ", from frame " + std::to_string(frame) : s;
 }
 
@@ -625,7 +630,7 @@ std::string FormatSummary(const TimelineSummary& s) {
     return plural(s.frames, "frame", "frames") + ", " +
            plural(static_cast<long long>(s.calls), "native call", "native calls") + ", " +
            plural(s.waits, "wait", "waits") + ", " + plural(s.launches, "launch", "launches") + ", " +
-           plural(s.hoursSlept, "hour slept", "hours slept") + RationText(s.ration) + "\n";
+           plural(s.hoursSlept, "hour slept", "hours slept") + BudgetText(s.budget) + "\n";
 }
 
 std::string FormatTimeline(const Timeline& t) {

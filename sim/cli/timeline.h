@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/sleep_ration.h"
+#include "cli/sleep_budget.h"
+#include "config/settings.h"
 
 namespace sim::cli {
 
@@ -47,7 +48,7 @@ struct TimelineSummary {
     int waits = 0;
     int launches = 0;
     int hoursSlept = 0;
-    SleepRation ration; // as it stands after the last frame
+    BudgetReading budget; // as it stands after the last frame
 };
 
 struct Timeline {
@@ -60,9 +61,9 @@ struct Timeline {
 // What the run's settings file says, for the header and for the hotkey each tap is held against.
 struct TimelineSettings {
     std::vector<std::string> report; // the settings in effect and their warnings, one line each
-    int32_t hotkey = 89;             // PROMPTS_HOTKEY when the script starts
+    int32_t hotkey = orv::Settings{}.promptsHotkey; // PROMPTS_HOTKEY when the script starts
     // PROMPTS_HOTKEY after each edit of the file while the game runs, by the frame of the edit; the
-    // plug-in takes it at its next look at the file (every 30th pass of its frame loop).
+    // plug-in takes it at its next look at the file (every kReloadEveryPasses-th pass of its frame loop).
     std::vector<std::pair<int, int32_t>> hotkeyEdits;
 };
 

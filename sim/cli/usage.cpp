@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "       changed, its number and game time (a frame is 33 ms) and what the player sees: the\n"
     "       prompts shown with their labels and controls, waits and their ends, fades, launches, the\n"
     "       character taken out of a scenario, sleeps and the clock, effects and options, and for an\n"
-    "       input that changed nothing a line saying why; then a summary with the sleep ration. A\n"
+    "       input that changed nothing a line saying why; then a summary with the sleep budget. A\n"
     "       session line that is malformed, out of frame order or names something the plug-in does\n"
     "       not know stops it before it starts.\n"
     "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"

@@ -1,10 +1,10 @@
-// Counts the plug-in's heap allocations: the host marks when control is in the plug-in's code.
+// Counts the plug-in's heap allocations into the current world's pluginAllocations: the host marks
+// when control is in the plug-in's code. The mark is the thread's, as control is.
 #pragma once
 #include <cstdint>
 
 namespace sim {
 
-uint64_t PluginAllocations(); // allocations made while the plug-in's code ran
 void SetInPlugin(bool inPlugin);
 bool InPlugin();
 

@@ -1,10 +1,11 @@
 // The substitute host's side of the eight host operations, handed out as one door: registration,
-// the script's waits (which end its frame) and native calls, each answered and recorded.
+// the script's waits (which end its frame) and native calls, each answered and recorded. The plug-in
+// calls them with no world of its own, so each acts on the current one.
 #include <cstring>
 
 #include "driver/alloc_count.h"
 #include "driver/coroutine.h"
-#include "driver/host_state.h"
+#include "driver/world.h"
 #include "record/recorder.h"
 
 namespace sim {
@@ -17,63 +18,78 @@ using record::What;
 
 void HostScriptRegister(void* module, ScriptEntry entry) {
     HostScope scope;
+    World& w = *CurrentWorld();
+    HostState& host = w.host;
     if (host.module != module) ++host.modules;
     host.module = module;
     host.script = entry;
     host.needStart = true;
     record::Write(
+        w.record,
         {.frame = host.frame, .what = What::ScriptRegister, .number = static_cast<uint32_t>(host.modules)});
 }
 
 void HostScriptUnregister(void* module) {
     HostScope scope;
-    record::Write({.frame = host.frame,
-                   .what = What::ScriptUnregister,
-                   .number = static_cast<uint32_t>(host.modules),
-                   .other = module != host.module});
+    World& w = *CurrentWorld();
+    HostState& host = w.host;
+    record::Write(w.record, {.frame = host.frame,
+                             .what = What::ScriptUnregister,
+                             .number = static_cast<uint32_t>(host.modules),
+                             .other = module != host.module});
     if (module != host.module) return;
     host.script = nullptr;
     host.needStart = false;
-    if (!CoInside()) CoDrop();
+    if (!CoInside(w.script)) CoDrop(w.script);
 }
 
 void HostKeyboardHandlerRegister(KeyboardHandlerFn handler) {
     HostScope scope;
-    host.keyboard = handler;
-    record::Write({.frame = host.frame, .what = What::KeyboardRegister});
+    World& w = *CurrentWorld();
+    w.host.keyboard = handler;
+    record::Write(w.record, {.frame = w.host.frame, .what = What::KeyboardRegister});
 }
 
 void HostKeyboardHandlerUnregister(KeyboardHandlerFn handler) {
     HostScope scope;
-    record::Write({.frame = host.frame, .what = What::KeyboardUnregister, .other = handler != host.keyboard});
-    if (handler == host.keyboard) host.keyboard = nullptr;
+    World& w = *CurrentWorld();
+    record::Write(
+        w.record,
+        {.frame = w.host.frame, .what = What::KeyboardUnregister, .other = handler != w.host.keyboard});
+    if (handler == w.host.keyboard) w.host.keyboard = nullptr;
 }
 
 void HostScriptWait(uint32_t ms) {
     HostScope scope;
-    record::Write({.frame = host.frame, .what = What::Wait, .number = ms});
+    World& w = *CurrentWorld();
+    HostState& host = w.host;
+    record::Write(w.record, {.frame = host.frame, .what = What::Wait, .number = ms});
     host.callsSinceWait = 0;
     if (host.waitObserver) host.waitObserver(host.waitObserverSelf, ms);
-    if (!CoInside()) return; // a wait outside the script fiber has nothing to suspend
+    if (!CoInside(w.script)) return; // a wait outside the script fiber has nothing to suspend
     uint32_t frames = ms == 0 ? 1u : (ms + frameMs - 1) / frameMs;
     host.resumeFrame = host.frame + static_cast<int>(frames);
-    CoYield();
+    CoYield(w.script);
 }
 
 void HostNativeInit(uint64_t hash) {
     HostScope scope;
+    HostState& host = CurrentWorld()->host;
     host.pending = Call{};
     host.pending.hash = hash;
 }
 
 void HostNativePush64(uint64_t word) {
     HostScope scope;
+    HostState& host = CurrentWorld()->host;
     if (host.pending.count < 16) host.pending.words[host.pending.count] = word;
     ++host.pending.count;
 }
 
 uint64_t* HostNativeCall() {
     HostScope scope;
+    World& w = *CurrentWorld();
+    HostState& host = w.host;
     std::memset(host.result, 0, sizeof host.result);
     if (host.pending.count > 16) host.pending.count = 16;
     ++host.callsSinceWait;
@@ -84,7 +100,7 @@ uint64_t* HostNativeCall() {
         r.call = host.pending;
         std::memcpy(r.result, host.result, sizeof r.result);
         host.calls.push_back(r);
-        record::WriteCall(host.frame, host.pending, host.result);
+        record::WriteCall(w.record, host.frame, host.pending, host.result);
     }
     return host.result;
 }
@@ -102,21 +118,14 @@ constexpr orv::host::Door door{HostScriptRegister,
 
 const orv::host::Door& SubstituteDoor() { return door; }
 
-void SetAnswerer(AnswerFn answer, void* self) {
-    host.answer = answer ? answer : AnswerFromModel;
-    host.answerSelf = self;
+void SetAnswerer(World& world, AnswerFn answer, void* self) {
+    world.host.answer = answer ? answer : AnswerFromModel;
+    world.host.answerSelf = answer ? self : &world.model;
 }
 
-void SetWaitObserver(WaitFn observe, void* self) {
-    host.waitObserver = observe;
-    host.waitObserverSelf = self;
+void SetWaitObserver(World& world, WaitFn observe, void* self) {
+    world.host.waitObserver = observe;
+    world.host.waitObserverSelf = self;
 }
-
-uint64_t CallsSinceWait() { return host.callsSinceWait; }
-
-const std::vector<CallRecord>& Calls() { return host.calls; }
-const std::string& RecordText() { return record::Text(); }
-const char* NameOfHash(uint32_t hash) { return record::NameAsked(hash); }
-void SetRecordCalls(bool on) { host.recordCalls = on; }
 
 } // namespace sim

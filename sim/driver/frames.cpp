@@ -1,74 +1,56 @@
-// The frame driver: a fresh world, game frames one at a time (the script resumed when its wait is
-// over, the model's frame ended, the clock moved on), restarts and key events between frames.
+// The frame driver: game frames of a world one at a time (the script resumed when its wait is over,
+// the model's frame ended, the clock moved on), restarts and key events between frames.
 #include "driver/alloc_count.h"
-#include "driver/clock.h"
 #include "driver/coroutine.h"
-#include "driver/host_state.h"
+#include "driver/world.h"
 #include "record/recorder.h"
 
 namespace sim {
 
-HostState host;
-
 namespace {
 
-void RunScript() {
+void RunScript(Coroutine& script) {
     SetInPlugin(true);
-    CoResume();
+    CoResume(script);
     SetInPlugin(false);
 }
 
 } // namespace
 
-void ResetHost() {
-    CoDrop();
-    host = HostState{};
-    ResetModel();
-    record::Reset();
-    SetTickMs(1000000);
-}
-
-void StepFrame() {
+void StepFrame(World& w) {
+    HostState& host = w.host;
     ++host.frame;
-    uint64_t before = PluginAllocations();
+    const uint64_t before = w.pluginAllocations.load(std::memory_order_relaxed);
     if (host.script) {
         if (host.needStart) {
             host.needStart = false;
-            CoStart(host.script);
+            CoStart(w.script, host.script);
             host.callsSinceWait = 0;
             host.resumeFrame = host.frame;
         }
-        if (CoAlive() && host.frame >= host.resumeFrame) RunScript();
+        if (CoAlive(w.script) && host.frame >= host.resumeFrame) RunScript(w.script);
     }
-    host.frameAllocations = PluginAllocations() - before;
-    EndModelFrame(frameMs);
-    AdvanceMs(frameMs);
+    host.frameAllocations = w.pluginAllocations.load(std::memory_order_relaxed) - before;
+    EndModelFrame(w.model, frameMs);
+    w.tickMs.fetch_add(frameMs, std::memory_order_relaxed);
 }
 
-void RestartScript() {
-    CoDrop();
-    if (host.script) host.needStart = true;
-    record::Write({.frame = host.frame, .what = record::What::Restart});
+void RestartScript(World& w) {
+    CoDrop(w.script);
+    if (w.host.script) w.host.needStart = true;
+    record::Write(w.record, {.frame = w.host.frame, .what = record::What::Restart});
 }
 
-void DeliverKey(uint32_t key, bool up, bool wasDown) {
-    record::Write({.frame = host.frame + 1, .what = record::What::Key, .number = key, .up = up});
-    if (!host.keyboard) return;
+void DeliverKey(World& w, uint32_t key, bool up, bool wasDown) {
+    record::Write(w.record, {.frame = w.host.frame + 1, .what = record::What::Key, .number = key, .up = up});
+    if (!w.host.keyboard) return;
     SetInPlugin(true);
-    host.keyboard(key, 1, 0, 0, 0, wasDown ? 1 : 0, up ? 1 : 0);
+    w.host.keyboard(key, 1, 0, 0, 0, wasDown ? 1 : 0, up ? 1 : 0);
     SetInPlugin(false);
 }
 
-void NoteEvent(const std::vector<std::string>& words) {
-    record::Write({.frame = host.frame + 1, .what = record::What::Event, .words = words});
+void NoteEvent(World& w, const std::vector<std::string>& words) {
+    record::Write(w.record, {.frame = w.host.frame + 1, .what = record::What::Event, .words = words});
 }
-
-int Frame() { return host.frame; }
-bool ScriptRegistered() { return host.script != nullptr; }
-bool KeyboardRegistered() { return host.keyboard != nullptr; }
-orv::host::ScriptEntry RegisteredScript() { return host.script; }
-orv::host::KeyboardHandlerFn RegisteredKeyboard() { return host.keyboard; }
-uint64_t FrameAllocations() { return host.frameAllocations; }
-uint64_t AllocationsSoFar() { return PluginAllocations(); }
 
 } // namespace sim

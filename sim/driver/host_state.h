@@ -1,5 +1,5 @@
-// The substitute host's state, in one record: the host operations (door.cpp) and the frame driver
-// (frames.cpp) share it, nothing outside the driver sees it.
+// The substitute host's part of the world: what the host operations (door.cpp) and the frame driver
+// (frames.cpp) keep between calls.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -19,16 +19,14 @@ struct HostState {
     Call pending;
     alignas(8) uint64_t result[4] = {};
     AnswerFn answer = AnswerFromModel;
-    void* answerSelf = nullptr;
+    void* answerSelf = nullptr; // the world's model, unless another answers
     WaitFn waitObserver = nullptr;
     void* waitObserverSelf = nullptr;
-    uint64_t callsSinceWait = 0;
+    uint64_t callsSinceWait = 0; // native calls since the script last waited (or started)
     std::vector<CallRecord> calls;
-    bool recordCalls = true;
-    uint64_t frameAllocations = 0;
+    bool recordCalls = true;       // benchmarks and fuzzers turn the record off
+    uint64_t frameAllocations = 0; // heap allocations the plug-in made during the last frame
     int modules = 0;
 };
-
-extern HostState host;
 
 } // namespace sim

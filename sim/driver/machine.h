@@ -1,5 +1,5 @@
-// The machine door the substitute host hands the plug-in at each load: the real files of the current
-// directory, with the simulated millisecond counter.
+// The machine door on Linux: the real files of the current directory, with the current world's
+// millisecond counter and plug-in folder.
 #pragma once
 #include <string>
 
@@ -7,16 +7,15 @@
 
 namespace sim {
 
+struct World;
+
 // Paths as the plug-in names them, on the real file system; what these calls allocate is the host's.
+// Outside a world (check, the readers' fuzzers) the plug-in's folder is the current directory and
+// the tick stands at 0.
 const orv::platform::Door& RealFilesDoor();
 
-// The door the next LoadPlugin hands the plug-in, RealFilesDoor until another is set; opened at once
-// too, for what reads the game folder outside a load (check, the run's header, tests, fuzzers).
-void SetMachine(const orv::platform::Door& door);
-const orv::platform::Door& Machine();
-
-// The real files' folder for temporary files, where Orv.log goes when it cannot be written beside the
-// plug-in: a run's scratch folder. Empty, the default: there is none, and such a log is gone without.
-void SetTempFolder(const std::string& folder);
+// The door the world's next LoadPlugin hands the plug-in, RealFilesDoor until another is set; opened
+// at once too, for what reads the game folder outside a load (the run's header, tests, fuzzers).
+void SetMachine(World& world, const orv::platform::Door& door);
 
 } // namespace sim

@@ -56,8 +56,11 @@ struct MemoryFiles {
     uint64_t calls[6] = {};                  // door calls by MemoryCall, for tests
 };
 
-// The door over `files`, which stays current until another is set (one world at a time).
-const orv::platform::Door& MemoryFilesDoor(MemoryFiles& files);
+// The stamp of a write made now, later than every stamp handed out before.
+uint64_t NextMemoryStamp(MemoryFiles& files);
+// The key of `path` in `nodes`, and the key of the folder that holds the one given.
+std::string MemoryKey(const MemoryFiles& files, const std::string& path);
+std::string MemoryParent(const std::string& key);
 
 // The full path, in the file system's form, of `path` (relative to the game folder or full).
 std::string MemoryPath(const MemoryFiles& files, const std::string& path);

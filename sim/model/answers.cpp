@@ -55,9 +55,9 @@ uint32_t NextRandom(Model& m) {
 
 } // namespace
 
-void AnswerFromModel(void*, const Call& c, uint64_t* r) {
+void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
     using orv::native::N;
-    Model& m = TheModel();
+    Model& m = *static_cast<Model*>(self);
     bool me = c.count > 0 && I(c, 0) == m.player;
     switch (c.hash) {
     case NativeHash(N::PromptRegisterBegin): {
@@ -67,37 +67,37 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         break;
     }
     case NativeHash(N::PromptSetControl):
-        if (PromptState* p = FindPrompt(I(c, 0))) p->control = U(c, 1);
+        if (PromptState* p = FindPrompt(m, I(c, 0))) p->control = U(c, 1);
         break;
     case NativeHash(N::LiteralString):
         m.texts.emplace_back(S(c, 2) ? S(c, 2) : "");
         r[0] = reinterpret_cast<uintptr_t>(m.texts.back().c_str());
         break;
     case NativeHash(N::PromptSetText): // takes only a game text the model made
-        if (PromptState* p = FindPrompt(I(c, 0)))
+        if (PromptState* p = FindPrompt(m, I(c, 0)))
             for (const std::string& t : m.texts)
                 if (reinterpret_cast<uintptr_t>(t.c_str()) == c.words[1]) p->label = t;
         break;
     case NativeHash(N::PromptSetStandardMode):
-        if (PromptState* p = FindPrompt(I(c, 0))) p->standardMode = I(c, 1) != 0;
+        if (PromptState* p = FindPrompt(m, I(c, 0))) p->standardMode = I(c, 1) != 0;
         break;
     case NativeHash(N::PromptRegisterEnd):
-        if (PromptState* p = FindPrompt(I(c, 0))) {
+        if (PromptState* p = FindPrompt(m, I(c, 0))) {
             p->registering = false;
             p->registered = true;
         }
         break;
     case NativeHash(N::PromptSetPriority):
-        if (PromptState* p = FindPrompt(I(c, 0))) p->priority = I(c, 1);
+        if (PromptState* p = FindPrompt(m, I(c, 0))) p->priority = I(c, 1);
         break;
     case NativeHash(N::PromptSetEnabled):
-        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(m, *p, I(c, 1) != 0, p->visible);
+        if (PromptState* p = FindPrompt(m, I(c, 0))) SetShown(m, *p, I(c, 1) != 0, p->visible);
         break;
     case NativeHash(N::PromptSetVisible):
-        if (PromptState* p = FindPrompt(I(c, 0))) SetShown(m, *p, p->enabled, I(c, 1) != 0);
+        if (PromptState* p = FindPrompt(m, I(c, 0))) SetShown(m, *p, p->enabled, I(c, 1) != 0);
         break;
     case NativeHash(N::PromptCompleted): { // on screen before this frame, still so, and pressed
-        PromptState* p = FindPrompt(I(c, 0));
+        PromptState* p = FindPrompt(m, I(c, 0));
         PutInt(r, p && p->registered && p->enabled && p->visible && p->shownInFrame != m.frame &&
                       Pressed(m, p->control));
         break;
@@ -277,10 +277,10 @@ void AnswerFromModel(void*, const Call& c, uint64_t* r) {
         PutInt(r, me ? m.mount : 0);
         break;
     case NativeHash(N::AttributePoints):
-        PutInt(r, I(c, 1) == 16 ? AttributeOf(I(c, 0)) : 0);
+        PutInt(r, I(c, 1) == 16 ? AttributeOf(m, I(c, 0)) : 0);
         break;
     case NativeHash(N::SetAttributePoints):
-        if (I(c, 1) == 16) SetAttribute(I(c, 0), I(c, 2));
+        if (I(c, 1) == 16) SetAttribute(m, I(c, 0), I(c, 2));
         break;
     case NativeHash(N::GetCurrentLanguage):
         PutInt(r, m.language);

@@ -4,11 +4,6 @@
 
 namespace sim {
 
-static Model model;
-
-Model& TheModel() { return model; }
-void ResetModel() { model = Model{}; }
-
 uint32_t Joaat(const char* name) {
     uint32_t h = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
@@ -30,19 +25,19 @@ bool Contains(const std::vector<uint32_t>& v, uint32_t x) {
     return false;
 }
 
-PromptState* FindPrompt(int32_t handle) {
+PromptState* FindPrompt(Model& model, int32_t handle) {
     int64_t i = int64_t{handle} - firstPrompt;
     if (i < 0 || i >= static_cast<int64_t>(model.prompts.size())) return nullptr;
     return &model.prompts[static_cast<size_t>(i)];
 }
 
-int32_t AttributeOf(int32_t entity) {
+int32_t AttributeOf(const Model& model, int32_t entity) {
     for (const Attribute& a : model.attributes)
         if (a.entity == entity) return a.points;
     return 0;
 }
 
-void SetAttribute(int32_t entity, int32_t points) {
+void SetAttribute(Model& model, int32_t entity, int32_t points) {
     for (Attribute& a : model.attributes)
         if (a.entity == entity) {
             a.points = points;
@@ -51,7 +46,7 @@ void SetAttribute(int32_t entity, int32_t points) {
     model.attributes.push_back({entity, points});
 }
 
-void EndModelFrame(int32_t frameMs) {
+void EndModelFrame(Model& model, int32_t frameMs) {
     model.pressed.clear();
     model.released.clear();
     model.disabled.clear();

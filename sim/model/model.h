@@ -89,21 +89,18 @@ struct Model {
 constexpr int32_t firstPrompt = 101;
 constexpr int32_t firstPoint = 501;
 
-Model& TheModel();
-void ResetModel();
-
 // The game's name hash: Jenkins one-at-a-time over the lower-cased bytes.
 uint32_t Joaat(const char* name);
 
-// The model's answer to one call; `result` is the 32-byte area the host hands back.
+// The model's answer to one call; `self` is the Model, `result` the 32-byte area the host hands back.
 void AnswerFromModel(void* self, const Call& call, uint64_t* result);
 
 // Ends a frame of the model: the per-frame input is gone, the timer moves on.
-void EndModelFrame(int32_t frameMs);
+void EndModelFrame(Model& model, int32_t frameMs);
 
-PromptState* FindPrompt(int32_t handle);
-int32_t AttributeOf(int32_t entity);
-void SetAttribute(int32_t entity, int32_t points);
+PromptState* FindPrompt(Model& model, int32_t handle);
+int32_t AttributeOf(const Model& model, int32_t entity);
+void SetAttribute(Model& model, int32_t entity, int32_t points);
 bool Contains(const std::vector<uint32_t>& v, uint32_t x);
 
 } // namespace sim

@@ -9,16 +9,6 @@ namespace sim::record {
 
 namespace {
 
-std::string text;
-std::vector<uint64_t> gameTexts; // token n is gameTexts[n-1]
-std::vector<uint64_t> outs;
-struct Named {
-    uint32_t hash;
-    std::string name;
-};
-std::vector<Named> names; // what HashOf was asked, for naming hashes
-Line call;                // reused from call to call
-
 int Token(std::vector<uint64_t>& table, uint64_t address) {
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i] == address) return static_cast<int>(i) + 1;
@@ -26,8 +16,8 @@ int Token(std::vector<uint64_t>& table, uint64_t address) {
     return static_cast<int>(table.size());
 }
 
-void Name(Value& v) {
-    for (const Named& n : names)
+void Name(const Recorder& r, Value& v) {
+    for (const Named& n : r.names)
         if (n.hash == v.word) {
             v.named = true;
             v.text = n.name;
@@ -36,7 +26,7 @@ void Name(Value& v) {
 }
 
 // One word as pushed, by its kind.
-void Take(Value& v, char kind, uint64_t word) {
+void Take(Recorder& r, Value& v, char kind, uint64_t word) {
     Clear(v, kind);
     switch (kind) {
     case 's':
@@ -44,14 +34,14 @@ void Take(Value& v, char kind, uint64_t word) {
         if (word) v.text = reinterpret_cast<const char*>(static_cast<uintptr_t>(word));
         break;
     case 't':
-        v.token = Token(gameTexts, word);
+        v.token = Token(r.gameTexts, word);
         break;
     case 'o': {
-        v.token = Token(outs, word);
+        v.token = Token(r.outs, word);
         uint32_t held = 0;
         if (word) std::memcpy(&held, reinterpret_cast<const void*>(static_cast<uintptr_t>(word)), 4);
         v.word = held;
-        Name(v);
+        Name(r, v);
         break;
     }
     case 'q':
@@ -60,21 +50,15 @@ void Take(Value& v, char kind, uint64_t word) {
     default: // i b h f: a 32-bit value must leave the high half zero
         v.wide = (word >> 32) != 0;
         v.word = v.wide ? word : static_cast<uint32_t>(word);
-        if (kind == 'h' && !v.wide) Name(v);
+        if (kind == 'h' && !v.wide) Name(r, v);
         break;
     }
 }
 
 } // namespace
 
-void Reset() {
-    text.clear();
-    gameTexts.clear();
-    outs.clear();
-    names.clear();
-}
-
-void WriteCall(int frame, const Call& c, const uint64_t* answer) {
+void WriteCall(Recorder& r, int frame, const Call& c, const uint64_t* answer) {
+    Line& call = r.call;
     const orv::native::Row* row = orv::native::FindNative(c.hash);
     call.frame = frame;
     call.what = What::Call;
@@ -83,32 +67,30 @@ void WriteCall(int frame, const Call& c, const uint64_t* answer) {
     const std::string_view kinds = row ? row->args : "";
     call.args.resize(static_cast<size_t>(c.count));
     for (size_t i = 0; i < call.args.size(); ++i)
-        Take(call.args[i], i < kinds.size() ? kinds[i] : 'q', c.words[i]);
+        Take(r, call.args[i], i < kinds.size() ? kinds[i] : 'q', c.words[i]);
 
     const char kind = row ? row->result : 'v';
     const uint32_t low = static_cast<uint32_t>(answer[0]);
     if (kind == 'h' && c.count == 1) { // HashOf: remember the name so later words can show it
         const char* name = reinterpret_cast<const char*>(static_cast<uintptr_t>(c.words[0]));
         bool seen = false;
-        for (const Named& n : names) seen = seen || n.hash == low;
-        if (name && !seen) names.push_back({low, name});
+        for (const Named& n : r.names) seen = seen || n.hash == low;
+        if (name && !seen) r.names.push_back({low, name});
     }
     call.answer.resize(kind == 'v' ? 0 : kind == 'V' ? 3 : 1);
     if (kind == 'V')
-        for (size_t i = 0; i < 3; ++i) Take(call.answer[i], 'f', static_cast<uint32_t>(answer[i]));
+        for (size_t i = 0; i < 3; ++i) Take(r, call.answer[i], 'f', static_cast<uint32_t>(answer[i]));
     else if (kind == 't')
-        Take(call.answer[0], 't', answer[0]);
+        Take(r, call.answer[0], 't', answer[0]);
     else if (kind != 'v')
-        Take(call.answer[0], kind, low); // only the low 32 bits are the answer
-    WriteLine(call, text);
+        Take(r, call.answer[0], kind, low); // only the low 32 bits are the answer
+    WriteLine(call, r.text);
 }
 
-void Write(const Line& line) { WriteLine(line, text); }
+void Write(Recorder& r, const Line& line) { WriteLine(line, r.text); }
 
-const std::string& Text() { return text; }
-
-const char* NameAsked(uint32_t hash) {
-    for (const Named& n : names)
+const char* NameAsked(const Recorder& r, uint32_t hash) {
+    for (const Named& n : r.names)
         if (n.hash == hash) return n.name.c_str();
     return nullptr;
 }

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "config/languages.h"
-#include "driver/clock.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "model/model.h"
 #include "sessions/names.h"
 #include "sessions/scratch.h"
@@ -56,8 +56,7 @@ constexpr VerbUsage verbUsages[] = {
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
-    {"language", "language CODE, CODE one of en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW "
-                 "ja-JP es-MX zh-CN"},
+    {"language", "language CODE, CODE one of"}, // the plug-in's codes follow
 };
 
 // The verbs whose first argument is a name, of what, and whether `none` stands for no name at all.
@@ -81,26 +80,28 @@ long long LanguageNumber(const std::string& code) {
     return -1;
 }
 
-// The run's own settings file, rewritten by each `ini` event.
-std::filesystem::path settingsFile;
-std::vector<std::string> settingsLines;
-
 // The line of its key replaced, or added; the file written anew, and its time stamp moved on even
 // where the file system's clock has not, so the plug-in sees the edit.
-bool EditSettings(const std::string& line, std::string& error) {
-    if (settingsFile.empty()) return true;
-    EditSettingsLines(settingsLines, line);
+bool EditSettings(SessionSettings& settings, const std::string& line, std::string& error) {
+    const std::filesystem::path& file = settings.file;
+    if (file.empty()) return true;
+    EditSettingsLines(settings.lines, line);
     std::error_code ec;
-    const auto before = std::filesystem::last_write_time(settingsFile, ec);
-    if (!WriteSettingsFile(settingsFile, settingsLines, error)) return false;
-    if (!ec && std::filesystem::last_write_time(settingsFile, ec) <= before)
-        std::filesystem::last_write_time(settingsFile, before + std::chrono::seconds(1), ec);
+    const auto before = std::filesystem::last_write_time(file, ec);
+    if (!WriteSettingsFile(file, settings.lines, error)) return false;
+    if (!ec && std::filesystem::last_write_time(file, ec) <= before)
+        std::filesystem::last_write_time(file, before + std::chrono::seconds(1), ec);
     return true;
 }
 
 std::string Expected(const std::string& verb) {
-    for (const VerbUsage& v : verbUsages)
-        if (verb == v.verb) return std::string("expected ") + v.usage;
+    for (const VerbUsage& v : verbUsages) {
+        if (verb != v.verb) continue;
+        std::string usage = std::string("expected ") + v.usage;
+        if (verb == "language")
+            for (const char* code : orv::kLanguageCodes) usage += std::string(" ") + code;
+        return usage;
+    }
     std::string all;
     for (const VerbUsage& v : verbUsages) all += (all.empty() ? "" : ", ") + std::string(v.verb);
     return "unknown verb '" + verb + "'; expected one of " + all;
@@ -108,26 +109,18 @@ std::string Expected(const std::string& verb) {
 
 } // namespace
 
-void SetSessionSettings(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    settingsFile = file;
-    settingsLines = lines;
-}
-
 bool CheckSession(const Session& s, std::string& error) {
-    // Every event applied once to a world without the plug-in: a bad line is found before frame 1.
-    ResetHost();
-    bool ok = true;
+    // Every event applied once to a world of its own without the plug-in: a bad line is found before
+    // frame 1.
+    World world;
+    const WorldScope in(world);
     for (const SessionEvent& e : s.events)
-        if (!ApplyEvent(e, error)) {
-            ok = false;
-            break;
-        }
-    ResetHost();
-    return ok;
+        if (!ApplyEvent(world, e, error)) return false;
+    return true;
 }
 
-bool ApplyEvent(const SessionEvent& e, std::string& error) {
-    Model& m = TheModel();
+bool ApplyEvent(World& world, const SessionEvent& e, std::string& error) {
+    Model& m = world.model;
     const std::vector<std::string>& w = e.words;
     const std::string& verb = w[0];
     auto fail = [&](const char* what) {
@@ -146,7 +139,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         if (!ReadName(n.kind, w[1], named, error)) return fail(error.c_str());
         if (n.kind == NameKind::Key && !Integer(w[1], a)) noted[1] = std::to_string(named);
     }
-    NoteEvent(noted);
+    NoteEvent(world, noted);
     if (verb == "scenario" && arity(1)) {
         m.scenario = named;
         m.leaving = false;
@@ -155,12 +148,12 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "key" && arity(2)) {
         const uint32_t key = named;
         if (w[2] == "down")
-            DeliverKey(key, false, false);
+            DeliverKey(world, key, false, false);
         else if (w[2] == "up")
-            DeliverKey(key, true, true);
+            DeliverKey(world, key, true, true);
         else if (w[2] == "tap") {
-            DeliverKey(key, false, false);
-            DeliverKey(key, true, true);
+            DeliverKey(world, key, false, false);
+            DeliverKey(world, key, true, true);
         } else
             return fail(Expected(verb).c_str());
     } else if (verb == "keyboard" && arity(1) && Integer(w[1], a)) {
@@ -186,7 +179,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "timer" && arity(1) && Integer(w[1], a)) {
         m.gameTimer = static_cast<int32_t>(a);
     } else if (verb == "tick" && arity(1) && Integer(w[1], a)) {
-        SetTickMs(static_cast<uint32_t>(a));
+        world.tickMs.store(static_cast<uint32_t>(a), std::memory_order_relaxed);
     } else if (verb == "leaving" && arity(1) && Integer(w[1], a)) {
         m.leaving = a != 0;
     } else if (verb == "leansign" && arity(1) && Integer(w[1], a)) {
@@ -198,7 +191,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
     } else if (verb == "incombat" && arity(1) && Integer(w[1], a)) {
         m.inCombat = a != 0;
     } else if (verb == "horse" && arity(1) && Integer(w[1], a)) {
-        SetAttribute(m.saddleHorse, static_cast<int32_t>(a));
+        SetAttribute(m, m.saddleHorse, static_cast<int32_t>(a));
     } else if (verb == "mount" && w.size() >= 2 && w.size() <= 3) {
         if (w[1] == "none")
             m.mount = 0;
@@ -210,14 +203,14 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
             return fail(Expected(verb).c_str());
         if (w.size() == 3) {
             if (!Integer(w[2], a)) return fail(Expected(verb).c_str());
-            SetAttribute(m.mount, static_cast<int32_t>(a));
+            SetAttribute(m, m.mount, static_cast<int32_t>(a));
         }
     } else if (verb == "core" && arity(2) && Integer(w[1], a) && Integer(w[2], b) && a >= 0 && a < 3) {
         m.cores[a] = static_cast<int32_t>(b);
     } else if (verb == "language" && arity(1) && (a = LanguageNumber(w[1])) >= 0) {
         m.language = static_cast<int32_t>(a); // asked at the script's start
     } else if (verb == "restart" && arity(0)) {
-        RestartScript();
+        RestartScript(world);
     } else if (verb == "threadattach" && arity(0)) {
         ThreadNotify(2);
         ThreadNotify(3);
@@ -225,7 +218,7 @@ bool ApplyEvent(const SessionEvent& e, std::string& error) {
         const std::string line = IniLineOf(w);
         if (line.find('=') == std::string::npos || SettingsKeyOf(line).empty())
             return fail(Expected(verb).c_str());
-        if (!EditSettings(line, error)) return fail(error.c_str());
+        if (!EditSettings(world.sessionSettings, line, error)) return fail(error.c_str());
     } else {
         return fail(Expected(verb).c_str());
     }

@@ -6,6 +6,7 @@
 
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "model/model.h"
 #include "sessions/paths.h"
 #include "sessions/scratch.h"
@@ -13,26 +14,30 @@
 
 namespace sim {
 
-bool RunSession(const Session& s, const char* pluginPath, std::string& error, FrameObserver observer,
-                void* self) {
-    ResetHost();
-    if (s.seed) TheModel().rng = s.seed;
-    if (!LoadPlugin(pluginPath)) {
+bool RunSession(World& world, const Session& s, const char* pluginPath, std::string& error,
+                FrameObserver observer, void* self) {
+    const WorldScope in(world);
+    if (s.seed) world.model.rng = s.seed;
+    if (!LoadPlugin(world, pluginPath)) {
         error = std::string(pluginPath) + ": cannot load the plug-in";
         return false;
     }
     size_t next = 0;
+    bool ok = true;
     for (int frame = 1; frame <= s.frames; ++frame) {
-        for (; next < s.events.size() && s.events[next].frame == frame; ++next)
-            if (!ApplyEvent(s.events[next], error)) return false;
-        StepFrame();
+        for (; ok && next < s.events.size() && s.events[next].frame == frame; ++next)
+            ok = ApplyEvent(world, s.events[next], error);
+        if (!ok) break;
+        StepFrame(world);
         if (observer) observer(frame, self);
     }
+    // Unloaded while its world is current, also after a bad event: the plug-in's detach calls the
+    // host, which has no world outside the run.
     UnloadPlugin();
-    return true;
+    return ok;
 }
 
-int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
+int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer, void* self) {
     namespace fs = std::filesystem;
     Session s;
@@ -58,7 +63,7 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
         const std::vector<std::string> settings = StartSettingsLines(s.ini, game);
         if (!MakeScratchGame(game, settings, scratch, error)) return 2;
         game = scratch;
-        SetSessionSettings(scratch / "Orv.ini", settings);
+        world.sessionSettings = {scratch / "Orv.ini", settings};
     }
     fs::current_path(game, ec);
     if (ec) {
@@ -66,8 +71,8 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
-    bool ok = RunSession(s, Utf8OfPath(plugin).c_str(), error, observer, self);
-    SetSessionSettings({}, {});
+    bool ok = RunSession(world, s, Utf8OfPath(plugin).c_str(), error, observer, self);
+    world.sessionSettings = {}; // the scratch folder goes now
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
     if (!ok) {
@@ -78,7 +83,7 @@ int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char*
     }
     if (recordPath) {
         std::ofstream out(record, std::ios::binary);
-        out << RecordText();
+        out << world.record.text;
         if (!out) {
             error = Utf8OfPath(record) + ": cannot write the record";
             return 2;

@@ -37,6 +37,8 @@
 
 namespace sim {
 
+struct World;
+
 struct SessionEvent {
     int frame = 0;
     int line = 0;
@@ -55,27 +57,25 @@ bool ParseSession(const std::string& text, Session& out, std::string& error);
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 
 // Applies one event to the world now (before the next frame); false with a message when malformed.
-bool ApplyEvent(const SessionEvent& event, std::string& error);
+// A frame's `ini KEY=VALUE` writes the world's session settings file.
+bool ApplyEvent(World& world, const SessionEvent& event, std::string& error);
 
-// Where a frame's `ini KEY=VALUE` writes: the run's own Orv.ini, holding `lines` so far. An empty path,
-// as while a session is checked, writes nowhere.
-void SetSessionSettings(const std::filesystem::path& file, const std::vector<std::string>& lines);
-
-// Tries every event on a fresh world without the plug-in, so a bad line stops a run before it
-// starts; leaves the host reset.
+// Tries every event on a world of its own without the plug-in, so a bad line stops a run before it
+// starts.
 bool CheckSession(const Session& session, std::string& error);
 
 using FrameObserver = void (*)(int frame, void* self);
 
-// A whole run: a fresh world, the plug-in loaded, every frame, the plug-in unloaded.
-bool RunSession(const Session& session, const char* pluginPath, std::string& error,
+// A whole run in `world`, a fresh one, current while it runs: the plug-in loaded, every frame, the
+// plug-in unloaded. The world keeps the record and the model's last state.
+bool RunSession(World& world, const Session& session, const char* pluginPath, std::string& error,
                 FrameObserver observer = nullptr, void* self = nullptr);
 
 // The same from files: reads the session, runs it with `gameFolder` as the current directory (or, when
 // the session brings ini lines, in a scratch copy of it that is removed afterwards), writes the record
 // to `recordPath` (when not null). Returns 0 on success, 2 for a missing or malformed session, a game
 // folder that cannot be entered or a record that cannot be written.
-int RunSessionFiles(const char* pluginPath, const char* sessionPath, const char* gameFolder,
+int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer = nullptr,
                     void* self = nullptr);
 

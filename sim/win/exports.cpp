@@ -7,6 +7,7 @@
 
 #include "driver/host.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "sessions/session.h"
 
 extern "C" {
@@ -30,7 +31,8 @@ void SimAlsoLoad(const char* asi) { sim::AlsoLoadPlugin(asi); }
 
 int SimRunSession(const char* asi, const char* session, const char* game, const char* record) {
     std::string error;
-    int rc = sim::RunSessionFiles(asi, session, game, record, error);
+    sim::World world;
+    int rc = sim::RunSessionFiles(world, asi, session, game, record, error);
     if (rc != 0) std::fprintf(stderr, "ScriptHookRDR2: %s\n", error.c_str());
     return rc;
 }

@@ -1,4 +1,4 @@
-// The ration of sleep: six in-game hours, then the bed menu waits until the window has passed.
+// The sleep budget: six in-game hours, then the bed menu waits until the window has passed.
 #pragma once
 #include <cstdint>
 

@@ -5,9 +5,11 @@
 #error "test seams exist only in test builds (ORV_TEST_SEAMS)"
 #endif
 
-#include "context/sleep_budget.h"
-
 namespace orv {
+
+// Declared only: sleep_budget.cpp, which defines the seam, includes this header, so this one does not
+// include sleep_budget.h back.
+struct SleepBudget;
 
 // Null unless a test sets it; the release build has neither the seam nor its call site.
 extern void (*sleepBudgetObserver)(const SleepBudget& budget);

@@ -27,9 +27,6 @@ constexpr uint64_t kWithAltBit = uint64_t{1} << 33;
 constexpr uint64_t kWasDownBeforeBit = uint64_t{1} << 34;
 constexpr int kSequenceShift = 35;
 
-// A release counts for this many milliseconds.
-constexpr uint32_t kReleaseWindowMs = 100;
-
 // The sequence wraps after 2^29 events; the test would have to sleep through that many between its
 // read and its clear for two records to be mistaken for each other.
 

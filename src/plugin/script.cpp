@@ -34,9 +34,6 @@ struct ScriptState {
     uint32_t passes = 0; // of the frame loop, for the look at the settings file
 };
 
-// How often the frame loop looks whether the settings file was edited.
-constexpr uint32_t kReloadEveryPasses = 30;
-
 // One pass per game frame, the stages in their fixed order, each pass handed back with a wait of 0.
 // A stage that waits holds every later stage of its pass, and those then use the values sampled at
 // the head of the pass.

@@ -49,11 +49,11 @@ if(ORV_E2E)
                      sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
                      ${ORV_SEAT_SESSION})
     set_tests_properties(cli.asi_same_timeline PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
-    # The why-lines too: a bed menu refused for the spent sleep ration reads the same under Wine.
+    # The why-lines too: a bed menu refused for the spent sleep budget reads the same under Wine.
     add_test(NAME cli.asi_same_why_lines
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
-                     ${CMAKE_SOURCE_DIR}/examples/sleep_ration.session)
+                     ${CMAKE_SOURCE_DIR}/examples/sleep_budget.session)
     set_tests_properties(cli.asi_same_why_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME cli.asi_run_without_game
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}

@@ -2,7 +2,8 @@
 # Every #include in src/ points down: a room of src/ includes only itself and the rooms below it, in
 # the order the README gives ("Top to bottom: ..."), which this test reads from there. With `sim`, the
 # same for the rooms of sim/ ("Top to bottom in `sim/`: ..."), below all of which stand the rooms of
-# src/: the substitute host may include the plug-in's headers, never the other way round.
+# src/: the substitute host may include the plug-in's headers, never the other way round. And within a
+# room as across rooms, no two units (a header and the .cpp of its name) include each other's header.
 #   layering.sh SOURCE_DIR [sim]
 set -eu
 root=$1
@@ -47,5 +48,48 @@ for f in $(cd "$root" && find "$tree" -name '*.h' -o -name '*.cpp' -o -name '*.i
         fi
     done
 done
-[ $bad = 0 ] && echo "every include points down: $order${floor:+, then src/}"
+
+# Two units that include each other's header are one concern cut in two, or two leaning on each
+# other. These pairs are being ended (issue 23); a line goes as soon as its pair is gone.
+known="src/config/languages and src/config/settings include each other's header
+src/config/label_warnings and src/config/load_report include each other's header
+src/config/load_report and src/config/settings_warnings include each other's header"
+others=
+pairs=$(cd "$root/$tree" && for f in $(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
+    for target in $(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f"); do
+        [ -f "$target" ] && echo "$f $target"
+    done
+done | awk -v tree="$tree" -v q="'" '
+    function unit(path) { sub(/\.(h|cpp)$/, "", path); return tree "/" path }
+    { from = unit($1); to = unit($2); if (from != to) by[from SUBSEP to] = tree "/" $1 " includes " $2 }
+    END {
+        for (k in by) {
+            split(k, u, SUBSEP)
+            if (u[1] < u[2] && (u[2] SUBSEP u[1]) in by)
+                print u[1] " and " u[2] " include each other" q "s header: " by[k] ", " by[u[2] SUBSEP u[1]]
+        }
+    }' | sort)
+if [ -n "$pairs" ]; then
+    while IFS= read -r pair; do
+        if printf '%s\n' "$known" | grep -qxF "${pair%%:*}"; then
+            echo "known, being ended: $pair"
+            others=" other"
+        else
+            echo "$pair"
+            bad=1
+        fi
+    done <<EOF
+$pairs
+EOF
+fi
+if [ "$tree" = src ]; then
+    while IFS= read -r pair; do
+        printf '%s\n' "$pairs" | grep -qF "$pair:" ||
+            echo "note: $pair no longer; delete its line from the known pairs of tests/cmake/layering.sh"
+    done <<EOF
+$known
+EOF
+fi
+
+[ $bad = 0 ] && echo "every include points down: $order${floor:+, then src/}; no two${others} units include each other"
 exit $bad

@@ -20,8 +20,8 @@ int Count(const std::vector<sim::CallRecord>& calls, const char* name) {
     return n;
 }
 
-std::vector<sim::CallRecord> Since(size_t mark) {
-    return {sim::Calls().begin() + static_cast<long>(mark), sim::Calls().end()};
+std::vector<sim::CallRecord> Since(const sim::World& world, size_t mark) {
+    return {world.host.calls.begin() + static_cast<long>(mark), world.host.calls.end()};
 }
 
 struct LeanRefill : SimTest {
@@ -29,7 +29,7 @@ struct LeanRefill : SimTest {
     orv::FrameContext context{};
     void SetUp() override {
         SimTest::SetUp();
-        context.player = sim::TheModel().player;
+        context.player = world.model.player;
         context.leaning = true;
     }
 };
@@ -51,15 +51,15 @@ TEST_F(LeanRefill, TheFirstLeanWaitsMoreThan5000MsThenRefillsEveryMoreThan2000Ms
         {150000, true, 5, true},   // a later lean refills from its first frame
         {150001, true, 3, false},  //
     };
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.cores[1] = 40;
     int32_t core = 40;
     for (const Step& s : steps) {
         m.gameTimer = s.timer;
         context.leaning = s.leaning;
-        size_t mark = sim::Calls().size();
+        size_t mark = world.host.calls.size();
         orv::UpdateLeanRefill(context, state);
-        std::vector<sim::CallRecord> calls = Since(mark);
+        std::vector<sim::CallRecord> calls = Since(world, mark);
         EXPECT_EQ(static_cast<int>(calls.size()), s.calls) << s.timer;
         if (s.refill) ++core;
         EXPECT_EQ(m.cores[1], core) << s.timer;
@@ -69,14 +69,15 @@ TEST_F(LeanRefill, TheFirstLeanWaitsMoreThan5000MsThenRefillsEveryMoreThan2000Ms
     EXPECT_EQ(state.nextRefillAt, 152000);
     // Every question of a refill, in order, and the stamina core on both sides.
     m.gameTimer = 160000;
-    size_t mark = sim::Calls().size();
+    size_t mark = world.host.calls.size();
     orv::UpdateLeanRefill(context, state);
     std::vector<std::string> names;
-    for (const sim::CallRecord& c : Since(mark)) names.push_back(orv::native::FindNative(c.call.hash)->name);
+    for (const sim::CallRecord& c : Since(world, mark))
+        names.push_back(orv::native::FindNative(c.call.hash)->name);
     EXPECT_EQ(names,
               (std::vector<std::string>{"GameTimer", "CoreValue", "GameTimer", "SetCoreValue", "GameTimer"}));
-    EXPECT_EQ(Since(mark)[1].call.words[1], 1u);
-    EXPECT_EQ(Since(mark)[3].call.words[1], 1u);
+    EXPECT_EQ(Since(world, mark)[1].call.words[1], 1u);
+    EXPECT_EQ(Since(world, mark)[3].call.words[1], 1u);
 }
 
 TEST_F(LeanRefill, TheValueWrittenIsOneMoreHeldAtTheLargest32BitValue) {
@@ -93,10 +94,10 @@ TEST_F(LeanRefill, TheValueWrittenIsOneMoreHeldAtTheLargest32BitValue) {
     };
     for (const auto& c : cases) {
         state = orv::AmbientState{0, true, 0, false, false};
-        sim::TheModel().gameTimer = 100000; // long past the first sight at 0
-        sim::TheModel().cores[1] = c[0];
+        world.model.gameTimer = 100000; // long past the first sight at 0
+        world.model.cores[1] = c[0];
         orv::UpdateLeanRefill(context, state);
-        EXPECT_EQ(sim::TheModel().cores[1], c[1]) << c[0];
+        EXPECT_EQ(world.model.cores[1], c[1]) << c[0];
     }
 }
 
@@ -104,11 +105,11 @@ TEST_F(LeanRefill, TheValueWrittenIsOneMoreHeldAtTheLargest32BitValue) {
 struct FirstUseEffect : SimTest {
     void SetUp() override {
         SimTest::SetUp();
-        sim::TheModel().x = sim::TheModel().y = sim::TheModel().z = 5000.0f;
-        sim::LoadPlugin(nullptr);
+        world.model.x = world.model.y = world.model.z = 5000.0f;
+        sim::LoadPlugin(world, nullptr);
         Run(1);
     }
-    static bool Waited(int frame, const char* wait) {
+    bool Waited(int frame, const char* wait) const {
         for (const std::string& l : Lines(frame))
             if (l == std::to_string(frame) + " " + wait) return true;
         return false;
@@ -126,8 +127,9 @@ TEST_F(FirstUseEffect, EachUseWaits10000MsOnceThenActsInEveryFrameAndLeavingDuri
     };
     const int waitFrames = (10000 + sim::frameMs - 1) / sim::frameMs;
     for (const Effect& e : effects) {
+        Fresh();
         SetUp();
-        sim::Model& m = sim::TheModel();
+        sim::Model& m = world.model;
         auto acts = [&](int frame) {
             std::vector<sim::CallRecord> calls = CallsOf(frame);
             int times = Count(calls, e.effect[0]);
@@ -138,7 +140,7 @@ TEST_F(FirstUseEffect, EachUseWaits10000MsOnceThenActsInEveryFrameAndLeavingDuri
 
         // A use of several frames: one wait in the first, the effect in every frame.
         m.scenario = sim::Joaat(e.scenario);
-        const int start = sim::Frame() + 1;
+        const int start = world.host.frame + 1;
         Run(1);
         EXPECT_TRUE(Waited(start, "wait 10000")) << e.scenario;
         EXPECT_EQ(acts(start), 0) << e.scenario;
@@ -155,7 +157,7 @@ TEST_F(FirstUseEffect, EachUseWaits10000MsOnceThenActsInEveryFrameAndLeavingDuri
         m.scenario = 0;
         Run(2);
         m.scenario = sim::Joaat(e.scenario);
-        const int again = sim::Frame() + 1;
+        const int again = world.host.frame + 1;
         Run(1);
         EXPECT_TRUE(Waited(again, "wait 10000")) << e.scenario;
         Run(10);
@@ -165,20 +167,19 @@ TEST_F(FirstUseEffect, EachUseWaits10000MsOnceThenActsInEveryFrameAndLeavingDuri
         EXPECT_EQ(acts(again + waitFrames + 1), 0) << e.scenario;
         m.scenario = sim::Joaat(e.scenario);
         Run(1);
-        EXPECT_TRUE(Waited(sim::Frame(), "wait 10000")) << e.scenario;
-        sim::ResetHost();
+        EXPECT_TRUE(Waited(world.host.frame, "wait 10000")) << e.scenario;
     }
 }
 
 TEST_F(FirstUseEffect, GunCleaningRestoresTheWeaponSampledBeforeItsWait) {
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.weaponEntity = 40;
     m.scenario = sim::Joaat("PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN");
     Run(1);
     m.weaponEntity = 41; // another weapon in hand during the wait
     Run(400);
     std::vector<uint64_t> worn;
-    for (const sim::CallRecord& c : sim::Calls())
+    for (const sim::CallRecord& c : world.host.calls)
         if (c.call.hash == Native("SetWeaponWear")) {
             EXPECT_EQ(c.call.words[1], std::bit_cast<uint32_t>(0.0f));
             if (worn.empty() || worn.back() != c.call.words[0]) worn.push_back(c.call.words[0]);

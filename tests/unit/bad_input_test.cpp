@@ -32,16 +32,18 @@ struct BadInput : SimTest {
     orvtest::ScratchFolder scratch{"orv-bad-input-"};
     const fs::path& dir = scratch.dir;
 
-    static bool Shows(Slot slot) {
-        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*slot);
+    bool Shows(Slot slot) {
+        const sim::PromptState* p = sim::FindPrompt(world.model, orv::library.prompts.*slot);
         return p != nullptr && p->visible && p->enabled;
     }
-    static void Sit(const char* scenario) { sim::TheModel().scenario = scenario ? sim::Joaat(scenario) : 0; }
-    static void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
-    static void Tap(uint32_t key) {
-        sim::DeliverKey(key, false, false);
-        sim::DeliverKey(key, true, true);
+    void Sit(const char* scenario) { world.model.scenario = scenario ? sim::Joaat(scenario) : 0; }
+    void Press(const char* control) { world.model.pressed.push_back(sim::Joaat(control)); }
+    void Tap(uint32_t key) {
+        sim::DeliverKey(world, key, false, false);
+        sim::DeliverKey(world, key, true, true);
     }
+    void OpenSeatMenuAndPickTheBanjo();
+    void LieDownAndSleep();
 };
 
 // How a row puts its file in place.
@@ -129,20 +131,21 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::ResetHost();
+        Fresh();
         fs::remove_all("Orv.ini");
         fs::remove_all("lml/Orv/prompts.gxt2");
         Put("Orv.ini", row.place, row.settingsFile);
         Put("lml/Orv/prompts.gxt2", row.place, row.labelFile);
         orv::library.settings = {-100, -100, -100};
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(world, nullptr);
         EXPECT_EQ(orv::library.settings.promptsHotkey, row.settings.promptsHotkey);
         EXPECT_EQ(orv::library.settings.cleanerHorses, row.settings.cleanerHorses);
         EXPECT_EQ(orv::library.settings.disableCombatMusic, row.settings.disableCombatMusic);
         Run(3);
-        ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
+        ASSERT_EQ(world.model.prompts.size(), orv::kPromptCount);
         for (size_t i = 0; i < orv::kPromptCount; ++i) {
-            const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+            const sim::PromptState* p =
+                sim::FindPrompt(world.model, orv::library.prompts.*orv::kPromptSlots[i]);
             ASSERT_NE(p, nullptr);
             const size_t label = static_cast<size_t>(orv::kPromptLabelOf[i]);
             EXPECT_EQ(p->label,
@@ -158,25 +161,25 @@ TEST_F(BadInput, BrokenFilesGiveDefaultsOrWhatCanBeReadAndThePlugInRunsOn) {
 TEST_F(BadInput, BinaryFilesAreReadWithoutHarm) {
     Put("Orv.ini", Place::Bytes, Binary());
     Put("lml/Orv/prompts.gxt2", Place::Bytes, Binary());
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     EXPECT_EQ(orv::library.settings.promptsHotkey, 89); // no section header survives the bytes
     Run(3);
-    ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
-    for (const sim::PromptState& p : sim::TheModel().prompts) {
+    ASSERT_EQ(world.model.prompts.size(), orv::kPromptCount);
+    for (const sim::PromptState& p : world.model.prompts) {
         EXPECT_LE(p.label.size(), orv::kPromptLabelBytes);
         EXPECT_EQ(p.label.find('\n'), std::string::npos);
     }
-    EXPECT_EQ(sim::FrameAllocations(), 0u);
+    EXPECT_EQ(world.host.frameAllocations, 0u);
 }
 
 // The one file the plug-in writes: when Orv.log cannot be written, the player only goes without it.
 TEST_F(BadInput, ALogThatCannotBeWrittenIsGoneWithout) {
     fs::create_directories("Orv.log");
     Sit(chair);
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Tap(kY);
     Run(1);
-    EXPECT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
+    EXPECT_EQ(world.model.prompts.size(), orv::kPromptCount);
     EXPECT_TRUE(Shows(&orv::PromptSet::PromptMusicMenu));
     EXPECT_TRUE(fs::is_directory("Orv.log"));
 }
@@ -186,52 +189,52 @@ TEST_F(BadInput, ALogThatCannotBeWrittenIsGoneWithout) {
 TEST_F(BadInput, KeyEventsAtAnyMomentAndOfAnyCode) {
     struct Row {
         const char* name;
-        void (*play)();
+        void (*play)(BadInput& t);
         bool seatMenu; // what the player sees afterwards
     };
     const Row rows[] = {
         {"a tap before the script's first frame opens the menu in that frame",
-         [] {
-             Tap(kY);
-             Run(1);
+         [](BadInput& t) {
+             t.Tap(kY);
+             t.Run(1);
          },
          true},
         {"a tap while the script is held in the bed's 15000 ms wait is stale when it ends",
-         [] {
-             Sit("PROP_HUMAN_SLEEP_BED_PILLOW");
-             Run(2); // the bed wait begins
-             Run(200);
-             Tap(kY);
-             Sit(chair);
-             Run(300); // past the wait: the pass goes on, the tap long gone
+         [](BadInput& t) {
+             t.Sit("PROP_HUMAN_SLEEP_BED_PILLOW");
+             t.Run(2); // the bed wait begins
+             t.Run(200);
+             t.Tap(kY);
+             t.Sit(chair);
+             t.Run(300); // past the wait: the pass goes on, the tap long gone
          },
          false},
         {"codes of 255 and above, and ones that wrap onto the hotkey, are ignored",
-         [] {
-             Run(1);
-             for (uint32_t key : {255u, 256u + kY, 0x80000000u + kY, 0xFFFFFFFFu}) Tap(key);
-             Run(1);
+         [](BadInput& t) {
+             t.Run(1);
+             for (uint32_t key : {255u, 256u + kY, 0x80000000u + kY, 0xFFFFFFFFu}) t.Tap(key);
+             t.Run(1);
          },
          false},
         {"a tap after detach is recorded by a handler the host should no longer call, and the next load "
          "starts with an empty table",
-         [] {
-             Run(1);
+         [](BadInput& t) {
+             t.Run(1);
              sim::UnloadPlugin();
              orv::KeyboardHandler(kY, 1, 0, 0, 0, 1, 1);
-             sim::ResetHost();
-             Sit(chair);
-             sim::LoadPlugin(nullptr);
-             Run(1);
+             t.Fresh();
+             t.Sit(chair);
+             sim::LoadPlugin(t.world, nullptr);
+             t.Run(1);
          },
          false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::ResetHost();
+        Fresh();
         Sit(chair);
-        sim::LoadPlugin(nullptr);
-        row.play();
+        sim::LoadPlugin(world, nullptr);
+        row.play(*this);
         EXPECT_EQ(Shows(&orv::PromptSet::PromptMusicMenu), row.seatMenu);
         sim::UnloadPlugin();
     }
@@ -239,42 +242,42 @@ TEST_F(BadInput, KeyEventsAtAnyMomentAndOfAnyCode) {
 
 // The host door: a host that never runs the script, and one that restarts it at a bad moment.
 TEST_F(BadInput, AHostThatNeverRunsTheScriptGetsNoNativeCall) {
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Tap(kY);
     sim::ThreadNotify(2);
     sim::UnloadPlugin();
     Run(3);
-    EXPECT_TRUE(sim::Calls().empty());
-    EXPECT_FALSE(sim::ScriptRegistered());
-    EXPECT_FALSE(sim::KeyboardRegistered());
+    EXPECT_TRUE(world.host.calls.empty());
+    EXPECT_EQ(world.host.script, nullptr);
+    EXPECT_EQ(world.host.keyboard, nullptr);
 }
 
 // The player sits, opens the seat menu, the instrument submenu, and picks the banjo; the host
 // restarts the script at `restartAfter` frames into the launch's 1300 ms fade.
-void OpenSeatMenuAndPickTheBanjo() {
-    BadInput::Sit(chair);
-    sim::TheModel().x = 5000; // far from every spot
-    sim::LoadPlugin(nullptr);
-    BadInput::Tap(kY);
-    SimTest::Run(1);
-    ASSERT_TRUE(BadInput::Shows(&orv::PromptSet::PromptMusicMenu));
-    BadInput::Press("INPUT_INTERACT_OPTION1");
-    SimTest::Run(1);
-    ASSERT_TRUE(BadInput::Shows(&orv::PromptSet::PromptBanjo));
-    BadInput::Press("INPUT_SWITCH_SHOULDER");
-    SimTest::Run(1);
-    ASSERT_TRUE(sim::TheModel().fadedOut); // the launch holds the script in its fade
+void BadInput::OpenSeatMenuAndPickTheBanjo() {
+    Sit(chair);
+    world.model.x = 5000; // far from every spot
+    sim::LoadPlugin(world, nullptr);
+    Tap(kY);
+    Run(1);
+    ASSERT_TRUE(Shows(&orv::PromptSet::PromptMusicMenu));
+    Press("INPUT_INTERACT_OPTION1");
+    Run(1);
+    ASSERT_TRUE(Shows(&orv::PromptSet::PromptBanjo));
+    Press("INPUT_SWITCH_SHOULDER");
+    Run(1);
+    ASSERT_TRUE(world.model.fadedOut); // the launch holds the script in its fade
 }
 
 TEST_F(BadInput, ARestartInTheMiddleOfALaunchLeavesTheScreenLitAndTheMenuClosed) {
     OpenSeatMenuAndPickTheBanjo();
-    sim::RestartScript();
+    sim::RestartScript(world);
     Run(3);
-    EXPECT_FALSE(sim::TheModel().fadedOut);
-    for (const sim::PromptState& p : sim::TheModel().prompts) {
-        if (&p - sim::TheModel().prompts.data() + sim::firstPrompt == orv::library.prompts.PromptHolsterItem)
+    EXPECT_FALSE(world.model.fadedOut);
+    for (const sim::PromptState& p : world.model.prompts) {
+        if (&p - world.model.prompts.data() + sim::firstPrompt == orv::library.prompts.PromptHolsterItem)
             continue;
-        EXPECT_FALSE(p.visible) << "prompt " << &p - sim::TheModel().prompts.data() + sim::firstPrompt;
+        EXPECT_FALSE(p.visible) << "prompt " << &p - world.model.prompts.data() + sim::firstPrompt;
     }
     // The player can go on: a new tap opens the seat menu of the new run.
     Sit(chair);
@@ -284,34 +287,34 @@ TEST_F(BadInput, ARestartInTheMiddleOfALaunchLeavesTheScreenLitAndTheMenuClosed)
 }
 
 // The player lies in bed, waits out the bed's 15000 ms, opens the bed menu and sleeps two hours.
-void LieDownAndSleep() {
-    BadInput::Sit("PROP_HUMAN_SLEEP_BED_PILLOW");
-    sim::LoadPlugin(nullptr);
-    SimTest::Run(460);
-    BadInput::Tap(kY);
-    SimTest::Run(1);
-    ASSERT_TRUE(BadInput::Shows(&orv::PromptSet::PromptSleepTwoHours));
-    BadInput::Press("INPUT_CONTEXT_Y");
-    SimTest::Run(5);
-    ASSERT_TRUE(sim::TheModel().postFx); // the sleep runs, under its filter
+void BadInput::LieDownAndSleep() {
+    Sit("PROP_HUMAN_SLEEP_BED_PILLOW");
+    sim::LoadPlugin(world, nullptr);
+    Run(460);
+    Tap(kY);
+    Run(1);
+    ASSERT_TRUE(Shows(&orv::PromptSet::PromptSleepTwoHours));
+    Press("INPUT_CONTEXT_Y");
+    Run(5);
+    ASSERT_TRUE(world.model.postFx); // the sleep runs, under its filter
 }
 
 TEST_F(BadInput, ATapWhileTheScriptSleepsIsStaleWhenTheSleepEnds) {
     LieDownAndSleep();
     Tap(kY);
     Run(250); // two hours of clock steps, and the frames after
-    ASSERT_FALSE(sim::TheModel().postFx);
+    ASSERT_FALSE(world.model.postFx);
     EXPECT_FALSE(Shows(&orv::PromptSet::PromptSleepTwoHours));
 }
 
 TEST_F(BadInput, ARestartInTheMiddleOfASleepTurnsTheFilterOffAndTheClockStops) {
     LieDownAndSleep();
-    sim::RestartScript();
+    sim::RestartScript(world);
     Run(3);
-    EXPECT_FALSE(sim::TheModel().postFx);
-    const int32_t clock = sim::TheModel().clockSeconds;
+    EXPECT_FALSE(world.model.postFx);
+    const int32_t clock = world.model.clockSeconds;
     Run(460); // the new run makes the bed's wait again
-    EXPECT_EQ(sim::TheModel().clockSeconds, clock);
+    EXPECT_EQ(world.model.clockSeconds, clock);
     Tap(kY);
     Run(1);
     EXPECT_TRUE(Shows(&orv::PromptSet::PromptSleepTwoHours));

@@ -24,16 +24,16 @@ struct Catalogue : SimTest {
     std::vector<std::string> Build() {
         orv::BuildScenarioCatalogue(catalogue);
         std::vector<std::string> names;
-        for (const sim::CallRecord& c : sim::Calls()) {
+        for (const sim::CallRecord& c : world.host.calls) {
             EXPECT_EQ(c.call.hash, Native("HashOf"));
             names.emplace_back(reinterpret_cast<const char*>(c.call.words[0]));
         }
         return names;
     }
 
-    static int CountOf(uint64_t hash) {
+    int CountOf(uint64_t hash) const {
         int n = 0;
-        for (const sim::CallRecord& c : sim::Calls()) n += c.call.hash == hash;
+        for (const sim::CallRecord& c : world.host.calls) n += c.call.hash == hash;
         return n;
     }
 };
@@ -155,7 +155,7 @@ TEST_F(Catalogue, ScenariosBelongToExactlyTheirGroups) {
         {"PROP_HUMAN_SEAT_CHAIR_BANJO", {"Seat"}},
         {"WORLD_HUMAN_WASH_FACE_BUCKET_GROUND", {}},
     };
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     for (const Case& k : cases) {
         m.scenario = sim::Joaat(k.scenario);
         for (const Group& g : groups) {
@@ -167,12 +167,12 @@ TEST_F(Catalogue, ScenariosBelongToExactlyTheirGroups) {
 
 TEST_F(Catalogue, MembershipTestsStopAtTheFirstHit) {
     Build();
-    sim::Model& m = sim::TheModel();
-    size_t before = sim::Calls().size();
+    sim::Model& m = world.model;
+    size_t before = world.host.calls.size();
     m.scenario = sim::Joaat("PROP_HUMAN_PIANO_SKETCHY");
     EXPECT_TRUE(orv::UsesAnyScenario(m.player, catalogue.PianoScenarios));
     EXPECT_EQ(CountOf(Native("PedUsesScenario")), 2);
-    EXPECT_EQ(sim::Calls().back().call.words[0], static_cast<uint64_t>(m.player));
+    EXPECT_EQ(world.host.calls.back().call.words[0], static_cast<uint64_t>(m.player));
     m.scenario = 0;
     EXPECT_FALSE(orv::UsesAnyScenario(m.player, catalogue.PianoScenarios));
     EXPECT_EQ(CountOf(Native("PedUsesScenario")), 5);
@@ -180,11 +180,11 @@ TEST_F(Catalogue, MembershipTestsStopAtTheFirstHit) {
     m.pressed = {sim::Joaat("INPUT_FRONTEND_NAV_UP")};
     EXPECT_TRUE(orv::AnyControlJustPressed(catalogue.NavControls));
     EXPECT_EQ(CountOf(Native("ControlJustPressed")), 3);
-    EXPECT_EQ(sim::Calls().back().call.words[0], 0u); // control pad 0
+    EXPECT_EQ(world.host.calls.back().call.words[0], 0u); // control pad 0
     m.pressed.clear();
     EXPECT_FALSE(orv::AnyControlJustPressed(catalogue.NavControls));
     EXPECT_EQ(CountOf(Native("ControlJustPressed")), 7);
-    EXPECT_EQ(sim::Calls().size() - before, 12u);
+    EXPECT_EQ(world.host.calls.size() - before, 12u);
 }
 
 TEST_F(Catalogue, SpotScanIsNearOnlyBelowTwoAndStopsAtTheFirstNearRow) {
@@ -209,13 +209,13 @@ TEST_F(Catalogue, SpotScanIsNearOnlyBelowTwoAndStopsAtTheFirstNearRow) {
         {"on rows 56 and 57", row56, false, 56},
     };
     for (const Case& c : cases) {
-        sim::ResetHost();
+        Fresh();
         EXPECT_EQ(orv::ScanSpots(catalogue, c.position), c.far) << c.what;
         EXPECT_EQ(CountOf(Native("Distance3")), c.distances) << c.what;
     }
 
     // The character's position first, then the row.
-    const sim::Call& first = sim::Calls().front().call;
+    const sim::Call& first = world.host.calls.front().call;
     ASSERT_EQ(first.count, 6);
     const float words[6] = {row56.x, row56.y, row56.z, row1.x, row1.y, row1.z};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(first.words[i], std::bit_cast<uint32_t>(words[i])) << i;

@@ -29,13 +29,14 @@ std::vector<std::string> ShippedLabels(const std::string& name) {
 }
 
 TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
+    sim::World world;
     std::string error;
-    ASSERT_EQ(sim::RunSessionFiles(nullptr, ORV_SOURCE_DIR "/sim/sessions/default.session",
+    ASSERT_EQ(sim::RunSessionFiles(world, nullptr, ORV_SOURCE_DIR "/sim/sessions/default.session",
                                    ORV_SOURCE_DIR "/dist", nullptr, error),
               0)
         << error;
     int registrations = 0;
-    for (const sim::CallRecord& c : sim::Calls()) {
+    for (const sim::CallRecord& c : world.host.calls) {
         registrations += c.call.hash == Native("PromptRegisterBegin");
         bool shows = c.call.hash == Native("PromptSetEnabled") || c.call.hash == Native("PromptSetVisible");
         if (c.frame == 1 && shows) {
@@ -45,13 +46,12 @@ TEST(DefaultSession, CreatesThePromptsOnceWithTheShippedLabelsAllHidden) {
     EXPECT_EQ(registrations, static_cast<int>(orv::kPromptCount));
 
     const std::vector<std::string> labels = ShippedLabels("prompts.gxt2");
-    const sim::Model& m = sim::TheModel();
+    const sim::Model& m = world.model;
     ASSERT_EQ(m.prompts.size(), orv::kPromptCount);
     for (size_t i = 0; i < orv::kPromptCount; ++i) {
         EXPECT_EQ(m.prompts[i].label, labels[orv::kPromptLabelOf[i]]) << orv::kPromptNames[i];
         EXPECT_FALSE(m.prompts[i].enabled || m.prompts[i].visible) << orv::kPromptNames[i];
     }
-    sim::ResetHost();
 }
 
 // Each session sets the game's language (the Russian one only before a restart): the prompts the script
@@ -68,14 +68,15 @@ TEST(LanguageSessions, ThePromptsSpeakTheGamesLanguage) {
         orvtest::ScratchFolder game{"orv-language-"};
         fs::copy(ORV_SOURCE_DIR "/dist", game.dir,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        sim::World world;
         std::string error;
         const std::string session =
             ORV_SOURCE_DIR "/tests/e2e/sessions/" + std::string(c.session) + ".session";
-        ASSERT_EQ(sim::RunSessionFiles(nullptr, session.c_str(), game.dir.c_str(), nullptr, error), 0)
+        ASSERT_EQ(sim::RunSessionFiles(world, nullptr, session.c_str(), game.dir.c_str(), nullptr, error), 0)
             << error;
 
         const std::vector<std::string> labels = ShippedLabels("prompts." + std::string(c.code) + ".gxt2");
-        const sim::Model& m = sim::TheModel();
+        const sim::Model& m = world.model;
         ASSERT_GE(m.prompts.size(), orv::kPromptCount);
         const size_t first = m.prompts.size() - orv::kPromptCount; // the prompts of the last start
         for (size_t i = 0; i < orv::kPromptCount; ++i)
@@ -87,7 +88,6 @@ TEST(LanguageSessions, ThePromptsSpeakTheGamesLanguage) {
         const std::string file = (game.dir / "lml/Orv/prompts.").string() + c.code + ".gxt2";
         EXPECT_NE(log.find("labels: " + std::string(c.code) + ", from " + file + "\n"), std::string::npos)
             << log;
-        sim::ResetHost();
     }
 }
 

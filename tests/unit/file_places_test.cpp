@@ -22,12 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FilePlacesTest : ::testing::Test {
+// The world's plug-in folder is where the reports look beside the plug-in, also outside a load.
+struct FilePlacesTest : orvtest::SimTest {
     orvtest::ScratchFolder game{"orv-places-game-"};
     orvtest::ScratchFolder scripts{"orv-places-scripts-"};
 
-    void SetUp() override { fs::current_path(game.dir); }
-    void TearDown() override { sim::SetPluginFolder(""); }
+    void SetUp() override {
+        SimTest::SetUp();
+        fs::current_path(game.dir);
+    }
 
     static void Put(const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
@@ -50,7 +53,7 @@ struct FilePlacesTest : ::testing::Test {
 };
 
 TEST_F(FilePlacesTest, TheGameFolderFirstThenTheFolderOfThePlugIn) {
-    sim::SetPluginFolder(scripts.dir.string());
+    world.files.pluginFolder = scripts.dir.string();
     // Nothing anywhere: every place is named.
     EXPECT_EQ(Places(), "settings file: GAME/Orv.ini (not found)\n"
                         "settings file: SCRIPTS/Orv.ini (not found)\n"
@@ -87,7 +90,7 @@ TEST_F(FilePlacesTest, APlugInInTheGameFolderLooksThereOnce) {
 }
 
 TEST_F(FilePlacesTest, ALanguagesOwnFileInEveryPlaceBeforeThePlainOne) {
-    sim::SetPluginFolder(scripts.dir.string());
+    world.files.pluginFolder = scripts.dir.string();
     Put(game.dir / "Orv.ini", "[SETTINGS]\nLANGUAGE=fr-FR\n");
     Put(game.dir / "lml/Orv/prompts.gxt2", "ORV_LABEL_00=Guitar\n");
     EXPECT_EQ(Places(), "settings file: GAME/Orv.ini (found)\n"
@@ -105,19 +108,11 @@ TEST_F(FilePlacesTest, ALanguagesOwnFileInEveryPlaceBeforeThePlainOne) {
 // The labels a started script shows: the file of its language, else the plain one, else the built-in
 // English texts; what the chosen file does not give is built in, never taken from the other file.
 struct LabelLanguage : FilePlacesTest {
-    void SetUp() override {
-        FilePlacesTest::SetUp();
-        sim::ResetHost();
-    }
-    void TearDown() override {
-        sim::ResetHost();
-        FilePlacesTest::TearDown();
-    }
     // Label 0 (the chair's guitar) and label 5 ("Music") as the prompts show them.
-    static std::vector<std::string> Shown() {
+    std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (orv::Prompt p : {orv::library.prompts.PromptChairGuitar, orv::library.prompts.PromptMusicMenu})
-            out.push_back(sim::FindPrompt(p) ? sim::FindPrompt(p)->label : "?");
+            out.push_back(sim::FindPrompt(world.model, p) ? sim::FindPrompt(world.model, p)->label : "?");
         return out;
     }
     std::string Log() const { // beside the plug-in
@@ -174,16 +169,16 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
         SCOPED_TRACE(c.name);
         for (const fs::path& dir : {game.dir, scripts.dir}) // emptied, and still the current directory
             for (const fs::directory_entry& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
-        sim::SetPluginFolder(scripts.dir.string());
+        Fresh();
+        world.files.pluginFolder = scripts.dir.string();
         if (c.setting) Put(game.dir / "Orv.ini", "[SETTINGS]\nLANGUAGE=" + std::string(c.setting) + "\n");
         for (const std::string& f : c.files) {
             const bool beside = f.rfind("SCRIPTS/", 0) == 0;
             Put(beside ? scripts.dir / f.substr(8) : game.dir / f, "ORV_LABEL_00=" + f + "\n");
         }
-        sim::ResetHost();
-        sim::TheModel().language = c.game;
-        sim::LoadPlugin(nullptr);
-        sim::StepFrame();
+        world.model.language = c.game;
+        sim::LoadPlugin(world, nullptr);
+        sim::StepFrame(world);
         sim::UnloadPlugin();
         const std::string guitar = c.used.empty() ? std::string(orv::BuiltInPromptLabel(0)) : c.used;
         EXPECT_EQ(Shown(), (std::vector<std::string>{guitar, "Music"}));

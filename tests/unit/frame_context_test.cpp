@@ -72,10 +72,7 @@ std::vector<sim::CallRecord> HeadOf(const std::vector<sim::CallRecord>& calls) {
     return calls;
 }
 
-void StandFarFromSpots() {
-    sim::Model& m = sim::TheModel();
-    m.x = m.y = m.z = 5000.0f;
-}
+void StandFarFromSpots(sim::Model& m) { m.x = m.y = m.z = 5000.0f; }
 
 struct FrameHead : SimTest {};
 
@@ -83,13 +80,13 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     orv::ScenarioCatalogue reference{};
     orv::BuildScenarioCatalogue(reference);
     std::vector<std::string> catalogueNames;
-    for (const sim::CallRecord& c : sim::Calls()) catalogueNames.emplace_back(TextOf(c));
+    for (const sim::CallRecord& c : world.host.calls) catalogueNames.emplace_back(TextOf(c));
     ASSERT_EQ(catalogueNames.size(), 83u);
-    sim::ResetHost();
+    Fresh();
 
-    StandFarFromSpots();
-    sim::LoadPlugin(nullptr);
-    EXPECT_TRUE(sim::Calls().empty()); // nothing of the script runs at frame 0
+    StandFarFromSpots(world.model);
+    sim::LoadPlugin(world, nullptr);
+    EXPECT_TRUE(world.host.calls.empty()); // nothing of the script runs at frame 0
     Run(2);
 
     std::vector<sim::CallRecord> frame1 = HeadOf(CallsOf(1));
@@ -114,7 +111,7 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(1 + prompts + 83), frame1.end());
     EXPECT_EQ(Names(sampled), head);
     int asked = 0; // and never again in the frames that follow
-    for (const sim::CallRecord& c : sim::Calls()) asked += c.call.hash == Native("GetCurrentLanguage");
+    for (const sim::CallRecord& c : world.host.calls) asked += c.call.hash == Native("GetCurrentLanguage");
     EXPECT_EQ(asked, 1);
 
     // The only wait of the first frame is the one that ends it.
@@ -125,15 +122,15 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
 }
 
 TEST_F(FrameHead, AnIdleFrameHeadAsks203QuestionsAndAllocatesNothing) {
-    StandFarFromSpots();
-    sim::LoadPlugin(nullptr);
+    StandFarFromSpots(world.model);
+    sim::LoadPlugin(world, nullptr);
     Run(1);
     for (int frame = 2; frame <= 4; ++frame) {
-        sim::StepFrame();
+        sim::StepFrame(world);
         std::vector<sim::CallRecord> head = HeadOf(CallsOf(frame));
         EXPECT_EQ(head.size(), 203u) << "frame " << frame;
         EXPECT_EQ(Names(head), IdleHead()) << "frame " << frame;
-        EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << frame;
+        EXPECT_EQ(world.host.frameAllocations, 0u) << "frame " << frame;
     }
 }
 
@@ -147,17 +144,18 @@ struct FrameContext : SimTest {
         SimTest::SetUp();
         inUse.clear();
         orv::BuildScenarioCatalogue(catalogue);
-        StandFarFromSpots();
-        context.player = sim::TheModel().player;
+        StandFarFromSpots(world.model);
+        context.player = world.model.player;
         sim::SetAnswerer(
-            [](void*, const sim::Call& call, uint64_t* result) {
+            world,
+            [](void* model, const sim::Call& call, uint64_t* result) {
                 if (call.hash == Native("PedUsesScenario") &&
                     sim::Contains(inUse, static_cast<uint32_t>(call.words[1])))
                     result[0] = 1;
                 else
-                    sim::AnswerFromModel(nullptr, call, result);
+                    sim::AnswerFromModel(model, call, result);
             },
-            nullptr);
+            &world.model);
     }
 
     static void Use(std::initializer_list<const char*> scenarios) {
@@ -165,11 +163,11 @@ struct FrameContext : SimTest {
         for (const char* s : scenarios) inUse.push_back(sim::Joaat(s));
     }
 
-    static size_t Mark() { return sim::Calls().size(); }
-    static std::vector<sim::CallRecord> Since(size_t mark) {
-        return {sim::Calls().begin() + static_cast<long>(mark), sim::Calls().end()};
+    size_t Mark() const { return world.host.calls.size(); }
+    std::vector<sim::CallRecord> Since(size_t mark) const {
+        return {world.host.calls.begin() + static_cast<long>(mark), world.host.calls.end()};
     }
-    static bool AskedName(size_t mark, const char* name) {
+    bool AskedName(size_t mark, const char* name) const {
         for (const sim::CallRecord& c : Since(mark))
             if (c.call.hash == Native("HashOf") && std::string(TextOf(c)) == name) return true;
         return false;
@@ -177,7 +175,7 @@ struct FrameContext : SimTest {
 };
 
 TEST_F(FrameContext, FirstPartFlagsFollowTheirQuestions) {
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.player = 7;
     m.leaving = true;
     m.released = {sim::Joaat("INPUT_CONTEXT_X")};
@@ -234,8 +232,8 @@ TEST_F(FrameContext, ChoreCarryingIsSetByAPickUpAndClearedByAPutDownOrContextB) 
         {"not carrying, CONTEXT_B released", false, {}, true, false, false},
     };
     for (const Case& c : cases) {
-        sim::TheModel().released.clear();
-        if (c.releaseB) sim::TheModel().released = {sim::Joaat("INPUT_CONTEXT_B")};
+        world.model.released.clear();
+        if (c.releaseB) world.model.released = {sim::Joaat("INPUT_CONTEXT_B")};
         Use(c.scenarios);
         context.carryingChore = c.before;
         size_t mark = Mark();
@@ -247,10 +245,10 @@ TEST_F(FrameContext, ChoreCarryingIsSetByAPickUpAndClearedByAPutDownOrContextB) 
 
 TEST_F(FrameContext, ADroppedItemIsCarriedAgainWhileThePickUpGoesOn) {
     Use({"WORLD_PLAYER_CHORES_BUCKET_PICKUP_EMPTY"});
-    sim::TheModel().released = {sim::Joaat("INPUT_CONTEXT_B")};
+    world.model.released = {sim::Joaat("INPUT_CONTEXT_B")};
     orv::SampleCarryAndPlace(context, catalogue);
     EXPECT_FALSE(context.carryingChore);
-    sim::StepFrame(); // the release belongs to that frame only
+    sim::StepFrame(world); // the release belongs to that frame only
     orv::SampleCarryAndPlace(context, catalogue);
     EXPECT_TRUE(context.carryingChore);
 }
@@ -276,7 +274,7 @@ TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
             Use({c.scenario});
         else
             Use({});
-        sim::TheModel().leanSign = c.sign;
+        world.model.leanSign = c.sign;
         size_t mark = Mark();
         orv::SampleCarryAndPlace(context, catalogue);
         EXPECT_EQ(context.leaning, c.leaning) << c.what;
@@ -305,7 +303,7 @@ TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
 }
 
 TEST_F(FrameContext, PlaceAndSpotsComeFromTheCharacter) {
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.heading = 123.5f;
     orv::SampleCarryAndPlace(context, catalogue);
     EXPECT_EQ(context.position.x, 5000.0f);
@@ -320,7 +318,7 @@ TEST_F(FrameContext, PlaceAndSpotsComeFromTheCharacter) {
 }
 
 TEST_F(FrameContext, ShopValueAndTheWeaponObject) {
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.shopValue = 3;
     m.weaponEntity = 42;
     size_t mark = Mark();

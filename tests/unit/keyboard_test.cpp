@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/clock.h"
+#include "driver/world.h"
 #include "host/keyboard.h"
 #include "host/keyboard_test_seam.h"
 #include "plugin/entry.h"
@@ -23,13 +23,14 @@ struct Event {
     int32_t alt = 0;
 };
 
-void Deliver(const Event& e) {
-    sim::SetTickMs(e.tick);
+// The handler and the hotkey test read the tick of the world through the machine door.
+void Deliver(sim::World& world, const Event& e) {
+    world.tickMs = e.tick;
     orv::KeyboardHandler(e.key, 1, 0, 0, e.alt, e.wasDownBefore, e.isUpNow);
 }
 
-bool TestAt(uint32_t key, uint32_t tick) {
-    sim::SetTickMs(tick);
+bool TestAt(sim::World& world, uint32_t key, uint32_t tick) {
+    world.tickMs = tick;
     return orv::KeyJustUp(orv::library.keys, key);
 }
 
@@ -40,6 +41,9 @@ void ResetKeys() {
 
 class KeyboardTest : public ::testing::Test {
   protected:
+    sim::World world;
+    sim::WorldScope current{world};
+
     void SetUp() override {
         ResetKeys();
         orv::keyTestHookBetweenReadAndClear = nullptr;
@@ -91,10 +95,10 @@ TEST_F(KeyboardTest, ReleaseWindowAndConsumption) {
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetKeys();
-        for (const Event& e : c.events) Deliver(e);
+        for (const Event& e : c.events) Deliver(world, e);
         for (const Check& check : c.checks) {
             SCOPED_TRACE("test at " + std::to_string(check.tick));
-            EXPECT_EQ(TestAt(c.key, check.tick), check.expected);
+            EXPECT_EQ(TestAt(world, c.key, check.tick), check.expected);
         }
     }
 }
@@ -103,19 +107,19 @@ TEST_F(KeyboardTest, OutOfRangeKeysAreIgnored) {
     // Releases on the keys an out-of-range code could land on if it were wrapped or clamped.
     const std::vector<uint32_t> watched = {0, 45, 254};
     const std::vector<uint32_t> outOfRange = {255, 300, 0xFFFFFFFFu /* a setting of -1 */};
-    for (uint32_t key : watched) Deliver({key, T, 1});
+    for (uint32_t key : watched) Deliver(world, {key, T, 1});
     for (uint32_t key : outOfRange) {
-        Deliver({key, T + 1, 0}); // a press would overwrite a release
-        Deliver({key, T + 2, 1});
-        EXPECT_FALSE(TestAt(key, T + 3)) << key;
+        Deliver(world, {key, T + 1, 0}); // a press would overwrite a release
+        Deliver(world, {key, T + 2, 1});
+        EXPECT_FALSE(TestAt(world, key, T + 3)) << key;
     }
-    for (uint32_t key : watched) EXPECT_TRUE(TestAt(key, T + 4)) << key;
+    for (uint32_t key : watched) EXPECT_TRUE(TestAt(world, key, T + 4)) << key;
 }
 
 TEST_F(KeyboardTest, ResetEmptiesTheTable) {
-    Deliver({kY, T, 1});
+    Deliver(world, {kY, T, 1});
     ResetKeys();
-    EXPECT_FALSE(TestAt(kY, T + 1));
+    EXPECT_FALSE(TestAt(world, kY, T + 1));
 }
 
 // An event that arrives while the test is between its read and its clear must survive.
@@ -130,7 +134,7 @@ int hookCalls = 0;
 
 void InjectOnce(uint32_t key) {
     ++hookCalls;
-    if (hookCalls == 1 && key == injected.key) Deliver(injected);
+    if (hookCalls == 1 && key == injected.key) Deliver(*sim::CurrentWorld(), injected);
 }
 
 TEST_F(KeyboardTest, NewerEventSurvivesTheClear) {
@@ -145,12 +149,12 @@ TEST_F(KeyboardTest, NewerEventSurvivesTheClear) {
         ResetKeys();
         injected = c.newer;
         hookCalls = 0;
-        Deliver({kY, T, 1});
+        Deliver(world, {kY, T, 1});
         orv::keyTestHookBetweenReadAndClear = InjectOnce;
-        EXPECT_TRUE(TestAt(kY, T + 2)); // the tested release is answered
+        EXPECT_TRUE(TestAt(world, kY, T + 2)); // the tested release is answered
         EXPECT_EQ(hookCalls, 1);
-        EXPECT_EQ(TestAt(kY, T + 3), c.newerAnswers);
-        EXPECT_FALSE(TestAt(kY, T + 4));
+        EXPECT_EQ(TestAt(world, kY, T + 3), c.newerAnswers);
+        EXPECT_FALSE(TestAt(world, kY, T + 4));
         orv::keyTestHookBetweenReadAndClear = nullptr;
     }
 }

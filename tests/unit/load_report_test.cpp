@@ -331,11 +331,11 @@ struct LoadLog : orvtest::SimTest {
     const fs::path& dir = scratch.dir;
 
     std::string FirstFrame() {
-        sim::ResetHost();
-        sim::LoadPlugin(nullptr);
+        Fresh();
+        sim::LoadPlugin(world, nullptr);
         Run(2);
         sim::UnloadPlugin();
-        return sim::RecordText();
+        return world.record.text;
     }
 };
 
@@ -357,7 +357,7 @@ TEST_F(LoadLog, TheScriptStartWritesTheLogOnceAndTheRecordIsTheSameWhetherOrNotI
 
     // The frame loop never rewrites it.
     fs::remove(dir / "Orv.log");
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Run(1);
     fs::remove(dir / "Orv.log");
     Run(3);

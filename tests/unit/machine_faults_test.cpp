@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/machine.h"
+#include "driver/memory_door.h"
 #include "driver/memory_files.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
@@ -20,16 +21,22 @@ using sim::MemoryCall;
 using sim::MemoryTrigger;
 
 struct MachineFaults : orvtest::SimTest {
-    sim::MemoryFiles files;
+    sim::MemoryFiles& files = world.files.memory;
 
     void SetUp() override {
         orvtest::SimTest::SetUp();
-        sim::SetMachine(sim::MemoryFilesDoor(files));
+        sim::SetMachine(world, sim::MemoryFilesDoor());
     }
     void TearDown() override {
         sim::UnloadPlugin();
-        sim::SetMachine(sim::RealFilesDoor());
         orvtest::SimTest::TearDown();
+    }
+    // A new world over new memory files, for the next row of a table.
+    void Again() {
+        sim::UnloadPlugin();
+        Fresh();
+        orv::host::OpenDoor(sim::SubstituteDoor());
+        sim::SetMachine(world, sim::MemoryFilesDoor());
     }
 
     sim::MemoryNode& Ini(const std::string& hotkey) {
@@ -41,13 +48,13 @@ struct MachineFaults : orvtest::SimTest {
     static int32_t Hotkey() { return orv::library.settings.promptsHotkey; }
 
     // The plug-in plays on: seated, a tap of the hotkey in force opens the seat menu.
-    static bool MenuOpensWith(uint32_t key) {
-        sim::TheModel().scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
+    bool MenuOpensWith(uint32_t key) {
+        world.model.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
         Run(20);
-        sim::DeliverKey(key, false, false);
-        sim::DeliverKey(key, true, true);
+        sim::DeliverKey(world, key, false, false);
+        sim::DeliverKey(world, key, true, true);
         Run(2);
-        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.PromptMusicMenu);
+        const sim::PromptState* p = sim::FindPrompt(world.model, orv::library.prompts.PromptMusicMenu);
         return p != nullptr && p->visible && p->enabled;
     }
 };
@@ -82,13 +89,9 @@ TEST_F(MachineFaults, AReadThatFailsAtLoadIsTriedAgainAtTheNextLook) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::UnloadPlugin();
-        sim::ResetHost();
-        orv::host::OpenDoor(sim::SubstituteDoor());
-        files = sim::MemoryFiles{};
-        sim::SetMachine(sim::MemoryFilesDoor(files));
+        Again();
         row.make(*this);
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(world, nullptr);
         EXPECT_EQ(Hotkey(), 89) << "the defaults, until a read succeeds";
         row.mend(*this);
         Run(31);
@@ -131,13 +134,9 @@ TEST_F(MachineFaults, AReadThatFailsWhileTheGameRunsKeepsTheSettingsInForce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::UnloadPlugin();
-        sim::ResetHost();
-        orv::host::OpenDoor(sim::SubstituteDoor());
-        files = sim::MemoryFiles{};
-        sim::SetMachine(sim::MemoryFilesDoor(files));
+        Again();
         Ini("71");
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(world, nullptr);
         Run(5);
         row.make(*this);
         Run(26); // the look of the 30th pass
@@ -153,7 +152,7 @@ TEST_F(MachineFaults, AReadThatFailsWhileTheGameRunsKeepsTheSettingsInForce) {
 // stay (read again, to the same settings).
 TEST_F(MachineFaults, AStampThatMovesEitherWayIsAChange) {
     sim::MemoryNode& ini = Ini("71");
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     ini.bytes = "[SETTINGS]\r\nPROMPTS_HOTKEY=72\r\n";
     ini.stamp -= 30000000; // an editor that keeps the old time, a copy from a backup
     Run(31);
@@ -185,9 +184,9 @@ TEST_F(MachineFaults, TheRestOfTheMachineSayingNoStopsNothing) {
     sim::MemoryFolder(files, "/game").roomLeft = 0;
     sim::MemoryFolder(files, "/temp").denied = true;
     Ini("71");
-    sim::LoadPlugin(nullptr);
-    EXPECT_TRUE(sim::ScriptRegistered());
-    EXPECT_TRUE(sim::KeyboardRegistered());
+    sim::LoadPlugin(world, nullptr);
+    EXPECT_NE(world.host.script, nullptr);
+    EXPECT_NE(world.host.keyboard, nullptr);
     EXPECT_TRUE(MenuOpensWith(71));
 }
 
@@ -217,13 +216,9 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::UnloadPlugin();
-        sim::ResetHost();
-        orv::host::OpenDoor(sim::SubstituteDoor());
-        files = sim::MemoryFiles{};
-        sim::SetMachine(sim::MemoryFilesDoor(files));
+        Again();
         row.make(*this);
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(world, nullptr);
         Run(1);
         const sim::MemoryNode* log = sim::FindMemoryFile(files, "/temp/Orv.log");
         ASSERT_NE(log, nullptr);
@@ -238,7 +233,7 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
 // Orv.log, where it can be written, says what went wrong with Orv.ini, once.
 TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     Ini("71").held = true;
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Run(1);
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
     EXPECT_NE(

@@ -18,8 +18,8 @@ using orv::native::RowOf;
 using orvtest::SimTest;
 
 struct Natives : SimTest {
-    static const sim::CallRecord& Last() { return sim::Calls().back(); }
-    static std::vector<uint64_t> Words() {
+    const sim::CallRecord& Last() const { return world.host.calls.back(); }
+    std::vector<uint64_t> Words() const {
         const sim::Call& c = Last().call;
         return std::vector<uint64_t>(c.words, c.words + c.count);
     }
@@ -202,7 +202,7 @@ TEST_F(Natives, TextsPushTheAddressOfTheirBytes) {
 
 TEST_F(Natives, ResultsAreReadFromTheirOwnBytesOnly) {
     // The model leaves junk above every 32-bit answer and between the coordinates.
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.x = 1.0f;
     m.y = -2.5f;
     m.z = 300.125f;

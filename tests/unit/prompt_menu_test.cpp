@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "driver/clock.h"
 #include "driver/machine.h"
 #include "host/keyboard.h"
 #include "plugin/entry.h"
@@ -29,14 +28,14 @@ constexpr const char* chair = "PROP_HUMAN_SEAT_CHAIR";
 constexpr const char* railing = "WORLD_HUMAN_LEAN_RAILING";
 constexpr const char* bed = "PROP_HUMAN_SLEEP_BED_PILLOW";
 
-void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
+void Press(sim::World& world, const char* control) { world.model.pressed.push_back(sim::Joaat(control)); }
 
 // What is wrong with the prompt calls since `mark` that the screen does not show, "" for nothing: a
 // prompt set twice, or enabled without its visibility set to match right after.
-std::string CallFaults(size_t mark) {
+std::string CallFaults(const sim::World& world, size_t mark) {
     std::string out;
     std::map<uint64_t, int> times;
-    const std::vector<sim::CallRecord>& calls = sim::Calls();
+    const std::vector<sim::CallRecord>& calls = world.host.calls;
     for (size_t i = mark; i < calls.size(); ++i) {
         if (calls[i].call.hash != Native("PromptSetEnabled")) continue;
         bool paired = i + 1 < calls.size() && calls[i + 1].call.hash == Native("PromptSetVisible") &&
@@ -49,9 +48,10 @@ std::string CallFaults(size_t mark) {
     return out;
 }
 
-int CountOf(size_t mark, const char* native) {
+int CountOf(const sim::World& world, size_t mark, const char* native) {
     int n = 0;
-    for (size_t i = mark; i < sim::Calls().size(); ++i) n += sim::Calls()[i].call.hash == Native(native);
+    for (size_t i = mark; i < world.host.calls.size(); ++i)
+        n += world.host.calls[i].call.hash == Native(native);
     return n;
 }
 
@@ -72,21 +72,22 @@ struct Menu : SimTest {
 
     void SetUp() override {
         SimTest::SetUp();
-        orv::LoadModule(sim::Machine()); // no settings file here: the hotkey is 89
+        orv::LoadModule(sim::RealFilesDoor()); // no settings file here: the hotkey is 89
         orv::CreatePrompts(orv::library.prompts, -1);
         orv::BuildScenarioCatalogue(catalogue);
-        context.player = sim::TheModel().player;
+        context.player = world.model.player;
         Use({chair});
         sim::SetAnswerer(
-            [](void*, const sim::Call& call, uint64_t* result) {
+            world,
+            [](void* model, const sim::Call& call, uint64_t* result) {
                 if (call.hash == Native("PedUsesScenario"))
                     result[0] = sim::Contains(inUse, static_cast<uint32_t>(call.words[1]));
                 else if (call.hash == Native("PedUsesAnyScenario"))
                     result[0] = !inUse.empty();
                 else
-                    sim::AnswerFromModel(nullptr, call, result);
+                    sim::AnswerFromModel(model, call, result);
             },
-            nullptr);
+            &world.model);
     }
 
     static void Use(std::initializer_list<const char*> scenarios) {
@@ -98,18 +99,18 @@ struct Menu : SimTest {
         orv::KeyboardHandler(key, 1, 0, 0, 0, 1, 1);
     }
     // Puts exactly the prompts named in `names` ("Close SmokeMenu") on screen, "*" every one.
-    static void ShowOnly(const std::string& names) {
-        for (sim::PromptState& p : sim::TheModel().prompts) p.enabled = p.visible = names == "*";
+    void ShowOnly(const std::string& names) {
+        for (sim::PromptState& p : world.model.prompts) p.enabled = p.visible = names == "*";
         std::istringstream words(names == "*" ? "" : names);
         for (std::string name; words >> name;) {
             const size_t row = orvtest::PromptNamed(name);
             ASSERT_LT(row, orv::kPromptCount) << "no prompt named " << name;
-            sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[row]);
+            sim::PromptState* p = sim::FindPrompt(world.model, orv::library.prompts.*orv::kPromptSlots[row]);
             p->enabled = p->visible = true;
         }
     }
-    static size_t Mark() { return sim::Calls().size(); }
-    static std::vector<std::string> Waits() {
+    size_t Mark() { return world.host.calls.size(); }
+    std::vector<std::string> Waits() {
         std::vector<std::string> out;
         for (const std::string& l : Lines())
             if (l.find(" wait ") != std::string::npos) out.push_back(l);
@@ -120,9 +121,9 @@ struct Menu : SimTest {
                               catalogue, budget);
     }
     // The frame's presses and releases end with it; the key clock moves on.
-    static void NextFrame() {
-        sim::EndModelFrame(sim::frameMs);
-        sim::AdvanceMs(sim::frameMs);
+    void NextFrame() {
+        sim::EndModelFrame(world.model, sim::frameMs);
+        world.tickMs += sim::frameMs;
     }
 };
 
@@ -130,7 +131,7 @@ struct Menu : SimTest {
 // on which each prompt the step must hide is shown and each one it must show is not, so a wrong
 // prompt, a show for a hide or one missing leaves a different screen.
 TEST_F(Menu, EachMenuPromptLeadsFromItsMenuToTheNext) {
-    sim::TheModel().worn = {sim::Joaat("HATS"), sim::Joaat("BOOTS")};
+    world.model.worn = {sim::Joaat("HATS"), sim::Joaat("BOOTS")};
     struct Case {
         const char* what;
         std::string before;
@@ -154,15 +155,15 @@ TEST_F(Menu, EachMenuPromptLeadsFromItsMenuToTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ShowOnly(c.before);
-        Press(c.press);
+        Press(world, c.press);
         size_t mark = Mark();
         Update();
         // The smoking entry is tested among the leaf prompts, later in the frame, on its own.
         size_t smoke = Mark();
         orv::HandleSmokeMenuEntry(orv::library.prompts);
-        EXPECT_EQ(CountOf(smoke, "PromptCompleted"), 1);
-        EXPECT_EQ(Shown(), c.after);
-        EXPECT_EQ(CallFaults(mark), "");
+        EXPECT_EQ(CountOf(world, smoke, "PromptCompleted"), 1);
+        EXPECT_EQ(Shown(world.model), c.after);
+        EXPECT_EQ(CallFaults(world, mark), "");
         NextFrame();
     }
 }
@@ -190,8 +191,8 @@ TEST_F(Menu, EachGateShowsItsRootMenuForItsScenario) {
         TapHotkey();
         size_t mark = Mark();
         Update();
-        EXPECT_EQ(Shown(), c.menu) << c.what;
-        EXPECT_EQ(CallFaults(mark), "") << c.what;
+        EXPECT_EQ(Shown(world.model), c.menu) << c.what;
+        EXPECT_EQ(CallFaults(world, mark), "") << c.what;
         orv::KeyJustUp(orv::library.keys, hotkey); // a tap no gate took goes stale
         NextFrame();
     }
@@ -220,12 +221,12 @@ TEST_F(Menu, TheHotkeyOpensOneMenuAndContextXEveryMenuOffKeyboardAndMouse) {
     };
     for (const Case& c : cases) {
         orv::library.settings.promptsHotkey = c.setting;
-        sim::TheModel().keyboardMouse = c.keyboardMouse;
+        world.model.keyboardMouse = c.keyboardMouse;
         context.contextXReleased = c.contextX;
         ShowOnly("");
         if (c.tap) TapHotkey(static_cast<uint32_t>(c.setting));
         Update();
-        EXPECT_EQ(Shown(), c.shown) << c.what;
+        EXPECT_EQ(Shown(world.model), c.shown) << c.what;
         EXPECT_FALSE(orv::KeyJustUp(orv::library.keys, hotkey)) << c.what << ": the tap was not consumed";
         NextFrame();
     }
@@ -238,10 +239,10 @@ TEST_F(Menu, TheSeatAndGroundGatesRunBeforeTheCompletionsAndTheOthersAfter) {
         context.onGround = !seated;
         ShowOnly("Close");
         TapHotkey();
-        Press("INPUT_CONTEXT_B");
+        Press(world, "INPUT_CONTEXT_B");
         Update();
-        EXPECT_EQ(Shown(), "") << (seated ? "seat" : "ground")
-                               << " menu, opened again, closed in the same frame";
+        EXPECT_EQ(Shown(world.model), "")
+            << (seated ? "seat" : "ground") << " menu, opened again, closed in the same frame";
         NextFrame();
     }
 
@@ -249,9 +250,9 @@ TEST_F(Menu, TheSeatAndGroundGatesRunBeforeTheCompletionsAndTheOthersAfter) {
     Use({railing});
     ShowOnly("RailingSmoke RailingDrink Close");
     TapHotkey();
-    Press("INPUT_CONTEXT_B");
+    Press(world, "INPUT_CONTEXT_B");
     Update();
-    EXPECT_EQ(Shown(), "Close RailingSmoke RailingDrink") << "closed, then opened again";
+    EXPECT_EQ(Shown(world.model), "Close RailingSmoke RailingDrink") << "closed, then opened again";
 }
 
 TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
@@ -267,23 +268,23 @@ TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
         {true, true, 2, "CleanBoots BrushHat Whittle PastimeBack"},
     };
     for (const Case& c : cases) {
-        sim::Model& m = sim::TheModel();
+        sim::Model& m = world.model;
         m.worn.clear();
         if (c.hat) m.worn.push_back(sim::Joaat("HATS"));
         if (c.boots) m.worn.push_back(sim::Joaat("BOOTS"));
         context.shopValue = c.shop;
         ShowOnly("PastimeMenu");
-        Press("INPUT_CONTEXT_Y");
+        Press(world, "INPUT_CONTEXT_Y");
         Update();
-        EXPECT_EQ(Shown(), c.shown) << c.hat << c.boots << c.shop;
+        EXPECT_EQ(Shown(world.model), c.shown) << c.hat << c.boots << c.shop;
         NextFrame();
 
         // Taking the hat off later changes nothing until the submenu is left.
         m.worn.clear();
         size_t mark = Mark();
         Update();
-        EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(CountOf(mark, "WearsClothingCategory"), 0);
+        EXPECT_EQ(Shown(world.model), c.shown);
+        EXPECT_EQ(CountOf(world, mark, "WearsClothingCategory"), 0);
         NextFrame();
     }
 }
@@ -302,7 +303,7 @@ TEST_F(Menu, TheHolsterPromptFollowsTheHeldItemOutsideScenariosAndChores) {
         {"nothing", 0, false, false, false, false},
     };
     for (const Case& c : cases) {
-        sim::TheModel().heldItem = c.held;
+        world.model.heldItem = c.held;
         if (c.inScenario)
             Use({chair});
         else
@@ -311,31 +312,32 @@ TEST_F(Menu, TheHolsterPromptFollowsTheHeldItemOutsideScenariosAndChores) {
         ShowOnly(c.shown ? "" : "HolsterItem"); // so the step must change it
         size_t mark = Mark();
         Update();
-        const sim::CallRecord& weapon = sim::Calls()[mark];
+        const sim::CallRecord& weapon = world.host.calls[mark];
         EXPECT_EQ(weapon.call.hash, Native("CurrentWeaponHash")) << c.what;
         EXPECT_EQ(weapon.call.count, 5) << c.what;
         EXPECT_EQ(weapon.call.words[2], 1u);
         EXPECT_EQ(weapon.call.words[3], 0u);
         EXPECT_EQ(weapon.call.words[4], 1u);
-        EXPECT_EQ(sim::Calls()[mark + 1].call.hash == Native("PedUsesAnyScenario"), c.asksScenario) << c.what;
-        EXPECT_EQ(Shown(), c.shown ? "HolsterItem" : "") << c.what;
+        EXPECT_EQ(world.host.calls[mark + 1].call.hash == Native("PedUsesAnyScenario"), c.asksScenario)
+            << c.what;
+        EXPECT_EQ(Shown(world.model), c.shown ? "HolsterItem" : "") << c.what;
         NextFrame();
     }
 
     // Completing it puts the item away; the prompt goes only when the next frame finds it gone.
-    sim::TheModel().heldItem = orv::HolsterItemHash;
+    world.model.heldItem = orv::HolsterItemHash;
     Use({});
     context.carryingChore = false;
     Update();
     NextFrame();
-    Press("INPUT_CONTEXT_B");
+    Press(world, "INPUT_CONTEXT_B");
     size_t mark = Mark();
     Update();
-    EXPECT_EQ(CountOf(mark, "HolsterWeapon"), 1);
-    EXPECT_EQ(Shown(), "HolsterItem");
+    EXPECT_EQ(CountOf(world, mark, "HolsterWeapon"), 1);
+    EXPECT_EQ(Shown(world.model), "HolsterItem");
     NextFrame();
     Update();
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(world.model), "");
 }
 
 TEST_F(Menu, TheBedWaitsOnceAndRefusesWhileLeavingOrOverBudget) {
@@ -368,7 +370,8 @@ TEST_F(Menu, TheBedWaitsOnceAndRefusesWhileLeavingOrOverBudget) {
         EXPECT_EQ(after.back(), "0 wait 15000") << c.what << ": the wait comes whatever follows";
         EXPECT_TRUE(flags.bedWaitLatch);
         EXPECT_EQ(flags.bedMenuOpen, c.opens) << c.what;
-        EXPECT_EQ(Shown(), c.opens ? "Close SleepTwoHours SleepFourHours SleepSixHours" : "") << c.what;
+        EXPECT_EQ(Shown(world.model), c.opens ? "Close SleepTwoHours SleepFourHours SleepSixHours" : "")
+            << c.what;
         // A refused bed menu leaves the tap in the key table.
         EXPECT_EQ(orv::KeyJustUp(orv::library.keys, hotkey), !c.opens) << c.what;
         NextFrame();
@@ -385,11 +388,11 @@ TEST_F(Menu, CloseAndLeavingEveryScenarioEndTheBedMenu) {
     Update();
     ASSERT_TRUE(flags.bedMenuOpen);
     NextFrame();
-    Press("INPUT_CONTEXT_B");
+    Press(world, "INPUT_CONTEXT_B");
     Update();
     EXPECT_FALSE(flags.bedMenuOpen);
     EXPECT_TRUE(flags.bedWaitLatch) << "Close keeps the stay's wait done";
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(world.model), "");
     NextFrame();
 
     // Getting out of bed by the game's own means: everything hidden, both flags cleared, the holster
@@ -399,52 +402,52 @@ TEST_F(Menu, CloseAndLeavingEveryScenarioEndTheBedMenu) {
     ASSERT_TRUE(flags.bedMenuOpen);
     NextFrame();
     ShowOnly("*");
-    sim::TheModel().heldItem = orv::HolsterItemHash;
+    world.model.heldItem = orv::HolsterItemHash;
     Use({});
     size_t mark = Mark();
     Update();
-    EXPECT_EQ(CallFaults(mark), "");
+    EXPECT_EQ(CallFaults(world, mark), "");
     EXPECT_FALSE(flags.bedMenuOpen);
     EXPECT_FALSE(flags.bedWaitLatch);
-    EXPECT_EQ(Shown(), "HolsterItem");
+    EXPECT_EQ(Shown(world.model), "HolsterItem");
 }
 
 // The same through whole frames of the plug-in, the way a player meets it.
 struct Play : SimTest {
     void SetUp() override {
         SimTest::SetUp();
-        sim::Model& m = sim::TheModel();
+        sim::Model& m = world.model;
         m.x = m.y = m.z = 5000.0f;
-        sim::LoadPlugin(nullptr);
-        sim::StepFrame();
+        sim::LoadPlugin(world, nullptr);
+        sim::StepFrame(world);
     }
     void TearDown() override {
         sim::UnloadPlugin();
         SimTest::TearDown();
     }
-    static void Tap() {
-        sim::DeliverKey(hotkey, false, false);
-        sim::DeliverKey(hotkey, true, true);
+    void Tap() {
+        sim::DeliverKey(world, hotkey, false, false);
+        sim::DeliverKey(world, hotkey, true, true);
     }
-    static void Sit(const char* scenario) { sim::TheModel().scenario = scenario ? sim::Joaat(scenario) : 0; }
-    static std::string After(const char* control) {
-        Press(control);
-        sim::StepFrame();
-        return Shown();
+    void Sit(const char* scenario) { world.model.scenario = scenario ? sim::Joaat(scenario) : 0; }
+    std::string After(const char* control) {
+        Press(world, control);
+        sim::StepFrame(world);
+        return Shown(world.model);
     }
-    static bool PassEnded() {
-        std::vector<std::string> lines = Lines(sim::Frame());
-        return !lines.empty() && lines.back() == std::to_string(sim::Frame()) + " wait 0";
+    bool PassEnded() {
+        std::vector<std::string> lines = Lines(world.host.frame);
+        return !lines.empty() && lines.back() == std::to_string(world.host.frame) + " wait 0";
     }
 };
 
 TEST_F(Play, SitTapWalkTheSubmenusAndClose) {
     Sit(chair);
-    sim::StepFrame();
-    EXPECT_EQ(Shown(), "");
+    sim::StepFrame(world);
+    EXPECT_EQ(Shown(world.model), "");
     Tap();
-    sim::StepFrame();
-    EXPECT_EQ(Shown(), seatMenu);
+    sim::StepFrame(world);
+    EXPECT_EQ(Shown(world.model), seatMenu);
     EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), musicMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_A"), smokeMenu);
@@ -456,37 +459,37 @@ TEST_F(Play, SitTapWalkTheSubmenusAndClose) {
 
     // Standing up hides whatever was open.
     Tap();
-    sim::StepFrame();
+    sim::StepFrame(world);
     EXPECT_EQ(After("INPUT_INTERACT_OPTION1"), musicMenu);
     Sit(nullptr);
-    sim::StepFrame();
-    EXPECT_EQ(Shown(), "");
+    sim::StepFrame(world);
+    EXPECT_EQ(Shown(world.model), "");
 }
 
 TEST_F(Play, OnAGamepadReleasingContextXOpensTheGroundMenu) {
-    sim::TheModel().keyboardMouse = false;
+    world.model.keyboardMouse = false;
     Sit("WORLD_PLAYER_CAMP_FIRE_SIT");
-    sim::StepFrame();
-    sim::TheModel().released.push_back(sim::Joaat("INPUT_CONTEXT_X"));
-    sim::StepFrame();
-    EXPECT_EQ(Shown(), "Close GroundGuitar");
+    sim::StepFrame(world);
+    world.model.released.push_back(sim::Joaat("INPUT_CONTEXT_X"));
+    sim::StepFrame(world);
+    EXPECT_EQ(Shown(world.model), "Close GroundGuitar");
 }
 
 TEST_F(Play, TheBedWaitsFifteenSecondsBeforeItsMenuCanOpen) {
     Sit(bed);
-    sim::StepFrame();
-    EXPECT_EQ(Lines(sim::Frame()).back(), std::to_string(sim::Frame()) + " wait 15000");
+    sim::StepFrame(world);
+    EXPECT_EQ(Lines(world.host.frame).back(), std::to_string(world.host.frame) + " wait 15000");
     Tap(); // made during the wait: stale by the time the gate looks
     int frames = 0;
     while (!PassEnded() && frames < 1000) {
-        sim::StepFrame();
+        sim::StepFrame(world);
         ++frames;
     }
     EXPECT_EQ(frames, 455); // 15000 ms in frames of 33 ms
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(world.model), "");
     Tap();
-    sim::StepFrame();
-    EXPECT_EQ(Shown(), "Close SleepTwoHours SleepFourHours SleepSixHours");
+    sim::StepFrame(world);
+    EXPECT_EQ(Shown(world.model), "Close SleepTwoHours SleepFourHours SleepSixHours");
     EXPECT_EQ(After("INPUT_CONTEXT_B"), "");
 }
 

@@ -24,10 +24,10 @@ inline std::size_t PromptNamed(std::string_view name) {
 }
 
 // The prompts the player sees (enabled and visible), in creation order, as "A B C"; "" for none.
-inline std::string Shown() {
+inline std::string Shown(sim::Model& model) {
     std::string out;
     for (std::size_t i = 0; i < orv::kPromptCount; ++i) {
-        const sim::PromptState* s = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+        const sim::PromptState* s = sim::FindPrompt(model, orv::library.prompts.*orv::kPromptSlots[i]);
         if (s && s->enabled && s->visible)
             out += (out.empty() ? "" : " ") + std::string(orv::ShortPromptName(i));
     }

@@ -38,9 +38,9 @@ struct PromptSetTest : SimTest {
         fs::remove_all(folder);
         SimTest::TearDown();
     }
-    static void StartUp() {
-        sim::LoadPlugin(nullptr);
-        sim::StepFrame();
+    void StartUp() {
+        sim::LoadPlugin(world, nullptr);
+        sim::StepFrame(world);
     }
 };
 
@@ -49,13 +49,13 @@ TEST_F(PromptSetTest, StartUpCreatesEveryPromptOfTheTableHiddenWithItsControlLab
     const orv::PromptSet& s = orv::library.prompts;
     const std::vector<orv::Prompt> prioritised = {s.PromptBanjo,     s.PromptWhittle,     s.PromptClose,
                                                   s.PromptMusicBack, s.PromptPastimeBack, s.PromptSmokeBack};
-    const sim::Model& m = sim::TheModel();
+    const sim::Model& m = world.model;
     ASSERT_EQ(m.prompts.size(), orv::kPromptCount);
     for (size_t i = 0; i < orv::kPromptCount; ++i) {
         SCOPED_TRACE(orv::kPromptNames[i]);
         orv::Prompt handle = s.*orv::kPromptSlots[i];
         EXPECT_EQ(handle, sim::firstPrompt + static_cast<int>(i)) << "created out of order";
-        const sim::PromptState* p = sim::FindPrompt(handle);
+        const sim::PromptState* p = sim::FindPrompt(world.model, handle);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->control, sim::Joaat(orv::kPromptControls[i]));
         EXPECT_EQ(p->label, "label " + std::to_string(orv::kPromptLabelOf[i]));
@@ -82,17 +82,17 @@ TEST_F(PromptSetTest, ControlsAreHashedOncePerPromptAndPrioritiesSetInTheirOrder
 
 TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
     StartUp();
-    for (sim::PromptState& p : sim::TheModel().prompts) p.enabled = p.visible = true;
-    size_t first = sim::Calls().size();
+    for (sim::PromptState& p : world.model.prompts) p.enabled = p.visible = true;
+    size_t first = world.host.calls.size();
     orv::HideAllPrompts(orv::library.prompts);
-    EXPECT_EQ(sim::Calls().size() - first, 2 * (orv::kPromptCount - 1));
-    for (size_t i = first; i < sim::Calls().size(); i += 2) { // enable call first, then visibility
-        EXPECT_EQ(sim::Calls()[i].call.hash, Native("PromptSetEnabled"));
-        EXPECT_EQ(sim::Calls()[i + 1].call.hash, Native("PromptSetVisible"));
-        EXPECT_EQ(sim::Calls()[i].call.words[0], sim::Calls()[i + 1].call.words[0]);
+    EXPECT_EQ(world.host.calls.size() - first, 2 * (orv::kPromptCount - 1));
+    for (size_t i = first; i < world.host.calls.size(); i += 2) { // enable call first, then visibility
+        EXPECT_EQ(world.host.calls[i].call.hash, Native("PromptSetEnabled"));
+        EXPECT_EQ(world.host.calls[i + 1].call.hash, Native("PromptSetVisible"));
+        EXPECT_EQ(world.host.calls[i].call.words[0], world.host.calls[i + 1].call.words[0]);
     }
-    for (const sim::PromptState& p : sim::TheModel().prompts) {
-        bool holster = &p == sim::FindPrompt(orv::library.prompts.PromptHolsterItem);
+    for (const sim::PromptState& p : world.model.prompts) {
+        bool holster = &p == sim::FindPrompt(world.model, orv::library.prompts.PromptHolsterItem);
         EXPECT_EQ(p.enabled && p.visible, holster);
     }
 }
@@ -100,9 +100,9 @@ TEST_F(PromptSetTest, HideAllPromptsHidesEveryPromptButTheHolsterOne) {
 TEST_F(PromptSetTest, WithoutALabelFileThePromptsShowTheBuiltInLabels) {
     fs::remove(folder / "lml/Orv/prompts.gxt2");
     StartUp();
-    ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount);
+    ASSERT_EQ(world.model.prompts.size(), orv::kPromptCount);
     for (size_t i = 0; i < orv::kPromptCount; ++i) {
-        const sim::PromptState* p = sim::FindPrompt(orv::library.prompts.*orv::kPromptSlots[i]);
+        const sim::PromptState* p = sim::FindPrompt(world.model, orv::library.prompts.*orv::kPromptSlots[i]);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->label, orv::BuiltInPromptLabel(static_cast<size_t>(orv::kPromptLabelOf[i])))
             << orv::kPromptNames[i];

@@ -1,5 +1,5 @@
-// Every test starts with the plug-in's machine door open on the real files, as orv-sim does; a test
-// that hands it another door sets it back before it ends.
+// Every test starts with the plug-in's machine door open on the real files, as orv-sim does; the
+// scenario tests' fixture opens it again after each test.
 #include <gtest/gtest.h>
 
 #include "driver/machine.h"
@@ -7,7 +7,7 @@
 namespace {
 
 struct RealFiles : ::testing::Environment {
-    void SetUp() override { sim::SetMachine(sim::RealFilesDoor()); }
+    void SetUp() override { orv::platform::OpenDoor(sim::RealFilesDoor()); }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new RealFiles);

@@ -55,7 +55,7 @@ TEST_F(Record, EveryKindOfWordIsWrittenByItsRowAndReadBackAsItWas) {
     static const char odd[] = "a \"b\" \\ \x01"
                               "A \x7F\xFF";
     const orv::host::Door& door = sim::SubstituteDoor();
-    sim::TheModel().heldItem = 0x5C54EFD4;
+    world.model.heldItem = 0x5C54EFD4;
     uint32_t held = 0;
     char module = 0, stranger = 0;
     auto keyboard = [](uint32_t, uint16_t, uint8_t, int32_t, int32_t, int32_t, int32_t) {};
@@ -82,11 +82,11 @@ TEST_F(Record, EveryKindOfWordIsWrittenByItsRowAndReadBackAsItWas) {
     door.keyboardHandlerRegister(keyboard);
     door.keyboardHandlerUnregister(nullptr);
     door.scriptWait(250);
-    sim::DeliverKey(89, false, false);
-    sim::DeliverKey(89, true, true);
-    sim::RestartScript();
+    sim::DeliverKey(world, 89, false, false);
+    sim::DeliverKey(world, 89, true, true);
+    sim::RestartScript(world);
     std::string error;
-    ASSERT_TRUE(sim::ApplyEvent({1, 4, {"press", "INPUT_CONTEXT_Y"}}, error)) << error;
+    ASSERT_TRUE(sim::ApplyEvent(world, {1, 4, {"press", "INPUT_CONTEXT_Y"}}, error)) << error;
 
     const std::vector<std::string> expected = {
         "0 FD340785ADF8CFB7 HashOf \"INPUT_CONTEXT_Y\" = 0xD51B784F<INPUT_CONTEXT_Y>",
@@ -117,8 +117,8 @@ TEST_F(Record, EveryKindOfWordIsWrittenByItsRowAndReadBackAsItWas) {
         "0 restart",
         "1 event press INPUT_CONTEXT_Y",
     };
-    EXPECT_EQ(LinesOf(sim::RecordText()), expected);
-    ExpectReadBack(sim::RecordText(), "record");
+    EXPECT_EQ(LinesOf(world.record.text), expected);
+    ExpectReadBack(world.record.text, "record");
 
     // What the reader decodes, beyond the text it gives back.
     Line line;
@@ -247,9 +247,10 @@ TEST(RecordReader, ReadsBackEveryLineOfTheBuiltInSessionAndTheExamples) {
     for (const fs::directory_entry& e : fs::directory_iterator(ORV_SOURCE_DIR "/examples"))
         if (e.path().extension() == ".session") sessions.push_back(e.path());
     for (const fs::path& session : sessions) {
+        sim::World world;
         std::string error;
-        ASSERT_EQ(sim::RunSessionFiles(nullptr, session.c_str(), nullptr, nullptr, error), 0) << error;
-        ExpectReadBack(sim::RecordText(), session.filename().string());
+        ASSERT_EQ(sim::RunSessionFiles(world, nullptr, session.c_str(), nullptr, nullptr, error), 0) << error;
+        ExpectReadBack(world.record.text, session.filename().string());
     }
 }
 

@@ -23,9 +23,9 @@ constexpr uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 std::vector<uint64_t> Words(const sim::CallRecord& c) { return {c.call.words, c.call.words + c.call.count}; }
 
 // The record from `from` on, one token per line: a native's name, or the line itself for a wait.
-std::vector<std::string> Tokens(size_t from) {
+std::vector<std::string> Tokens(const sim::World& world, size_t from) {
     std::vector<std::string> out;
-    const std::string& text = sim::RecordText();
+    const std::string& text = world.record.text;
     for (size_t at = from; at < text.size();) {
         size_t end = text.find('\n', at);
         std::string line = text.substr(at, end - at);
@@ -45,7 +45,7 @@ struct LeafActions : SimTest {
     static inline int32_t drawn = 0;
     static inline std::vector<uint32_t> completed;
 
-    static void Complete(orv::PromptSlot slot) {
+    void Complete(orv::PromptSlot slot) {
         completed.push_back(static_cast<uint32_t>(orv::library.prompts.*slot));
     }
 
@@ -55,26 +55,28 @@ struct LeafActions : SimTest {
         orv::BuildScenarioCatalogue(catalogue);
         completed.clear();
         sim::SetAnswerer(
-            [](void*, const sim::Call& call, uint64_t* result) {
+            world,
+            [](void* model, const sim::Call& call, uint64_t* result) {
                 if (call.hash == Native("RandomInt"))
                     result[0] = static_cast<uint32_t>(drawn);
                 else if (call.hash == Native("PromptCompleted") &&
                          sim::Contains(completed, static_cast<uint32_t>(call.words[0])))
                     result[0] = 1;
                 else
-                    sim::AnswerFromModel(nullptr, call, result);
+                    sim::AnswerFromModel(model, call, result);
             },
-            nullptr);
-        context.player = sim::TheModel().player;
+            &world.model);
+        context.player = world.model.player;
         context.position = {12.5f, -7.25f, 41.0f};
         context.heading = 271.5f;
     }
 
     // The calls of the last step that are not prompt tests, with the record mark they start at.
-    static std::vector<sim::CallRecord> ActionCalls(size_t mark) {
+    std::vector<sim::CallRecord> ActionCalls(size_t mark) {
         std::vector<sim::CallRecord> out;
-        for (size_t i = mark; i < sim::Calls().size(); ++i)
-            if (sim::Calls()[i].call.hash != Native("PromptCompleted")) out.push_back(sim::Calls()[i]);
+        for (size_t i = mark; i < world.host.calls.size(); ++i)
+            if (world.host.calls[i].call.hash != Native("PromptCompleted"))
+                out.push_back(world.host.calls[i]);
         return out;
     }
 };
@@ -137,8 +139,8 @@ TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
                 drawn = draw;
                 completed.clear();
                 Complete(row.prompt);
-                size_t mark = sim::Calls().size();
-                size_t text = sim::RecordText().size();
+                size_t mark = world.host.calls.size();
+                size_t text = world.record.text.size();
                 orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
 
                 std::vector<std::string> expected;
@@ -148,7 +150,7 @@ TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
                 for (uint32_t ms : row.settle) expected.push_back("wait " + std::to_string(ms));
                 expected.push_back("ScreenFadeIn");
                 std::vector<std::string> got;
-                for (const std::string& t : Tokens(text))
+                for (const std::string& t : Tokens(world, text))
                     if (t != "PromptCompleted") got.push_back(t);
                 ASSERT_EQ(got.size(), expected.size() + 48);
                 EXPECT_EQ(
@@ -183,7 +185,7 @@ TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
 TEST_F(LeafActions, ADrawnVariantIsHashedFromTheCatalogueItself) {
     Complete(&S::PromptConcertina);
     drawn = 2;
-    size_t mark = sim::Calls().size();
+    size_t mark = world.host.calls.size();
     orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
     int hashed = 0;
     for (const sim::CallRecord& c : ActionCalls(mark)) {
@@ -199,7 +201,7 @@ TEST_F(LeafActions, AnOutOfRangeDrawStillPicksANameOfTheList) {
         drawn = draw;
         completed.clear();
         Complete(&S::PromptBanjo);
-        size_t mark = sim::Calls().size();
+        size_t mark = world.host.calls.size();
         orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
         const char* name = nullptr;
         for (const sim::CallRecord& c : ActionCalls(mark))
@@ -212,26 +214,26 @@ TEST_F(LeafActions, AnOutOfRangeDrawStillPicksANameOfTheList) {
 }
 
 TEST_F(LeafActions, EveryLeafIsTestedInOrderWithTheSmokingEntryAfterTheRailingDrink) {
-    size_t mark = sim::Calls().size();
+    size_t mark = world.host.calls.size();
     orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
     std::vector<orv::PromptSlot> order;
     for (const Row& row : rows) order.push_back(row.prompt);
     order.insert(order.begin() + 5, &S::PromptSmokeMenu);
-    ASSERT_EQ(sim::Calls().size() - mark, order.size()); // an idle step only asks
+    ASSERT_EQ(world.host.calls.size() - mark, order.size()); // an idle step only asks
     for (size_t i = 0; i < order.size(); ++i) {
-        const sim::Call& c = sim::Calls()[mark + i].call;
+        const sim::Call& c = world.host.calls[mark + i].call;
         EXPECT_EQ(c.hash, Native("PromptCompleted")) << i;
         EXPECT_EQ(c.words[0], static_cast<uint32_t>(orv::library.prompts.*order[i])) << i;
         EXPECT_EQ(c.words[1], 0u) << i;
     }
 
     // A completed smoking entry opens its submenu in the same step.
-    sim::PromptState* smoke = sim::FindPrompt(orv::library.prompts.PromptSmokeMenu);
+    sim::PromptState* smoke = sim::FindPrompt(world.model, orv::library.prompts.PromptSmokeMenu);
     smoke->enabled = smoke->visible = true;
-    sim::TheModel().pressed.push_back(smoke->control);
+    world.model.pressed.push_back(smoke->control);
     orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
-    EXPECT_TRUE(sim::FindPrompt(orv::library.prompts.PromptSmokeRoll)->visible);
-    EXPECT_TRUE(sim::FindPrompt(orv::library.prompts.PromptCigar)->visible);
+    EXPECT_TRUE(sim::FindPrompt(world.model, orv::library.prompts.PromptSmokeRoll)->visible);
+    EXPECT_TRUE(sim::FindPrompt(world.model, orv::library.prompts.PromptCigar)->visible);
 }
 
 TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
@@ -239,9 +241,9 @@ TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
     Complete(&S::PromptBanjo);
     context.farFromSpots = true;
     drawn = 1;
-    size_t text = sim::RecordText().size();
+    size_t text = world.record.text.size();
     orv::RunLeafActions(orv::library.launch, orv::library.prompts, context, catalogue);
-    const std::vector<sim::ScenarioPoint>& points = sim::TheModel().points;
+    const std::vector<sim::ScenarioPoint>& points = world.model.points;
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].scenario, sim::Joaat(banjo[1]));
     EXPECT_EQ(points[1].scenario, sim::Joaat("WORLD_HUMAN_LEAN_BACK_WHITTLE"));
@@ -253,7 +255,7 @@ TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
     }
     int fadeOuts = 0, fadeIns = 0, hides = 0;
     std::vector<std::string> waits;
-    for (const std::string& t : Tokens(text)) {
+    for (const std::string& t : Tokens(world, text)) {
         fadeOuts += t == "ScreenFadeOut";
         fadeIns += t == "ScreenFadeIn";
         hides += t == "PromptSetVisible";
@@ -267,20 +269,20 @@ TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
 
 // Through the loaded plug-in, as the player plays it.
 struct Launch : SimTest {
-    static void Tap() {
-        sim::DeliverKey(89, false, false);
-        sim::DeliverKey(89, true, true);
+    void Tap() {
+        sim::DeliverKey(world, 89, false, false);
+        sim::DeliverKey(world, 89, true, true);
     }
-    static void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
+    void Press(const char* control) { world.model.pressed.push_back(sim::Joaat(control)); }
 
     // Sits at `where`, opens the seat menu and the music submenu; the banjo is pressed next.
-    static void SitAndOpenTheMusicMenu(float x, float y, float z) {
-        sim::Model& m = sim::TheModel();
+    void SitAndOpenTheMusicMenu(float x, float y, float z) {
+        sim::Model& m = world.model;
         m.x = x;
         m.y = y;
         m.z = z;
         m.heading = 90.0f;
-        sim::LoadPlugin(nullptr);
+        sim::LoadPlugin(world, nullptr);
         Run(2);
         m.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
         Run(2);
@@ -288,28 +290,28 @@ struct Launch : SimTest {
         Run(1);
         Press("INPUT_INTERACT_OPTION1");
         Run(1);
-        ASSERT_TRUE(sim::FindPrompt(orv::library.prompts.PromptBanjo)->visible);
+        ASSERT_TRUE(sim::FindPrompt(world.model, orv::library.prompts.PromptBanjo)->visible);
     }
 };
 
 TEST_F(Launch, TheBanjoStandsWhereTheCharacterSatEvenIfTheCharacterMovesDuringTheFade) {
     for (bool nearSpot : {true, false}) {
         SCOPED_TRACE(nearSpot ? "near a spot" : "far from spots");
-        sim::ResetHost();
+        Fresh();
         // The first spot of the table, or far from every spot.
         const float x = nearSpot ? 2930.696f : 5000.0f, y = nearSpot ? 1289.39f : 5000.0f,
                     z = nearSpot ? 44.138f : 5000.0f;
         SitAndOpenTheMusicMenu(x, y, z);
         Press("INPUT_SWITCH_SHOULDER");
-        const int launched = sim::Frame() + 1;
-        sim::StepFrame();
-        sim::Model& m = sim::TheModel();
+        const int launched = world.host.frame + 1;
+        sim::StepFrame(world);
+        sim::Model& m = world.model;
         EXPECT_TRUE(m.fadedOut);
         m.x += 3.0f; // the character is moved while the screen is dark
-        bool allocated = sim::FrameAllocations() != 0;
+        bool allocated = world.host.frameAllocations != 0;
         for (int i = 0; i < 120; ++i) {
-            sim::StepFrame();
-            allocated |= sim::FrameAllocations() != 0;
+            sim::StepFrame(world);
+            allocated |= world.host.frameAllocations != 0;
         }
         EXPECT_FALSE(allocated);
         EXPECT_FALSE(m.fadedOut);
@@ -324,7 +326,7 @@ TEST_F(Launch, TheBanjoStandsWhereTheCharacterSatEvenIfTheCharacterMovesDuringTh
 
         // The banjo's flags follow the spot scan of the launching frame.
         int uses = 0;
-        for (const sim::CallRecord& c : sim::Calls())
+        for (const sim::CallRecord& c : world.host.calls)
             if (c.call.hash == Native("UseScenarioPoint")) {
                 ++uses;
                 EXPECT_GT(c.frame, launched); // after the fade, with the launching frame's scan

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/host.h"
+#include "driver/world.h"
 #include "sessions/session.h"
 
 namespace {
@@ -72,24 +73,27 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary) << "# a session\nframes 10\n2 scenario none\n"
                                               << c.line << "\n";
+        sim::World world;
         std::string error;
-        EXPECT_EQ(sim::RunSessionFiles(nullptr, path.c_str(), nullptr, record.c_str(), error), 2) << c.line;
+        EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), nullptr, record.c_str(), error), 2)
+            << c.line;
         EXPECT_EQ(error, path + ":4: " + c.expected) << c.line;
         EXPECT_FALSE(fs::exists(record)) << c.line;
-        EXPECT_EQ(sim::Frame(), 0) << c.line; // not one frame ran
+        EXPECT_EQ(world.host.frame, 0) << c.line; // not one frame ran
     }
 
     std::ofstream(path, std::ios::binary) << "frames 3\n2 fly away\n";
+    sim::World world;
     std::string error;
-    EXPECT_EQ(sim::RunSessionFiles(nullptr, path.c_str(), nullptr, nullptr, error), 2);
+    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), nullptr, nullptr, error), 2);
     EXPECT_EQ(error.rfind(path + ":2: unknown verb 'fly'; expected one of scenario, press, release, key,", 0),
               0u)
         << error;
 
     error.clear();
-    EXPECT_EQ(
-        sim::RunSessionFiles(nullptr, (dir / "missing.session").string().c_str(), nullptr, nullptr, error),
-        2);
+    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, (dir / "missing.session").string().c_str(), nullptr,
+                                   nullptr, error),
+              2);
     EXPECT_EQ(error, (dir / "missing.session").string() + ": cannot read the session file");
     fs::remove_all(dir);
 }

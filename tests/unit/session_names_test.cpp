@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/host.h"
+#include "driver/world.h"
 #include "record/line.h"
 #include "sessions/names.h"
 #include "sessions/scratch.h"
@@ -46,13 +47,14 @@ TEST(SessionNames, EveryNameThePluginHashesInPlayIsOneASessionMayGive) {
     fs::copy(ORV_SOURCE_DIR "/dist/lml", game / "lml", fs::copy_options::recursive);
     std::set<std::string> hashed;
     for (const fs::path& session : sessions) {
-        ASSERT_EQ(
-            sim::RunSessionFiles(nullptr, session.string().c_str(), game.string().c_str(), nullptr, error), 0)
+        sim::World world;
+        ASSERT_EQ(sim::RunSessionFiles(world, nullptr, session.string().c_str(), game.string().c_str(),
+                                       nullptr, error),
+                  0)
             << error;
-        const std::set<std::string> run = HashedNames(sim::RecordText());
+        const std::set<std::string> run = HashedNames(world.record.text);
         hashed.insert(run.begin(), run.end());
     }
-    sim::ResetHost();
     fs::remove_all(game);
 
     const std::string shopScript = "shop_pearson"; // a script's name, which no session verb takes
@@ -81,8 +83,9 @@ TEST(SessionNames, AKeyNamedPlaysAndIsRecordedAsTheSameKeyByItsCode) {
                                       s, error))
             << error;
         EXPECT_TRUE(sim::CheckSession(s, error)) << error;
-        EXPECT_TRUE(sim::RunSession(s, "", error)) << error;
-        return sim::RecordText();
+        sim::World world;
+        EXPECT_TRUE(sim::RunSession(world, s, "", error)) << error;
+        return world.record.text;
     };
     const std::string byCode = record("89");
     EXPECT_NE(byCode.find("6 event key 89 tap\n"), std::string::npos);
@@ -90,7 +93,6 @@ TEST(SessionNames, AKeyNamedPlaysAndIsRecordedAsTheSameKeyByItsCode) {
     EXPECT_EQ(record("y"), byCode);
     const std::string f5 = record("F5");
     EXPECT_NE(f5.find("6 event key 116 tap\n6 key 116 down\n6 key 116 up\n"), std::string::npos) << f5;
-    sim::ResetHost();
 }
 
 } // namespace

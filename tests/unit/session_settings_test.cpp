@@ -40,7 +40,9 @@ struct SessionSettings : orvtest::SimTest {
     }
     int Run(const std::string& text, const fs::path& game, std::string& error) {
         std::ofstream(root / "s.session", std::ios::binary) << text;
-        return sim::RunSessionFiles(nullptr, (root / "s.session").c_str(), game.c_str(), nullptr, error);
+        Fresh(); // each run in a world of its own
+        return sim::RunSessionFiles(world, nullptr, (root / "s.session").c_str(), game.c_str(), nullptr,
+                                    error);
     }
 };
 
@@ -59,10 +61,10 @@ TEST_F(SessionSettings, IniLinesAreTheRunsOrvIniAndTheFoldersOwnStaysAsItIs) {
         std::string error;
         ASSERT_EQ(Run(c.session, root / "game", error), 0) << c.what << ": " << error;
         bool written = false;
-        for (const sim::CallRecord& r : sim::Calls()) written |= r.call.hash == Native("SetAudioFlag");
+        for (const sim::CallRecord& r : world.host.calls) written |= r.call.hash == Native("SetAudioFlag");
         EXPECT_EQ(written, c.musicFlagWritten) << c.what;
-        ASSERT_EQ(sim::TheModel().prompts.size(), orv::kPromptCount) << c.what;
-        EXPECT_EQ(sim::TheModel().prompts[0].label, "Play guitar") << "the labels came along: " << c.what;
+        ASSERT_EQ(world.model.prompts.size(), orv::kPromptCount) << c.what;
+        EXPECT_EQ(world.model.prompts[0].label, "Play guitar") << "the labels came along: " << c.what;
         EXPECT_EQ(Bytes(root / "game/Orv.ini"), shipped) << c.what;
         EXPECT_TRUE(fs::is_empty(root / "tmp")) << "a scratch folder was left behind: " << c.what;
     }

@@ -43,7 +43,7 @@ struct SettingsReload : orvtest::SimTest {
 
 TEST_F(SettingsReload, AnEditAppliesFromTheNextLookAndRewritesTheLog) {
     WriteIni("PROMPTS_HOTKEY=89");
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Run(10);
     EXPECT_EQ(Log().find("settings reloaded"), std::string::npos);
     WriteIni("PROMPTS_HOTKEY=G\r\nCLEANER_HORSES=yes");
@@ -69,13 +69,13 @@ TEST_F(SettingsReload, AnEditAppliesFromTheNextLookAndRewritesTheLog) {
 
 TEST_F(SettingsReload, TurningTheMusicOptionOffWritesTheFlagOffOnce) {
     WriteIni("DISABLE_COMBAT_MUSIC=1");
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Run(5);
     WriteIni("DISABLE_COMBAT_MUSIC=0");
     Run(60);
     // Written in every frame while the option is on; after the look of the 30th pass, once more, off.
     std::vector<int> frames;
-    for (const sim::CallRecord& c : sim::Calls())
+    for (const sim::CallRecord& c : world.host.calls)
         if (c.call.hash == orvtest::Native("SetAudioFlag") && c.frame > 28)
             frames.push_back(c.frame * 10 + int(c.call.words[1]));
     EXPECT_EQ(frames, (std::vector<int>{290, 300, 310}))

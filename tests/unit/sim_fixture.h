@@ -1,8 +1,9 @@
-// Shared by the scenario tests: a fresh substitute host per test and small readers of its record.
+// Shared by the scenario tests: a fresh world per test and small readers of its record.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "driver/host.h"
+#include "driver/machine.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "host/host.h"
 #include "host/native_table.h"
 #include "model/model.h"
@@ -43,17 +46,25 @@ struct ScratchFolder {
 };
 
 struct SimTest : ::testing::Test {
+    // The test's world, current while the test runs; Fresh() puts a new one in its place.
+    sim::World world;
+    sim::WorldScope current{world};
+
     // The door is open without a load, so a test can call natives and host operations directly.
-    void SetUp() override {
-        sim::ResetHost();
-        orv::host::OpenDoor(sim::SubstituteDoor());
+    void SetUp() override { orv::host::OpenDoor(sim::SubstituteDoor()); }
+    // What reads the game folder after the test reads the real files again, whatever door it set.
+    void TearDown() override { orv::platform::OpenDoor(sim::RealFilesDoor()); }
+
+    // A fresh world in the place of the old one, as a new run starts with.
+    void Fresh() {
+        std::destroy_at(&world);
+        std::construct_at(&world);
     }
-    void TearDown() override { sim::ResetHost(); }
 
     // The record's lines, optionally only those of one frame.
-    static std::vector<std::string> Lines(int frame = -1) {
+    std::vector<std::string> Lines(int frame = -1) const {
         std::vector<std::string> out;
-        std::istringstream in(sim::RecordText());
+        std::istringstream in(world.record.text);
         std::string prefix = std::to_string(frame) + " ";
         for (std::string line; std::getline(in, line);)
             if (frame < 0 || line.rfind(prefix, 0) == 0) out.push_back(line);
@@ -61,15 +72,15 @@ struct SimTest : ::testing::Test {
     }
 
     // The native calls of one frame, by name.
-    static std::vector<sim::CallRecord> CallsOf(int frame) {
+    std::vector<sim::CallRecord> CallsOf(int frame) const {
         std::vector<sim::CallRecord> out;
-        for (const sim::CallRecord& c : sim::Calls())
+        for (const sim::CallRecord& c : world.host.calls)
             if (c.frame == frame) out.push_back(c);
         return out;
     }
 
-    static void Run(int frames) {
-        for (int i = 0; i < frames; ++i) sim::StepFrame();
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) sim::StepFrame(world);
     }
 };
 

@@ -16,7 +16,7 @@ TEST_F(Sim, APromptCompletesOnlyWhenOnScreenSinceAnEarlierFrameAndItsControlIsPr
     orv::Hash control = orv::HashOf("INPUT_CONTEXT_Y");
     orv::PromptSetControl(p, control);
     orv::PromptRegisterEnd(p);
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     struct Case {
         bool enabled, visible, pressed, disabled, completes;
     };
@@ -29,11 +29,11 @@ TEST_F(Sim, APromptCompletesOnlyWhenOnScreenSinceAnEarlierFrameAndItsControlIsPr
         orv::PromptSetEnabled(p, c.enabled);
         orv::PromptSetVisible(p, c.visible);
         EXPECT_FALSE(orv::PromptCompleted(p)) << "a prompt brought on screen this frame was not pressed yet";
-        sim::StepFrame();
+        sim::StepFrame(world);
         if (c.pressed) m.pressed.push_back(control);
         if (c.disabled) orv::DisableControl(control);
         EXPECT_EQ(orv::PromptCompleted(p), c.completes) << c.enabled << c.visible << c.pressed << c.disabled;
-        sim::StepFrame(); // the press is gone with the frame
+        sim::StepFrame(world); // the press is gone with the frame
         EXPECT_FALSE(orv::PromptCompleted(p));
     }
 }
@@ -58,10 +58,10 @@ TEST_F(Sim, WaitsSuspendTheScriptForTheirFramesWhileTheGameRunsOn) {
             orv::host::ScriptWait(passes == 2 ? 100 : 0); // 100 ms: four frames of 33 ms
         }
     });
-    int32_t timer = sim::TheModel().gameTimer;
+    int32_t timer = world.model.gameTimer;
     Run(7);
     EXPECT_EQ(passes, 4); // frames 1, 2, then 6 and 7
-    EXPECT_EQ(sim::TheModel().gameTimer - timer, 7 * sim::frameMs);
+    EXPECT_EQ(world.model.gameTimer - timer, 7 * sim::frameMs);
     sim::SubstituteDoor().scriptUnregister(&passes);
 }
 
@@ -83,8 +83,30 @@ TEST_F(Sim, SessionsReadLikePlayAndRejectWhatTheyDoNotUnderstand) {
     EXPECT_TRUE(sim::ParseSession("seed 4294967295\n", s, error));
     EXPECT_FALSE(sim::ParseSession("seed 4294967296\n", s, error));
     ASSERT_TRUE(sim::ParseSession("4 fly away\n", s, error));
-    EXPECT_FALSE(sim::ApplyEvent(s.events[0], error));
+    EXPECT_FALSE(sim::ApplyEvent(world, s.events[0], error));
     EXPECT_EQ(error.rfind("1: ", 0), 0u) << error;
+}
+
+// A session checked while a run plays is tried in a world of its own: the run's model, record, tick
+// and key handler go on untouched, and the doors act on the run's world again afterwards.
+TEST_F(Sim, CheckingASessionLeavesTheCurrentWorldAsItWas) {
+    sim::LoadPlugin(world, nullptr);
+    world.model.scenario = sim::Joaat("PROP_HUMAN_SEAT_CHAIR");
+    Run(2);
+    const std::string record = world.record.text;
+    const uint32_t tick = world.tickMs;
+    sim::Session s;
+    std::string error;
+    ASSERT_TRUE(
+        sim::ParseSession("frames 3\n1 scenario none\n1 key 89 tap\n1 tick 5\n2 restart\n", s, error));
+    EXPECT_TRUE(sim::CheckSession(s, error)) << error;
+    EXPECT_EQ(sim::CurrentWorld(), &world);
+    EXPECT_EQ(world.record.text, record);
+    EXPECT_EQ(world.tickMs, tick);
+    EXPECT_EQ(world.model.scenario, sim::Joaat("PROP_HUMAN_SEAT_CHAIR"));
+    Run(1);
+    EXPECT_FALSE(CallsOf(3).empty()); // the script still runs in this world
+    sim::UnloadPlugin();
 }
 
 } // namespace

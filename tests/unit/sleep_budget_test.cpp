@@ -18,12 +18,12 @@ struct SleepBudget : SimTest {
     orv::SleepBudget budget{};
 
     // The game timer as the game keeps it: a 32-bit count that wraps.
-    static void SetTimer(int64_t ms) {
-        sim::TheModel().gameTimer = static_cast<int32_t>(static_cast<uint32_t>(ms & 0xFFFFFFFF));
+    void SetTimer(int64_t ms) {
+        world.model.gameTimer = static_cast<int32_t>(static_cast<uint32_t>(ms & 0xFFFFFFFF));
     }
-    static int TimerReads() {
+    int TimerReads() {
         int n = 0;
-        for (const sim::CallRecord& c : sim::Calls()) n += c.call.hash == Native("GameTimer");
+        for (const sim::CallRecord& c : world.host.calls) n += c.call.hash == Native("GameTimer");
         return n;
     }
 };

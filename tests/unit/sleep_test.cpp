@@ -28,9 +28,9 @@ std::string NameOf(uint64_t hash) {
 }
 
 // The frame's record as tokens: a native's name, or the line itself for anything else.
-std::vector<std::string> Tokens(int frame) {
+std::vector<std::string> Tokens(const SimTest& t, int frame) {
     std::vector<std::string> out;
-    for (const std::string& line : SimTest::Lines(frame)) {
+    for (const std::string& line : t.Lines(frame)) {
         std::string what = line.substr(line.find(' ') + 1);
         bool call = what.size() > 17 && what[16] == ' ';
         out.push_back(call ? what.substr(17, what.find(' ', 17) - 17) : what);
@@ -39,9 +39,9 @@ std::vector<std::string> Tokens(int frame) {
 }
 
 // Calls of one native in one frame; the record is in frame order, so it is read from its end.
-int Count(int frame, const char* native) {
+int Count(const sim::World& world, int frame, const char* native) {
     const uint64_t hash = Native(native);
-    const std::vector<sim::CallRecord>& calls = sim::Calls();
+    const std::vector<sim::CallRecord>& calls = world.host.calls;
     int n = 0;
     for (size_t i = calls.size(); i-- > 0 && calls[i].frame >= frame;)
         n += calls[i].frame == frame && calls[i].call.hash == hash;
@@ -78,20 +78,22 @@ bool IsCoreAction(uint64_t hash) {
 }
 
 struct Sleep : SimTest {
-    static void Tap() {
-        sim::DeliverKey(89, false, false);
-        sim::DeliverKey(89, true, true);
+    void Tap() {
+        sim::DeliverKey(world, 89, false, false);
+        sim::DeliverKey(world, 89, true, true);
     }
-    static void Press(const char* control) { sim::TheModel().pressed.push_back(sim::Joaat(control)); }
-    static bool BedMenuShown() { return sim::FindPrompt(orv::library.prompts.PromptSleepTwoHours)->visible; }
+    void Press(const char* control) { world.model.pressed.push_back(sim::Joaat(control)); }
+    bool BedMenuShown() {
+        return sim::FindPrompt(world.model, orv::library.prompts.PromptSleepTwoHours)->visible;
+    }
 
     // Loads the plug-in with the character in bed and waits out the first moments there.
-    static void LieDown() {
-        sim::LoadPlugin(nullptr);
-        sim::TheModel().scenario = sim::Joaat(bed);
+    void LieDown() {
+        sim::LoadPlugin(world, nullptr);
+        world.model.scenario = sim::Joaat(bed);
         Run(1 + 15000 / sim::frameMs + 1);
     }
-    static void OpenBedMenu() {
+    void OpenBedMenu() {
         Tap();
         Run(1);
         ASSERT_TRUE(BedMenuShown());
@@ -99,28 +101,28 @@ struct Sleep : SimTest {
 
     // Presses the controls at `seconds` into the day and runs until `sleeps` sleeps have ended;
     // answers the frame of the press.
-    static int SleepFrom(int seconds, std::vector<const char*> controls, int sleeps = 1) {
-        sim::TheModel().clockSeconds = seconds;
+    int SleepFrom(int seconds, std::vector<const char*> controls, int sleeps = 1) {
+        world.model.clockSeconds = seconds;
         for (const char* c : controls) Press(c);
-        const int pressed = sim::Frame() + 1;
+        const int pressed = world.host.frame + 1;
         for (int ended = 0, guard = 0; ended < sleeps && guard < 6000; ++guard) {
-            sim::StepFrame();
-            ended += Count(sim::Frame(), "PostFxStop");
+            sim::StepFrame(world);
+            ended += Count(world, world.host.frame, "PostFxStop");
         }
         return pressed;
     }
 
-    static int Steps(int from, int to) {
+    int Steps(int from, int to) {
         int n = 0;
-        for (const sim::CallRecord& c : sim::Calls())
+        for (const sim::CallRecord& c : world.host.calls)
             n += c.frame >= from && c.frame <= to && c.call.hash == Native("AddClockTime");
         return n;
     }
 
     // The core actions of the run, each with its frame, as the record shows them.
-    static std::vector<CoreCall> CoreActions(int from, std::vector<int>* frames = nullptr) {
+    std::vector<CoreCall> CoreActions(int from, std::vector<int>* frames = nullptr) {
         std::vector<CoreCall> out;
-        for (const sim::CallRecord& c : sim::Calls())
+        for (const sim::CallRecord& c : world.host.calls)
             if (c.frame >= from && IsCoreAction(c.call.hash)) {
                 out.push_back({NameOf(c.call.hash), {c.call.words, c.call.words + c.call.count}});
                 if (frames) frames->push_back(c.frame);
@@ -145,14 +147,14 @@ TEST_F(Sleep, EachSleepRunsTheClockToItsTargetHourThenActsOnTheCoresOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hours) + " hours from " + std::to_string(c.start / hour) + ":" +
                      std::to_string(c.start % hour / 60));
-        sim::ResetHost();
+        Fresh();
         LieDown();
         OpenBedMenu();
         const int pressed = SleepFrom(c.start, {control[c.hours]});
-        const int ended = sim::Frame();
+        const int ended = world.host.frame;
         EXPECT_EQ(Steps(pressed, ended), c.steps);
         EXPECT_EQ(ended - pressed, c.steps);
-        EXPECT_EQ(sim::TheModel().clockSeconds / hour, (c.start / hour + c.hours) % 24);
+        EXPECT_EQ(world.model.clockSeconds / hour, (c.start / hour + c.hours) % 24);
 
         // Every core action comes in the last pass: nothing gets the character up while the clock runs.
         std::vector<int> frames;
@@ -164,7 +166,7 @@ TEST_F(Sleep, EachSleepRunsTheClockToItsTargetHourThenActsOnTheCoresOnce) {
         for (int i = 0; i < 4; ++i) pass.insert(pass.end(), {"HashOf", "DisableControl"});
         for (int i = 0; i < 24; ++i) pass.insert(pass.end(), {"PromptSetEnabled", "PromptSetVisible"});
         pass.insert(pass.end(), {"ClockHours", "wait 0"});
-        EXPECT_EQ(Tokens(pressed + c.steps / 2), pass);
+        EXPECT_EQ(Tokens(*this, pressed + c.steps / 2), pass);
 
         // The last pass ends the sleep: cores, the filter off, the budget step, no navigation lock.
         std::vector<std::string> tail(pass.begin(), pass.end() - 1);
@@ -172,12 +174,12 @@ TEST_F(Sleep, EachSleepRunsTheClockToItsTargetHourThenActsOnTheCoresOnce) {
         tail.push_back("PostFxStop");
         if (c.hours == 6) tail.insert(tail.end(), {"GameTimer", "GameTimer"}); // the budget stamps its window
         tail.push_back("wait 0");
-        EXPECT_EQ(Tokens(ended), tail);
-        EXPECT_FALSE(sim::TheModel().postFx);
+        EXPECT_EQ(Tokens(*this, ended), tail);
+        EXPECT_FALSE(world.model.postFx);
 
         // The bed menu is closed: no lock in the following frame.
         Run(1);
-        EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 0);
+        EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0);
     }
 }
 
@@ -186,32 +188,33 @@ TEST_F(Sleep, TwoSleepPromptsOfOneFrameSleepBackToBackTheShorterFirst) {
     OpenBedMenu();
     const int pressed = SleepFrom(10 * hour, {four, two}, 2);
     // Two hours to 12, then four hours from 12 to 16: each target from its own start.
-    EXPECT_EQ(Steps(pressed, sim::Frame()), 240 + 480);
-    EXPECT_EQ(sim::TheModel().clockSeconds, 16 * hour);
+    EXPECT_EQ(Steps(pressed, world.host.frame), 240 + 480);
+    EXPECT_EQ(world.model.clockSeconds, 16 * hour);
     std::vector<CoreCall> both = CoreActionsOf(2);
     for (const CoreCall& c : CoreActionsOf(4)) both.push_back(c);
     std::vector<int> frames;
     EXPECT_EQ(CoreActions(pressed, &frames), both);
     EXPECT_EQ(frames.front(), pressed + 240);
-    EXPECT_EQ(frames.back(), sim::Frame());
+    EXPECT_EQ(frames.back(), world.host.frame);
     // Neither request is left over to sleep again.
     Run(3);
-    EXPECT_EQ(Count(sim::Frame(), "AddClockTime"), 0);
+    EXPECT_EQ(Count(world, world.host.frame, "AddClockTime"), 0);
 }
 
 TEST_F(Sleep, ASleepWhoseClockIsHeldEndsAfterOneDayOfStepsAsAnyOtherSleepEnds) {
     LieDown();
     OpenBedMenu();
-    sim::TheModel().clockHeld = true;
+    world.model.clockHeld = true;
     const int pressed = SleepFrom(10 * hour, {six});
-    ASSERT_EQ(Count(sim::Frame(), "PostFxStop"), 1) << "the sleep never ended";
-    EXPECT_EQ(Steps(pressed, sim::Frame()), 2880);
+    ASSERT_EQ(Count(world, world.host.frame, "PostFxStop"), 1) << "the sleep never ended";
+    EXPECT_EQ(Steps(pressed, world.host.frame), 2880);
     EXPECT_EQ(CoreActions(pressed), CoreActionsOf(6));
-    EXPECT_FALSE(sim::TheModel().postFx);
-    EXPECT_EQ(Count(sim::Frame(), "GameTimer"), 2); // six hours counted: the budget's window is stamped
+    EXPECT_FALSE(world.model.postFx);
+    EXPECT_EQ(Count(world, world.host.frame, "GameTimer"),
+              2); // six hours counted: the budget's window is stamped
     Run(1);
-    EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 0);
-    EXPECT_EQ(Count(sim::Frame(), "AddClockTime"), 0);
+    EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0);
+    EXPECT_EQ(Count(world, world.host.frame, "AddClockTime"), 0);
 }
 
 TEST_F(Sleep, SixHoursSleptRefuseTheBedMenuUntilTheWindowHasPassed) {
@@ -219,17 +222,17 @@ TEST_F(Sleep, SixHoursSleptRefuseTheBedMenuUntilTheWindowHasPassed) {
     OpenBedMenu();
     SleepFrom(10 * hour, {six});
     int32_t stamp = 0;
-    for (const sim::CallRecord& c : CallsOf(sim::Frame()))
+    for (const sim::CallRecord& c : CallsOf(world.host.frame))
         if (c.call.hash == Native("GameTimer")) stamp = static_cast<int32_t>(c.result[0]);
     ASSERT_NE(stamp, 0);
-    sim::TheModel().scenario = sim::Joaat(bed); // back to bed after the sleep got the character up
+    world.model.scenario = sim::Joaat(bed); // back to bed after the sleep got the character up
     Run(2);
     Tap();
     Run(1);
     EXPECT_FALSE(BedMenuShown());
 
     // Exactly the window has passed: still refused.
-    sim::TheModel().gameTimer = stamp + 600000;
+    world.model.gameTimer = stamp + 600000;
     Tap();
     Run(1);
     EXPECT_FALSE(BedMenuShown());
@@ -242,10 +245,10 @@ TEST_F(Sleep, TheNavigationStaysLockedWhileTheBedMenuIsOpenAndEndsWithTheBed) {
     const char* nav[] = {"INPUT_FRONTEND_NAV_RIGHT", "INPUT_FRONTEND_NAV_LEFT", "INPUT_FRONTEND_NAV_UP",
                          "INPUT_FRONTEND_NAV_DOWN"};
     LieDown();
-    EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 0); // in bed, the menu not yet open
+    EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0); // in bed, the menu not yet open
     OpenBedMenu();
     for (int i = 0; i < 3; ++i) {
-        std::vector<sim::CallRecord> calls = CallsOf(sim::Frame());
+        std::vector<sim::CallRecord> calls = CallsOf(world.host.frame);
         ASSERT_GE(calls.size(), 8u);
         for (int k = 0; k < 4; ++k) {
             const sim::CallRecord& name = calls[calls.size() - 8 + 2 * static_cast<size_t>(k)];
@@ -255,15 +258,15 @@ TEST_F(Sleep, TheNavigationStaysLockedWhileTheBedMenuIsOpenAndEndsWithTheBed) {
             EXPECT_EQ(std::vector<uint64_t>(disable.call.words, disable.call.words + 3),
                       (std::vector<uint64_t>{0, sim::Joaat(nav[k]), 1}));
         }
-        EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 4);
+        EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 4);
         Run(1);
     }
     // The character gets out of bed without closing the menu: the lock ends with the bed.
-    sim::TheModel().scenario = 0;
+    world.model.scenario = 0;
     Run(1);
-    EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 0);
+    EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0);
     Run(1);
-    EXPECT_EQ(Count(sim::Frame(), "DisableControl"), 0);
+    EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0);
 }
 
 } // namespace

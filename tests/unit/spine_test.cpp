@@ -19,22 +19,22 @@ bool Has(const std::vector<std::string>& lines, const std::string& tail) {
 }
 
 TEST_F(Spine, AttachRegistersScriptThenKeyboardAndDetachUnregistersInTheSameOrder) {
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     EXPECT_EQ(Lines(0), (std::vector<std::string>{"0 scriptRegister m1", "0 keyboardHandlerRegister"}));
-    EXPECT_TRUE(sim::ScriptRegistered());
-    EXPECT_TRUE(sim::KeyboardRegistered());
+    EXPECT_NE(world.host.script, nullptr);
+    EXPECT_NE(world.host.keyboard, nullptr);
     sim::UnloadPlugin();
     EXPECT_EQ(Lines(0), (std::vector<std::string>{"0 scriptRegister m1", "0 keyboardHandlerRegister",
                                                   "0 scriptUnregister m1", "0 keyboardHandlerUnregister"}));
-    EXPECT_FALSE(sim::ScriptRegistered());
-    EXPECT_FALSE(sim::KeyboardRegistered());
+    EXPECT_EQ(world.host.script, nullptr);
+    EXPECT_EQ(world.host.keyboard, nullptr);
 }
 
 TEST_F(Spine, EveryReasonAnswersTrueAndThreadNotificationsRegisterNothing) {
     char module;
     for (uint32_t reason : {2u, 3u}) {
         EXPECT_TRUE(orv::PluginEntry(&module, reason)) << reason;
-        EXPECT_TRUE(sim::RecordText().empty()) << reason;
+        EXPECT_TRUE(world.record.text.empty()) << reason;
     }
     EXPECT_TRUE(orv::PluginEntry(&module, 1));
     EXPECT_TRUE(orv::PluginEntry(&module, 0));
@@ -42,8 +42,8 @@ TEST_F(Spine, EveryReasonAnswersTrueAndThreadNotificationsRegisterNothing) {
 }
 
 TEST_F(Spine, TheScriptStartsOnTheFirstFrameAndEveryPassEndsWithAWaitOfZero) {
-    sim::LoadPlugin(nullptr);
-    EXPECT_TRUE(sim::Calls().empty()); // nothing runs before the host runs the script
+    sim::LoadPlugin(world, nullptr);
+    EXPECT_TRUE(world.host.calls.empty()); // nothing runs before the host runs the script
     Run(3);
     for (int frame = 1; frame <= 3; ++frame) {
         std::vector<std::string> lines = Lines(frame);
@@ -56,10 +56,10 @@ TEST_F(Spine, TheScriptStartsOnTheFirstFrameAndEveryPassEndsWithAWaitOfZero) {
 }
 
 TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     Run(2);
     size_t firstFrameCalls = CallsOf(1).size();
-    sim::RestartScript();
+    sim::RestartScript(world);
     Run(1);
     // The same start-up, the game's language asked again, with every prompt the stopped run left in
     // the game hidden before the new ones are made.
@@ -76,10 +76,10 @@ TEST_F(Spine, ARestartedScriptRunsItsStartUpAgain) {
 }
 
 TEST_F(Spine, NeitherTheStartUpNorTheFrameLoopAllocates) {
-    sim::LoadPlugin(nullptr);
+    sim::LoadPlugin(world, nullptr);
     for (int i = 0; i < 20; ++i) {
-        sim::StepFrame();
-        EXPECT_EQ(sim::FrameAllocations(), 0u) << "frame " << sim::Frame();
+        sim::StepFrame(world);
+        EXPECT_EQ(world.host.frameAllocations, 0u) << "frame " << world.host.frame;
     }
 }
 

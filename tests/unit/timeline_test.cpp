@@ -79,7 +79,7 @@ TEST(Timeline, TellsEveryFrameInWhichSomethingChangedAndSumsUp) {
               "frame 11 (330 ms)  sleep ends at 00:00: 2 hours slept\n"
               "                   audio flag OpenWorldMusicDisabled on\n"
               "frame 12 (363 ms)  scenario none\n"
-              "12 frames, 30 native calls, 1 wait, 1 launch, 2 hours slept; sleep ration 0 of 6 hours\n");
+              "12 frames, 30 native calls, 1 wait, 1 launch, 2 hours slept; sleep budget 0 of 6 hours\n");
 
     // The lanes' inputs, frame by frame.
     ASSERT_EQ(t.frames.size(), 12u);

@@ -76,34 +76,35 @@ struct WholeFrame : SimTest {
     void SetUp() override {
         SimTest::SetUp();
         inUse.clear();
-        sim::Model& m = sim::TheModel();
+        sim::Model& m = world.model;
         m.x = m.y = m.z = 5000.0f; // far from every spot
         sim::SetAnswerer(
-            [](void*, const sim::Call& call, uint64_t* result) {
-                sim::AnswerFromModel(nullptr, call, result);
-                const bool me =
-                    call.count > 0 && static_cast<int32_t>(call.words[0]) == sim::TheModel().player;
+            world,
+            [](void* model, const sim::Call& call, uint64_t* result) {
+                sim::AnswerFromModel(model, call, result);
+                const bool me = call.count > 0 && static_cast<int32_t>(call.words[0]) ==
+                                                      static_cast<sim::Model*>(model)->player;
                 if (call.hash == Native("PedUsesScenario") && !inUse.empty())
                     result[0] = me && sim::Contains(inUse, static_cast<uint32_t>(call.words[1]));
                 else if (call.hash == Native("PedUsesAnyScenario") && !inUse.empty())
                     result[0] = me;
             },
-            nullptr);
-        sim::LoadPlugin(nullptr);
+            &world.model);
+        sim::LoadPlugin(world, nullptr);
     }
     void TearDown() override {
         orv::library.settings = saved;
         SimTest::TearDown();
     }
-    static void Use(std::initializer_list<const char*> scenarios) {
+    void Use(std::initializer_list<const char*> scenarios) {
         inUse.clear();
         for (const char* s : scenarios) inUse.push_back(sim::Joaat(s));
     }
-    static void BothOptions(int32_t on) {
+    void BothOptions(int32_t on) {
         orv::library.settings.cleanerHorses = on;
         orv::library.settings.disableCombatMusic = on;
     }
-    static std::vector<std::string> Waits(int frame) {
+    std::vector<std::string> Waits(int frame) {
         std::vector<std::string> out;
         for (const std::string& l : Lines(frame))
             if (l.find(" wait ") != std::string::npos) out.push_back(l.substr(l.find("wait")));
@@ -113,17 +114,17 @@ struct WholeFrame : SimTest {
 
 TEST_F(WholeFrame, EveryStageMakesItsCallsInTheOrderOfTheFrameTable) {
     BothOptions(1);
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     m.weaponEntity = 40;
-    sim::SetAttribute(m.saddleHorse, 900);
+    sim::SetAttribute(world.model, m.saddleHorse, 900);
     Use({"PROP_HUMAN_PIANO", "WORLD_HUMAN_LEAN_RAILING", "WORLD_HUMAN_WASH_FACE_BUCKET_GROUND",
          "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN"});
     Run(700);            // past the camera's easing and the two first-use waits
     m.gameTimer += 3000; // and past the refill pacing
-    sim::SetAttribute(m.saddleHorse, 900);
-    sim::StepFrame();
+    sim::SetAttribute(world.model, m.saddleHorse, 900);
+    sim::StepFrame(world);
 
-    const int frame = sim::Frame();
+    const int frame = world.host.frame;
     std::vector<int> order;
     for (const sim::CallRecord& c : CallsOf(frame))
         if (int stage = StageOf(c)) {
@@ -142,11 +143,11 @@ TEST_F(WholeFrame, EveryStageMakesItsCallsInTheOrderOfTheFrameTable) {
 
 TEST_F(WholeFrame, AWaitInAnEarlyStageHoldsBackTheRestOfThePassWhichThenUsesTheValuesSampledBeforeIt) {
     BothOptions(1);
-    sim::Model& m = sim::TheModel();
+    sim::Model& m = world.model;
     Run(2);
     Use({"WORLD_HUMAN_WASH_FACE_BUCKET_GROUND"});
-    sim::StepFrame(); // the first washing frame: 10000 ms
-    const int start = sim::Frame();
+    sim::StepFrame(world); // the first washing frame: 10000 ms
+    const int start = world.host.frame;
     EXPECT_EQ(Lines(start).back(), std::to_string(start) + " wait 10000");
     for (const sim::CallRecord& c : CallsOf(start)) EXPECT_LE(StageOf(c), 4) << NameOf(c);
 
@@ -186,6 +187,7 @@ TEST_F(WholeFrame, AnIdleFrameMakes299CallsWithBothOptionsOffAnd308WithBothOn) {
     };
     std::vector<std::string> off;
     for (const Case& c : {Case{0, 299}, Case{1, 308}}) {
+        Fresh();
         SetUp();
         BothOptions(c.options);
         Run(3);

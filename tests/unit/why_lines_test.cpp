@@ -19,15 +19,17 @@ std::string TimelineOf(const std::string& text) {
     orvtest::ScratchFolder game("orv-why-");
     const std::string path = (game.dir / "s.session").string();
     std::ofstream(path, std::ios::binary) << text;
+    sim::World world;
     std::string error;
-    EXPECT_EQ(sim::RunSessionFiles(nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error), 0)
+    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error),
+              0)
         << error;
     sim::Session session;
     sim::cli::TimelineSettings settings;
     EXPECT_TRUE(sim::ReadSessionFile(path, session, error)) << error;
     EXPECT_TRUE(sim::cli::RunSettings(session, game.dir, {}, settings, error)) << error;
-    return sim::cli::FormatTimeline(
-        sim::cli::BuildTimeline(sim::RecordText(), sim::Frame(), sim::Model{}.clockSeconds / 3600, settings));
+    return sim::cli::FormatTimeline(sim::cli::BuildTimeline(world.record.text, world.host.frame,
+                                                            sim::Model{}.clockSeconds / 3600, settings));
 }
 
 constexpr const char* kBed = "PROP_HUMAN_SLEEP_BED_PILLOW";
@@ -77,7 +79,7 @@ const WhyCase kCases[] = {
     {"frames 20\n5 scenario PROP_HUMAN_SEAT_CHAIR\n8 key 89 tap\n10 key 89 tap\n",
      "frames 20\n5 scenario PROP_HUMAN_SEAT_CHAIR\n8 key 89 tap\n9 press INPUT_CONTEXT_B\n10 key 89 tap\n",
      "the menu is on screen already"},
-    // During a sleep, and after six hours the ration spent; two hours leave it open.
+    // During a sleep, and after six hours the budget spent; two hours leave it open.
     {"frames 1200\n5 scenario PROP_HUMAN_SLEEP_BED_PILLOW\n465 key 89 tap\n470 press INPUT_CONTEXT_A\n"
      "500 key 89 tap\n",
      "frames 1200\n5 scenario PROP_HUMAN_SLEEP_BED_PILLOW\n465 key 89 tap\n470 press INPUT_CONTEXT_A\n",
@@ -95,9 +97,9 @@ TEST(WhyLines, EachReasonHasItsCauseAndTheSameInputWorksWithout) {
 }
 
 // Six hours slept shut the bed menu; the character, taken out of bed, lies down again and the tap
-// is refused for the ration, with the game timer and the frame at which it opens again. Two hours
+// is refused for the budget, with the game timer and the frame at which it opens again. Two hours
 // leave it open, and the same tap opens the menu.
-TEST(WhyLines, TheSpentSleepRationSaysWhenTheBedMenuOpensAgain) {
+TEST(WhyLines, TheSpentSleepBudgetSaysWhenTheBedMenuOpensAgain) {
     auto session = [](const char* sleepControl) {
         return std::string("frames 1800\n5 scenario ") + kBed + "\n465 key 89 tap\n470 press " +
                sleepControl + "\n1300 scenario " + kBed + "\n1780 key 89 tap\n";
@@ -105,14 +107,14 @@ TEST(WhyLines, TheSpentSleepRationSaysWhenTheBedMenuOpensAgain) {
     const std::string six = TimelineOf(session("INPUT_CONTEXT_A"));
     EXPECT_NE(six.find("leaves PROP_HUMAN_SLEEP_BED_PILLOW (ClearTasks)"), std::string::npos) << six;
     // The stamp is taken in the frame the sleep ends (1190), at timer 100000 + 1189 * 33.
-    EXPECT_NE(six.find("nothing changes: the sleep ration is spent: 6 hours slept; the bed menu opens "
+    EXPECT_NE(six.find("nothing changes: the sleep budget is spent: 6 hours slept; the bed menu opens "
                        "again once the game timer passes 739237, from frame 19373\n"),
               std::string::npos)
         << six;
-    EXPECT_NE(six.find("sleep ration 6 of 6 hours, spent"), std::string::npos);
+    EXPECT_NE(six.find("sleep budget 6 of 6 hours, spent"), std::string::npos);
     const std::string two = TimelineOf(session("INPUT_CONTEXT_Y"));
     EXPECT_EQ(two.find("nothing changes"), std::string::npos) << two;
-    EXPECT_NE(two.find("sleep ration 2 of 6 hours\n"), std::string::npos) << two;
+    EXPECT_NE(two.find("sleep budget 2 of 6 hours\n"), std::string::npos) << two;
 }
 
 } // namespace

@@ -20,17 +20,17 @@ struct WorldOption : SimTest {
     orv::FrameContext context{};
     void SetUp() override {
         SimTest::SetUp();
-        context.player = sim::TheModel().player;
-        ASSERT_NE(sim::TheModel().playerId, sim::TheModel().player); // the two must not be confused
+        context.player = world.model.player;
+        ASSERT_NE(world.model.playerId, world.model.player); // the two must not be confused
     }
     void TearDown() override {
         orv::library.settings = saved;
         SimTest::TearDown();
     }
     // Each call as its name and its argument words.
-    static std::vector<std::string> Made() {
+    std::vector<std::string> Made() {
         std::vector<std::string> out;
-        for (const sim::CallRecord& c : sim::Calls()) {
+        for (const sim::CallRecord& c : world.host.calls) {
             std::string s = orv::native::FindNative(c.call.hash)->name;
             for (int i = 0; i < c.call.count; ++i)
                 s += " " + (c.call.hash == Native("SetAudioFlag") && i == 0
@@ -58,8 +58,8 @@ TEST_F(WorldOption, CombatMusicIsOffWhileEitherCombatQuestionSaysSoAndUntouchedW
         {"any non-zero setting", -7, 2, true, 1},
     };
     for (const Case& c : cases) {
-        sim::ResetHost();
-        sim::Model& m = sim::TheModel();
+        Fresh();
+        sim::Model& m = world.model;
         m.combatSignal = c.signal;
         m.inCombat = c.inCombat;
         orv::library.settings.disableCombatMusic = c.setting;
@@ -67,7 +67,7 @@ TEST_F(WorldOption, CombatMusicIsOffWhileEitherCombatQuestionSaysSoAndUntouchedW
             orv::SuppressCombatMusic(orv::library.music, orv::library.settings, context);
         EXPECT_EQ(m.musicDisabled, c.flag) << c.what;
         if (c.flag < 0) {
-            EXPECT_TRUE(sim::Calls().empty()) << c.what;
+            EXPECT_TRUE(world.host.calls.empty()) << c.what;
             continue;
         }
         // Written in every frame, not only on a change; the signal is asked of the player.
@@ -129,16 +129,17 @@ TEST_F(WorldOption, EachHorseAboveTheCapIsSetToItOnItsOwn) {
         {"no mount: handle 0 read as it comes", 1, 0, 900, 0, {"SetAttributePoints 30 16 770"}, 770, 0},
     };
     for (const Case& c : cases) {
-        sim::ResetHost();
-        sim::Model& m = sim::TheModel();
+        Fresh();
+        sim::Model& m = world.model;
         m.saddleHorse = saddle;
         m.mount = c.mount;
-        sim::SetAttribute(saddle, c.saddlePoints);
-        if (c.mount != saddle) sim::SetAttribute(c.mount, c.mountPoints);
+        sim::SetAttribute(world.model, saddle, c.saddlePoints);
+        if (c.mount != saddle) sim::SetAttribute(world.model, c.mount, c.mountPoints);
         orv::library.settings.cleanerHorses = c.setting;
         orv::CleanHorses(orv::library.settings, context);
-        EXPECT_EQ(sim::AttributeOf(saddle), c.saddleAfter) << c.what;
-        EXPECT_EQ(sim::AttributeOf(c.mount), c.mount == saddle ? c.saddleAfter : c.mountAfter) << c.what;
+        EXPECT_EQ(sim::AttributeOf(world.model, saddle), c.saddleAfter) << c.what;
+        EXPECT_EQ(sim::AttributeOf(world.model, c.mount), c.mount == saddle ? c.saddleAfter : c.mountAfter)
+            << c.what;
         std::vector<std::string> expected;
         if (c.setting != 0) {
             expected = {"PlayerId", "PlayerHorse 0", "PedMount 2",

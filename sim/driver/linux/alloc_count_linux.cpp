@@ -1,18 +1,17 @@
-// Replaces the global allocation functions to count what the plug-in allocates.
+// Replaces the global allocation functions to count what the plug-in allocates, in the current world.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "driver/alloc_count.h"
+#include "driver/world.h"
 
 namespace sim {
 
 namespace {
-std::atomic<uint64_t> pluginAllocations{0};
 thread_local bool inPlugin = false;
 } // namespace
 
-uint64_t PluginAllocations() { return pluginAllocations.load(std::memory_order_relaxed); }
 void SetInPlugin(bool on) { inPlugin = on; }
 bool InPlugin() { return inPlugin; }
 
@@ -20,8 +19,14 @@ bool InPlugin() { return inPlugin; }
 
 namespace {
 
+void Count() {
+    if (!sim::InPlugin()) return;
+    if (sim::World* world = sim::CurrentWorld())
+        world->pluginAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+
 void* Allocate(std::size_t size) {
-    if (sim::InPlugin()) sim::pluginAllocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (size == 0) size = 1;
     void* p = std::malloc(size);
     if (!p) throw std::bad_alloc();
@@ -29,7 +34,7 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (sim::InPlugin()) sim::pluginAllocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     void* p = std::aligned_alloc(a, rounded ? rounded : a);

@@ -2,6 +2,7 @@
 #include <ucontext.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "driver/coroutine.h"
@@ -18,75 +19,72 @@ namespace {
 
 constexpr size_t stackSize = 1u << 20;
 
-ucontext_t driverContext, scriptContext;
-char* stack = nullptr;
-CoroutineEntry entryFn = nullptr;
-bool alive = false;
-bool inside = false;
+void SwitchToDriver(Coroutine& co, bool finishing) {
 #if ORV_FIBER_ASAN
-void* driverFakeStack = nullptr;
-void* scriptFakeStack = nullptr;
-const void* driverStackBottom = nullptr;
-size_t driverStackSize = 0;
-#endif
-
-void SwitchToDriver(bool finishing) {
-#if ORV_FIBER_ASAN
-    __sanitizer_start_switch_fiber(finishing ? nullptr : &scriptFakeStack, driverStackBottom,
-                                   driverStackSize);
+    __sanitizer_start_switch_fiber(finishing ? nullptr : &co.scriptFakeStack, co.driverStackBottom,
+                                   co.driverStackSize);
 #else
     (void)finishing;
 #endif
-    inside = false;
-    swapcontext(&scriptContext, &driverContext);
+    co.inside = false;
+    swapcontext(&co.scriptContext, &co.driverContext);
 #if ORV_FIBER_ASAN
-    __sanitizer_finish_switch_fiber(scriptFakeStack, &driverStackBottom, &driverStackSize);
+    __sanitizer_finish_switch_fiber(co.scriptFakeStack, &co.driverStackBottom, &co.driverStackSize);
 #endif
-    inside = true;
+    co.inside = true;
 }
 
-void Trampoline() {
+// makecontext hands its entry only ints: the coroutine's address comes in two halves.
+void Trampoline(unsigned high, unsigned low) {
+    Coroutine& co = *reinterpret_cast<Coroutine*>(uintptr_t{high} << 32 | low);
 #if ORV_FIBER_ASAN
-    __sanitizer_finish_switch_fiber(nullptr, &driverStackBottom, &driverStackSize);
+    __sanitizer_finish_switch_fiber(nullptr, &co.driverStackBottom, &co.driverStackSize);
 #endif
-    inside = true;
-    entryFn();
-    alive = false;
-    for (;;) SwitchToDriver(true);
+    co.inside = true;
+    co.entry();
+    co.alive = false;
+    for (;;) SwitchToDriver(co, true);
 }
 
 } // namespace
 
-void CoStart(CoroutineEntry entry) {
-    if (!stack) stack = static_cast<char*>(std::malloc(stackSize));
+Coroutine::~Coroutine() {
+    if (!stack) return;
 #if ORV_FIBER_ASAN
     __asan_unpoison_memory_region(stack, stackSize);
 #endif
-    entryFn = entry;
-    getcontext(&scriptContext);
-    scriptContext.uc_stack.ss_sp = stack;
-    scriptContext.uc_stack.ss_size = stackSize;
-    scriptContext.uc_link = nullptr;
-    makecontext(&scriptContext, Trampoline, 0);
-    alive = true;
+    std::free(stack);
 }
 
-void CoResume() {
-    if (!alive) return;
+void CoStart(Coroutine& co, CoroutineEntry entry) {
+    if (!co.stack) co.stack = static_cast<char*>(std::malloc(stackSize));
 #if ORV_FIBER_ASAN
-    __sanitizer_start_switch_fiber(&driverFakeStack, stack, stackSize);
+    __asan_unpoison_memory_region(co.stack, stackSize);
 #endif
-    swapcontext(&driverContext, &scriptContext);
+    co.entry = entry;
+    getcontext(&co.scriptContext);
+    co.scriptContext.uc_stack.ss_sp = co.stack;
+    co.scriptContext.uc_stack.ss_size = stackSize;
+    co.scriptContext.uc_link = nullptr;
+    const auto address = reinterpret_cast<uintptr_t>(&co);
+    makecontext(&co.scriptContext, reinterpret_cast<void (*)()>(Trampoline), 2,
+                static_cast<unsigned>(address >> 32), static_cast<unsigned>(address));
+    co.alive = true;
+}
+
+void CoResume(Coroutine& co) {
+    if (!co.alive) return;
 #if ORV_FIBER_ASAN
-    __sanitizer_finish_switch_fiber(driverFakeStack, nullptr, nullptr);
+    __sanitizer_start_switch_fiber(&co.driverFakeStack, co.stack, stackSize);
+#endif
+    swapcontext(&co.driverContext, &co.scriptContext);
+#if ORV_FIBER_ASAN
+    __sanitizer_finish_switch_fiber(co.driverFakeStack, nullptr, nullptr);
 #endif
 }
 
-void CoYield() { SwitchToDriver(false); }
+void CoYield(Coroutine& co) { SwitchToDriver(co, false); }
 
-void CoDrop() { alive = false; }
-
-bool CoAlive() { return alive; }
-bool CoInside() { return inside; }
+void CoDrop(Coroutine& co) { co.alive = false; }
 
 } // namespace sim

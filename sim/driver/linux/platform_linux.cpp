@@ -1,5 +1,6 @@
-// The machine door on Linux over the real files: the simulated millisecond counter and our own
-// profile reader. Every call counts as host code: what it allocates is the host's, not the plug-in's.
+// The machine door on Linux over the real files: the current world's millisecond counter and plug-in
+// folder, and our own profile reader. Every call counts as host code: what it allocates is the
+// host's, not the plug-in's.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,9 +11,8 @@
 
 #include "config/profile_reader.h"
 #include "driver/alloc_count.h"
-#include "driver/clock.h"
 #include "driver/machine.h"
-#include "driver/plugin.h"
+#include "driver/world.h"
 
 namespace sim {
 
@@ -55,7 +55,10 @@ Fault FaultOf(int error) {
     }
 }
 
-uint32_t Tick() { return TickMs(); }
+uint32_t Tick() {
+    const World* world = CurrentWorld();
+    return world ? world->tickMs.load(std::memory_order_relaxed) : 0;
+}
 
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     HostScope host;
@@ -119,7 +122,8 @@ uint64_t FileStamp(const char* path) {
 // In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    std::string folder = PluginFolder();
+    const World* world = CurrentWorld();
+    std::string folder = world ? world->files.pluginFolder : std::string();
     if (folder.empty()) {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return false;
@@ -129,12 +133,12 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
     return Copy(folder + Local(name), out, size);
 }
 
-std::string tempFolder;
-
 bool TempPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    if (tempFolder.empty()) return false;
-    return Copy(tempFolder + (tempFolder.back() == '/' ? "" : "/") + Local(name), out, size);
+    const World* world = CurrentWorld();
+    if (world == nullptr || world->files.tempFolder.empty()) return false;
+    const std::string& folder = world->files.tempFolder;
+    return Copy(folder + (folder.back() == '/' ? "" : "/") + Local(name), out, size);
 }
 
 Fault WriteText(const char* path, const char* text, std::size_t size) {
@@ -152,16 +156,13 @@ constexpr orv::platform::Door kRealFiles = {
     Close, PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
 };
 
-const orv::platform::Door* machine = &kRealFiles;
-
 } // namespace
 
 const orv::platform::Door& RealFilesDoor() { return kRealFiles; }
-void SetMachine(const orv::platform::Door& door) {
-    machine = &door;
+
+void SetMachine(World& world, const orv::platform::Door& door) {
+    world.files.machine = &door;
     orv::platform::OpenDoor(door);
 }
-const orv::platform::Door& Machine() { return *machine; }
-void SetTempFolder(const std::string& folder) { tempFolder = folder; }
 
 } // namespace sim

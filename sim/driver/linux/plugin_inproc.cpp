@@ -1,23 +1,20 @@
 #include "driver/alloc_count.h"
 #include "driver/machine.h"
 #include "driver/plugin.h"
+#include "driver/world.h"
 #include "host/host.h"
 #include "plugin/entry.h"
 
 namespace sim {
 
 namespace {
-// Stands in for the library's instance handle.
+// Stands in for the library's instance handle: only its address counts, nothing is kept in it.
 char moduleToken;
-std::string pluginFolder;
 } // namespace
 
-void SetPluginFolder(const std::string& folder) { pluginFolder = folder; }
-const std::string& PluginFolder() { return pluginFolder; }
-
-bool LoadPlugin(const char*, const orv::host::Door& door) {
+bool LoadPlugin(World& world, const char*, const orv::host::Door& door) {
     SetInPlugin(true);
-    orv::LoadModule(Machine());
+    orv::LoadModule(world.files.machine ? *world.files.machine : RealFilesDoor());
     orv::host::OpenDoor(door); // where the Windows DllMain finds the host's exports
     orv::PluginEntry(&moduleToken, 1);
     SetInPlugin(false);

@@ -1,4 +1,5 @@
-// The plug-in under Wine has its own runtime; its allocations are not counted here.
+// The plug-in under Wine has its own runtime; its allocations are not counted here, so a world's
+// count stays 0.
 #include "driver/alloc_count.h"
 
 namespace sim {
@@ -7,7 +8,6 @@ namespace {
 bool inPlugin = false;
 }
 
-uint64_t PluginAllocations() { return 0; }
 void SetInPlugin(bool on) { inPlugin = on; }
 bool InPlugin() { return inPlugin; }
 

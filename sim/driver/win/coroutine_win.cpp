@@ -7,50 +7,50 @@ namespace sim {
 
 namespace {
 
-LPVOID driverFiber = nullptr;
-LPVOID scriptFiber = nullptr;
-CoroutineEntry entryFn = nullptr;
-bool alive = false;
-bool inside = false;
+// The thread becomes a fiber once, for every world it runs; each world's script fiber is its own.
+LPVOID DriverFiber() {
+    static LPVOID driver = ConvertThreadToFiber(nullptr);
+    return driver;
+}
 
-void WINAPI FiberMain(LPVOID) {
-    inside = true;
-    entryFn();
-    alive = false;
+void WINAPI FiberMain(LPVOID self) {
+    Coroutine& co = *static_cast<Coroutine*>(self);
+    co.inside = true;
+    co.entry();
+    co.alive = false;
     for (;;) {
-        inside = false;
-        SwitchToFiber(driverFiber);
+        co.inside = false;
+        SwitchToFiber(DriverFiber());
     }
 }
 
 } // namespace
 
-void CoStart(CoroutineEntry entry) {
-    if (!driverFiber) driverFiber = ConvertThreadToFiber(nullptr);
-    CoDrop();
-    entryFn = entry;
-    scriptFiber = CreateFiber(1u << 20, FiberMain, nullptr);
-    alive = scriptFiber != nullptr;
+Coroutine::~Coroutine() { CoDrop(*this); }
+
+void CoStart(Coroutine& co, CoroutineEntry entry) {
+    DriverFiber();
+    CoDrop(co);
+    co.entry = entry;
+    co.fiber = CreateFiber(1u << 20, FiberMain, &co);
+    co.alive = co.fiber != nullptr;
 }
 
-void CoResume() {
-    if (!alive) return;
-    SwitchToFiber(scriptFiber);
+void CoResume(Coroutine& co) {
+    if (!co.alive) return;
+    SwitchToFiber(co.fiber);
 }
 
-void CoYield() {
-    inside = false;
-    SwitchToFiber(driverFiber);
-    inside = true;
+void CoYield(Coroutine& co) {
+    co.inside = false;
+    SwitchToFiber(DriverFiber());
+    co.inside = true;
 }
 
-void CoDrop() {
-    if (scriptFiber) DeleteFiber(scriptFiber);
-    scriptFiber = nullptr;
-    alive = false;
+void CoDrop(Coroutine& co) {
+    if (co.fiber) DeleteFiber(co.fiber);
+    co.fiber = nullptr;
+    co.alive = false;
 }
-
-bool CoAlive() { return alive; }
-bool CoInside() { return inside; }
 
 } // namespace sim

@@ -6,6 +6,7 @@
 namespace sim {
 
 namespace {
+// The libraries are the process's, not a world's: the second copy outlives the run that loaded it.
 HMODULE plugin = nullptr;
 const char* secondPath = nullptr;
 HMODULE second = nullptr;
@@ -21,7 +22,7 @@ HMODULE Load(const char* utf8) {
 
 void AlsoLoadPlugin(const char* path) { secondPath = path; }
 
-bool LoadPlugin(const char* path, const orv::host::Door&) {
+bool LoadPlugin(World&, const char* path, const orv::host::Door&) {
     plugin = Load(path);
     // A second copy from another folder, loaded while the first runs, as a second loader would.
     if (plugin != nullptr && secondPath != nullptr && second == nullptr) second = Load(secondPath);

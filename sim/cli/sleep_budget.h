@@ -1,4 +1,4 @@
-// The sleep ration as the record shows it: the hours slept since the bed menu was last offered
+// The sleep budget as the record shows it: the hours slept since the bed menu was last offered
 // freely, and when it is offered again. Worked out from the record alone (the sleeps that ran to
 // their end and the game timer's answers), by the plug-in's rule: six hours or more shut the bed
 // menu; the first frame whose budget step finds the game timer more than 600000 ms past the stamp
@@ -12,10 +12,10 @@
 
 namespace sim::cli {
 
-inline constexpr int32_t kRationHours = 6;
-inline constexpr int32_t kRationWindowMs = 600000;
+inline constexpr int32_t kBudgetHours = 6;
+inline constexpr int32_t kBudgetWindowMs = 600000;
 
-struct SleepRation {
+struct BudgetReading {
     int32_t hoursSlept = 0;
     int32_t stampMs = 0;   // the game timer when the count was first seen at six or more
     int stampFrame = 0;    // the frame of that stamp
@@ -32,21 +32,21 @@ struct SleepRation {
 };
 
 // Feeds one line of the record; lines come in record order.
-void RationRead(SleepRation& ration, const record::Line& line);
+void BudgetRead(BudgetReading& budget, const record::Line& line);
 
 // The frame's budget step is over: the window opens again when the frame's timer says so.
-void RationEndFrame(SleepRation& ration);
+void BudgetEndFrame(BudgetReading& budget);
 
-// The bed menu is refused for the ration: six hours or more slept in the current window.
-inline bool RationSpent(const SleepRation& r) { return r.hoursSlept >= kRationHours; }
+// The bed menu is refused for the budget: six hours or more slept in the current window.
+inline bool BudgetSpent(const BudgetReading& r) { return r.hoursSlept >= kBudgetHours; }
 
 // The timer value the game timer must pass for the window to open again.
-inline int32_t RationOpensAfterMs(const SleepRation& r) {
-    return static_cast<int32_t>(static_cast<uint32_t>(r.stampMs) + static_cast<uint32_t>(kRationWindowMs));
+inline int32_t BudgetOpensAfterMs(const BudgetReading& r) {
+    return static_cast<int32_t>(static_cast<uint32_t>(r.stampMs) + static_cast<uint32_t>(kBudgetWindowMs));
 }
 
 // The frame from which the bed menu is offered again, counted from the stamp at one frame's length a
 // frame; 0 when the session set the timer (or no stamp was taken), so no frame can be told.
-int RationOpensAtFrame(const SleepRation& r);
+int BudgetOpensAtFrame(const BudgetReading& r);
 
 } // namespace sim::cli

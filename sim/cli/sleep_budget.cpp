@@ -1,4 +1,4 @@
-#include "cli/sleep_ration.h"
+#include "cli/sleep_budget.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ using orv::native::N;
 using orv::native::NativeHash;
 
 // The hours the sleep prompt of this handle asks for; 0 for any other prompt.
-int32_t HoursOf(const SleepRation& r, int32_t handle) {
+int32_t HoursOf(const BudgetReading& r, int32_t handle) {
     auto is = [&](PromptId id) {
         const auto i = static_cast<std::size_t>(id);
         return i < r.handles.size() && r.handles[i] == handle;
@@ -27,15 +27,15 @@ int32_t HoursOf(const SleepRation& r, int32_t handle) {
 }
 
 // A script start: the frame loop's state, the budget with it, is made anew.
-void Start(SleepRation& r) {
+void Start(BudgetReading& r) {
     const bool timerSet = r.timerSet;
-    r = SleepRation{};
+    r = BudgetReading{};
     r.timerSet = timerSet;
 }
 
 } // namespace
 
-void RationRead(SleepRation& r, const record::Line& line) {
+void BudgetRead(BudgetReading& r, const record::Line& line) {
     using record::What;
     switch (line.what) {
     case What::Restart:
@@ -74,7 +74,7 @@ void RationRead(SleepRation& r, const record::Line& line) {
         if (r.afterCoreActions && !r.queued.empty()) {
             r.hoursSlept += r.queued.front();
             r.queued.erase(r.queued.begin());
-            if (r.hoursSlept >= kRationHours && !r.stamped) r.stampDue = true;
+            if (r.hoursSlept >= kBudgetHours && !r.stamped) r.stampDue = true;
         }
         break;
     case NativeHash(N::GameTimer):
@@ -93,24 +93,24 @@ void RationRead(SleepRation& r, const record::Line& line) {
     r.afterCoreActions = coreAction;
 }
 
-void RationEndFrame(SleepRation& r) {
+void BudgetEndFrame(BudgetReading& r) {
     // Once a stamp is taken the budget step reads the timer in every pass, so a frame without a
     // timer answer is one in which the script did not run.
     if (!r.timerRead) return;
     r.timerRead = false;
     const int32_t elapsed =
         static_cast<int32_t>(static_cast<uint32_t>(r.lastTimer) - static_cast<uint32_t>(r.stampMs));
-    if (r.stampMs == 0 || elapsed > kRationWindowMs) {
-        if (r.hoursSlept >= kRationHours) r.hoursSlept = 0;
+    if (r.stampMs == 0 || elapsed > kBudgetWindowMs) {
+        if (r.hoursSlept >= kBudgetHours) r.hoursSlept = 0;
         r.stamped = false;
     }
 }
 
-int RationOpensAtFrame(const SleepRation& r) {
+int BudgetOpensAtFrame(const BudgetReading& r) {
     if (r.timerSet || !r.stamped) return 0;
     // The first frame whose timer is more than the window past the stamp; the menu's gate runs
     // before the budget step, so the frame after it.
-    return r.stampFrame + kRationWindowMs / frameMs + 1 + 1;
+    return r.stampFrame + kBudgetWindowMs / frameMs + 1 + 1;
 }
 
 } // namespace sim::cli
