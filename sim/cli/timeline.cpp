@@ -85,6 +85,7 @@ struct Reader {
     int passes = 0;                                 // of the frame loop since the script last started
     int32_t hotkey = orv::Settings{}.promptsHotkey; // in effect
     std::size_t edits = 0;                          // settings edits the plug-in has taken
+    bool settingsHeld = false; // another program holds Orv.ini: a look reads nothing, the edit stays owed
     int leftAt = 0;
     int sleepFrom = 0;                              // the frame in which the running sleep began
     std::vector<std::pair<int, std::string>> later; // lines for frames still to come: wait ends
@@ -133,7 +134,8 @@ void Snap(Reader& r, int frame) {
 // kReloadEveryPasses-th, and an edit made before that look counts from the pass after it.
 void NewPass(Reader& r, int frame) {
     ++r.passes;
-    if (!r.settings || r.passes <= 1 || (r.passes - 1) % static_cast<int>(orv::kReloadEveryPasses) != 0)
+    if (!r.settings || r.settingsHeld || r.passes <= 1 ||
+        (r.passes - 1) % static_cast<int>(orv::kReloadEveryPasses) != 0)
         return;
     const auto& edits = r.settings->hotkeyEdits;
     for (; r.edits < edits.size() && edits[r.edits].first <= frame - 1; ++r.edits)
@@ -343,6 +345,9 @@ void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
         return;
     }
     if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
+    if (w[0] == "file" && w.size() == 3 && (w[1] == "hold" || w[1] == "free") &&
+        orv::SameLetters(w[2], "Orv.ini"))
+        r.settingsHeld = w[1] == "hold";
     std::string text;
     for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
     // A key by the name Orv.ini takes for it, beside its code: "key 71 (G) tap".

@@ -60,6 +60,17 @@ MemoryNode* FindMemoryFile(MemoryFiles& files, const std::string& path) {
     return it == files.nodes.end() ? nullptr : &it->second;
 }
 
+bool HoldMemoryFile(MemoryFiles& files, const std::string& path, bool hold, std::string& error) {
+    MemoryNode* node = FindMemoryFile(files, path);
+    if (node == nullptr || node->folder) {
+        if (!hold) return true;
+        error = "no file " + path + " to hold";
+        return false;
+    }
+    node->held = hold;
+    return true;
+}
+
 MemoryNode& MemoryFolder(MemoryFiles& files, const std::string& path) {
     MemoryNode& node = files.nodes[Key(files, path)];
     node.folder = true;

@@ -69,6 +69,8 @@ std::string MemoryPath(const MemoryFiles& files, const std::string& path);
 // not exist. Returns the node for faults to be set on.
 MemoryNode& WriteMemoryFile(MemoryFiles& files, const std::string& path, const std::string& bytes);
 MemoryNode* FindMemoryFile(MemoryFiles& files, const std::string& path);
+// Held by another program, or no longer; false with why for a file that is not there.
+bool HoldMemoryFile(MemoryFiles& files, const std::string& path, bool hold, std::string& error);
 // A folder's node, made where there is none, for its faults.
 MemoryNode& MemoryFolder(MemoryFiles& files, const std::string& path);
 void RemoveMemoryFile(MemoryFiles& files, const std::string& path);

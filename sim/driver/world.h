@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/coroutine.h"
@@ -25,6 +26,9 @@ struct Files {
     // the plug-in: a run's scratch folder. Empty: there is none, and such a log is gone without.
     std::string tempFolder;
     MemoryFiles memory; // the files of MemoryFilesDoor, when a test or run picks it
+    // Real files another program holds open without sharing (a session's `file hold`): their full
+    // paths, lower-cased, '/' between the parts; under Windows each with the handle that holds it.
+    std::vector<std::pair<std::string, void*>> held;
 };
 
 // The run's own Orv.ini, rewritten by each `ini` event; an empty path (a session being checked) writes
@@ -45,6 +49,8 @@ struct World {
     // the keyboard handler may read it from other threads in the concurrency tests.
     std::atomic<uint32_t> tickMs{1000000};
     std::atomic<uint64_t> pluginAllocations{0}; // made while the plug-in's code ran (Linux build)
+
+    bool checking = false; // a session being checked: its events change the model, never a file
 
     World() { host.answerSelf = &model; }
     World(const World&) = delete;

@@ -6,6 +6,7 @@
 
 #include "config/languages.h"
 #include "driver/host.h"
+#include "driver/machine.h"
 #include "driver/plugin.h"
 #include "driver/world.h"
 #include "model/model.h"
@@ -56,6 +57,7 @@ constexpr VerbUsage verbUsages[] = {
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
+    {"file", "file hold|free PATH or file stamp PATH SECONDS"},
     {"language", "language CODE, CODE one of"}, // the plug-in's codes follow
 };
 
@@ -113,6 +115,7 @@ bool CheckSession(const Session& s, std::string& error) {
     // Every event applied once to a world of its own without the plug-in: a bad line is found before
     // frame 1.
     World world;
+    world.checking = true;
     const WorldScope in(world);
     for (const SessionEvent& e : s.events)
         if (!ApplyEvent(world, e, error)) return false;
@@ -209,6 +212,11 @@ bool ApplyEvent(World& world, const SessionEvent& e, std::string& error) {
         m.cores[a] = static_cast<int32_t>(b);
     } else if (verb == "language" && arity(1) && (a = LanguageNumber(w[1])) >= 0) {
         m.language = static_cast<int32_t>(a); // asked at the script's start
+    } else if (verb == "file" && arity(2) && (w[1] == "hold" || w[1] == "free")) {
+        if (!world.checking && !HoldFile(world, w[2], w[1] == "hold", error)) return fail(error.c_str());
+    } else if (verb == "file" && arity(3) && w[1] == "stamp" && Integer(w[3], a)) {
+        if (!world.checking && !MoveFileStamp(world, w[2], static_cast<int>(a), error))
+            return fail(error.c_str());
     } else if (verb == "restart" && arity(0)) {
         RestartScript(world);
     } else if (verb == "threadattach" && arity(0)) {

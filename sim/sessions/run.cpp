@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "driver/host.h"
+#include "driver/machine.h"
 #include "driver/plugin.h"
 #include "driver/world.h"
 #include "model/model.h"
@@ -34,6 +35,7 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
     // Unloaded while its world is current, also after a bad event: the plug-in's detach calls the
     // host, which has no world outside the run.
     UnloadPlugin();
+    LetGoOfHeldFiles(world);
     return ok;
 }
 
@@ -71,10 +73,16 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
+    // The run's own folder for temporary files, where Orv.log goes when the game folder cannot take it.
+    fs::path temp;
+    std::string noTemp;
+    if (MakeScratchFolder(temp, noTemp)) world.files.tempFolder = Utf8OfPath(temp);
     bool ok = RunSession(world, s, Utf8OfPath(plugin).c_str(), error, observer, self);
-    world.sessionSettings = {}; // the scratch folder goes now
+    world.sessionSettings = {}; // the scratch folders go now
+    world.files.tempFolder.clear();
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
+    if (!temp.empty()) fs::remove_all(temp, ec);
     if (!ok) {
         // A session line's error gets its file; a plug-in that did not load names itself.
         if (!error.empty() && error[0] >= '0' && error[0] <= '9')

@@ -42,9 +42,11 @@ void AddLabelPlaces(FilePlaces& places, const char* name) {
     Add(places, name + 8, true); // past "lml\\Orv\\"
 }
 
+// The first place that holds a file, whether or not it can be read now: a file another program holds
+// is still the player's, and its read fails (and is told) rather than another place's file being taken.
 void Pick(FilePlaces& places) {
     for (uint8_t i = 0; i < places.count; ++i)
-        if (platform::FileReadable(places.paths[i])) {
+        if (platform::FileStamp(places.paths[i]) != 0) {
             places.used = static_cast<int8_t>(i);
             return;
         }

@@ -9,7 +9,7 @@ namespace orv {
 inline constexpr std::size_t kPlaceBytes = 520;
 inline constexpr std::size_t kMaxPlaces = 6; // a language's label file in three places, then the plain one
 
-// The places looked at, in order, each a full path; `used` is the first that can be read, or -1.
+// The places looked at, in order, each a full path; `used` is the first that holds a file, or -1.
 struct FilePlaces {
     char paths[kMaxPlaces][kPlaceBytes] = {};
     uint8_t count = 0;

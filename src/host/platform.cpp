@@ -14,11 +14,4 @@ File OpenRead(const char* path) {
     return door->openRead(path, &size, &why);
 }
 
-bool FileReadable(const char* path) {
-    File file = OpenRead(path);
-    if (file == nullptr) return false;
-    Close(file);
-    return true;
-}
-
 } // namespace orv::platform

@@ -107,7 +107,4 @@ inline Fault WriteText(const char* path, const char* text, std::size_t size) {
 // The file at `path` opened for reading, or null; for a caller that needs neither size nor fault.
 File OpenRead(const char* path);
 
-// Whether the file at `path` exists and can be opened for reading.
-bool FileReadable(const char* path);
-
 } // namespace orv::platform

@@ -83,7 +83,7 @@ TEST_F(MachineFaults, AReadThatFailsAtLoadIsTriedAgainAtTheNextLook) {
         {"gone between the look at its stamp and the read",
          [](MachineFaults& t) {
              t.Ini("71");
-             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete, 1); // past the look for the file
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete);
          },
          [](MachineFaults& t) { t.Ini("71"); }},
     };
@@ -115,13 +115,13 @@ TEST_F(MachineFaults, AReadThatFailsWhileTheGameRunsKeepsTheSettingsInForce) {
         {"gone between the look and the read",
          [](MachineFaults& t) {
              t.Ini("72");
-             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete, 1);
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Delete);
          },
          [](MachineFaults& t) { t.Ini("73"); }, 73},
         {"replaced by a folder at the read",
          [](MachineFaults& t) {
              t.Ini("72");
-             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Folder, 1);
+             t.Trigger(MemoryCall::OpenRead, MemoryTrigger::Folder);
          },
          [](MachineFaults& t) { t.Ini("73"); }, 73},
         {"edited again while read",
@@ -146,6 +146,21 @@ TEST_F(MachineFaults, AReadThatFailsWhileTheGameRunsKeepsTheSettingsInForce) {
         Run(30);
         EXPECT_EQ(Hotkey(), row.mended);
     }
+}
+
+// A held Orv.ini in the game folder is still the player's: the one beside Orv.asi, a place further
+// down, does not stand in for it while it is held.
+TEST_F(MachineFaults, AHeldFileIsNotPassedOverForAnotherPlace) {
+    files.pluginFolder = "/game/scripts";
+    sim::WriteMemoryFile(files, "/game/scripts/Orv.ini", "[SETTINGS]\r\nPROMPTS_HOTKEY=80\r\n");
+    Ini("71");
+    sim::LoadPlugin(world, nullptr);
+    Ini("72").held = true;
+    Run(31);
+    EXPECT_EQ(Hotkey(), 71);
+    sim::FindMemoryFile(files, "Orv.ini")->held = false;
+    Run(30);
+    EXPECT_EQ(Hotkey(), 72);
 }
 
 // A stamp is compared, not ordered: one set back is a change, and so is one that moves while the bytes

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "config/profile_reader.h"
 #include "driver/alloc_count.h"
 #include "driver/machine.h"
+#include "driver/memory_door.h"
 #include "driver/world.h"
 
 namespace sim {
@@ -60,13 +63,28 @@ uint32_t Tick() {
     return world ? world->tickMs.load(std::memory_order_relaxed) : 0;
 }
 
+// Whether another program holds the file: then no one else can open it.
+bool Held(const char* path) {
+    const World* world = CurrentWorld();
+    if (world == nullptr || world->files.held.empty()) return false;
+    const std::string key = HeldKey(Local(path));
+    for (const auto& h : world->files.held)
+        if (h.first == key) return true;
+    return false;
+}
+
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     HostScope host;
+    if (Held(path)) return fallback;
     return orv::ReadProfileInt(section, key, fallback, Local(path).c_str());
 }
 
 std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path) {
     HostScope host;
+    if (Held(path)) {
+        if (size > 0) out[0] = '\0';
+        return 0;
+    }
     return orv::ReadProfileText(section, key, out, size, Local(path).c_str());
 }
 
@@ -80,6 +98,10 @@ bool FullPath(const char* path, char* out, std::size_t size) {
 // As fopen opens them: a folder opens too, and then reads nothing.
 orv::platform::File OpenRead(const char* path, uint64_t* size, Fault* why) {
     HostScope host;
+    if (Held(path)) {
+        *why = Fault::Held;
+        return nullptr;
+    }
     std::FILE* f = std::fopen(Local(path).c_str(), "rb");
     if (!f) {
         *why = FaultOf(errno);
@@ -143,6 +165,7 @@ bool TempPath(const char* name, char* out, std::size_t size) {
 
 Fault WriteText(const char* path, const char* text, std::size_t size) {
     HostScope host;
+    if (Held(path)) return Fault::Held;
     std::FILE* f = std::fopen(Local(path).c_str(), "wb");
     if (!f) return FaultOf(errno);
     const bool whole = std::fwrite(text, 1, size, f) == size;
@@ -163,6 +186,25 @@ const orv::platform::Door& RealFilesDoor() { return kRealFiles; }
 void SetMachine(World& world, const orv::platform::Door& door) {
     world.files.machine = &door;
     orv::platform::OpenDoor(door);
+}
+
+void LetGoOfHeldFiles(World& world) { world.files.held.clear(); }
+
+// In-process a hold is noted, and the real files' door answers as Windows would.
+bool HoldFile(World& world, const std::string& path, bool hold, std::string& error) {
+    if (world.files.machine == &MemoryFilesDoor())
+        return HoldMemoryFile(world.files.memory, path, hold, error);
+    std::error_code ec;
+    if (hold && !std::filesystem::is_regular_file(path, ec)) {
+        error = "no file " + path + " to hold";
+        return false;
+    }
+    const std::string key = HeldKey(std::filesystem::absolute(path, ec).string());
+    auto& held = world.files.held;
+    held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& h) { return h.first == key; }),
+               held.end());
+    if (hold) held.emplace_back(key, nullptr);
+    return true;
 }
 
 } // namespace sim
