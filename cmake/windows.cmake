@@ -24,9 +24,11 @@ target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptio
 # every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
 # of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
 # step avoids it.
+# cmake/orv-asi.ld folds the unwind data and the empty export directory into .rdata.
 target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostdlib -Wl,--entry=DllMainCRTStartup
+                    -Wl,-T,${CMAKE_SOURCE_DIR}/cmake/orv-asi.ld
                     -Wl,-u,___chkstk_ms -Wl,-u,memcmp -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
-set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi")
+set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi" LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/orv-asi.ld)
 
 # The substitute host as ScriptHookRDR2.dll (the same rooms as in-process, the driver's Windows
 # implementations, the exports of sim/win/), and orv-runner.exe, which loads it and runs a session.
