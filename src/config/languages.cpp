@@ -1,6 +1,6 @@
 #include "config/languages.h"
 
-#include "config/settings.h"
+#include "text/letters.h"
 
 namespace orv {
 

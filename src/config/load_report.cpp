@@ -4,38 +4,25 @@
 #include "config/languages.h"
 #include "config/settings.h"
 #include "config/settings_warnings.h"
+#include "text/key_names.h"
 
 namespace orv {
 
 namespace {
 
-struct NamedKey {
-    int32_t code;
-    const char* name;
-};
-
-// Keys the settings file takes by their code only.
-constexpr NamedKey namedKeys[] = {
-    {16, "Shift"}, {17, "Ctrl"}, {18, "Alt"}, {19, "Pause"}, {20, "Caps Lock"},
-};
-
 void AddKeyName(int32_t code, TextOut& out) {
     if (!KeyCanMatch(code) || code == 0) return out.Add("no key can match it");
     char name[kKeyNameBytes];
-    if (KeyNameOfCode(code, name)) return out.Add(name);
-    // A key the settings file knows by its code only: a digit of the top row, Shift, Ctrl...
-    const char one[2] = {static_cast<char>(code), '\0'};
-    if (code >= '0' && code <= '9') {
+    switch (NameOfKey(code, name)) {
+    case KeyNameKind::Accepted:
+        return out.Add(name);
+    case KeyNameKind::Shown: // a key Orv.ini takes by its code only: a digit of the top row, Shift...
         out.Add("the ");
-        out.Add(one);
+        out.Add(name);
         return out.Add(" key");
+    case KeyNameKind::None:
+        break;
     }
-    for (const NamedKey& k : namedKeys)
-        if (k.code == code) {
-            out.Add("the ");
-            out.Add(k.name);
-            return out.Add(" key");
-        }
     out.Add("virtual-key code ");
     out.AddInt(code);
 }

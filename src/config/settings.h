@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/languages.h"
+#include "text/key_names.h" // the hotkey by its key's name
 
 namespace orv {
 
@@ -23,26 +24,7 @@ inline constexpr const char* kSettingsSection = "SETTINGS";
 // LANGUAGE is the text read, a language code in any letter case; anything else is auto.
 Settings ReadSettings(const char* path);
 
-// ASCII letters compared in any case: how the settings file's names, key names and words match.
-char UpperAscii(char c);
-bool SameLetters(std::string_view a, std::string_view b);
-
-// The virtual-key code a key name of the settings file means (letter case and surrounding spaces
-// ignored), or 0 when the text names no key.
-int32_t KeyCodeOfName(std::string_view text);
-
-// Whether a key can send `code`: Windows' keys are 0 to 254.
-inline bool KeyCanMatch(int32_t code) { return code >= 0 && code <= 254; }
-
-// The name the settings file accepts for `code`, in `out`; false (and "") when it has none.
-inline constexpr std::size_t kKeyNameBytes = 16;
-bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]);
-
 // 1 for on, yes, true; 0 for off, no, false (any letter case, spaces around ignored); -1 otherwise.
 int32_t OptionWord(std::string_view text);
-
-// Where the profile API's integer read of `text` stops, what follows being text it ignored; 0 when
-// the text holds no number at all.
-std::size_t IntegerEnd(std::string_view text);
 
 } // namespace orv

@@ -1,14 +1,12 @@
 #include "config/settings_scan.h"
 
-#include "config/settings.h"
-
 #include "host/platform.h"
+#include "text/letters.h"
+#include "text/unit_reader.h"
 
 namespace orv {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 struct Line {
     char text[kScanNameBytes * 2] = {}; // the head of the line; names are cut to kScanNameBytes
@@ -69,45 +67,21 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     Line line;
     line.number = 1;
     unsigned char chunk[1024];
-    int utf16 = 0; // 0 bytes, 1 little-endian, 2 big-endian
-    bool first = true, lastCr = false, haveHalf = false;
-    unsigned char half = 0;
-    for (int64_t read; (read = platform::Read(file, chunk, sizeof chunk)) > 0;) {
-        const auto got = static_cast<std::size_t>(read);
-        std::size_t at = 0;
-        if (first) {
-            first = false;
-            if (got >= 3 && chunk[0] == 0xEF && chunk[1] == 0xBB && chunk[2] == 0xBF) at = 3;
-            if (got >= 2 &&
-                ((chunk[0] == 0xFF && chunk[1] == 0xFE) || (chunk[0] == 0xFE && chunk[1] == 0xFF))) {
-                utf16 = chunk[0] == 0xFF ? 1 : 2;
-                at = 2;
+    UnitReader in = ReaderOf(platform::Read, file, chunk);
+    bool lastCr = false;
+    for (int32_t c; (c = in.Next()) >= 0;) {
+        if (c == '\n' || c == '\r') {
+            // A CR LF pair ends one line, as every other line end does.
+            if (!(c == '\n' && lastCr)) {
+                scanner.End(line);
+                if (line.number < 65535) ++line.number;
             }
+            line.size = 0;
+            lastCr = c == '\r';
+            continue;
         }
-        for (; at < got; ++at) {
-            uint32_t c = chunk[at];
-            if (utf16 != 0) {
-                if (!haveHalf) {
-                    half = chunk[at];
-                    haveHalf = true;
-                    continue;
-                }
-                haveHalf = false;
-                c = utf16 == 1 ? half | c << 8 : uint32_t{half} << 8 | c;
-            }
-            if (c == '\n' || c == '\r') {
-                // A CR LF pair ends one line, as every other line end does.
-                if (!(c == '\n' && lastCr)) {
-                    scanner.End(line);
-                    if (line.number < 65535) ++line.number;
-                }
-                line.size = 0;
-                lastCr = c == '\r';
-                continue;
-            }
-            lastCr = false;
-            if (line.size < sizeof line.text) line.text[line.size++] = c < 0x80 ? static_cast<char>(c) : '?';
-        }
+        lastCr = false;
+        if (line.size < sizeof line.text) line.text[line.size++] = c < 0x80 ? static_cast<char>(c) : '?';
     }
     scanner.End(line);
     platform::Close(file);

@@ -3,6 +3,10 @@
 #include "config/languages.h"
 #include "config/settings_scan.h"
 #include "host/platform.h"
+#include "text/edit_distance.h"
+#include "text/integer.h"
+#include "text/key_names.h"
+#include "text/letters.h"
 
 namespace orv {
 
@@ -31,6 +35,9 @@ TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
     t.Add(" ");
     return t;
 }
+
+// Where the integer read of `text` stops; 0 when it holds no number.
+std::size_t IntegerEnd(std::string_view text) { return ReadProfileInteger(text).end; }
 
 // A number followed by text the integer read ignores.
 void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_view text, int32_t value) {
@@ -63,26 +70,6 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
 constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC",
                                          "LANGUAGE"};
 
-// Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
-std::size_t Distance(const char* a, const char* b) {
-    std::size_t row[kScanNameBytes + 1];
-    std::size_t m = 0;
-    while (b[m] != '\0') ++m;
-    for (std::size_t j = 0; j <= m; ++j) row[j] = j;
-    for (std::size_t i = 1; a[i - 1] != '\0'; ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= m; ++j) {
-            const std::size_t above = row[j];
-            const std::size_t change = diagonal + (UpperAscii(a[i - 1]) == UpperAscii(b[j - 1]) ? 0 : 1);
-            row[j] = change < above + 1 ? change : above + 1;
-            if (row[j - 1] + 1 < row[j]) row[j] = row[j - 1] + 1;
-            diagonal = above;
-        }
-    }
-    return row[m];
-}
-
 // What the lines of the file say: a missing section, a key that is no setting, a key given twice.
 void AddFileWarnings(LoadReport& report) {
     SettingsFileScan scan;
@@ -109,10 +96,12 @@ void AddFileWarnings(LoadReport& report) {
         if (key.text[0] == '\0') continue;
         const char* known = nullptr;
         const char* nearest = nullptr;
-        std::size_t best = 4; // more edits than this is no slip of the finger
+        // Past 8 it is no slip: more than a word of the name left out (HOTKEY for PROMPTS_HOTKEY),
+        // four letters mistyped or three too many.
+        std::size_t best = 9;
         for (const char* name : kSettingNames) {
             if (SameLetters(key.text, name)) known = name;
-            const std::size_t d = Distance(key.text, name);
+            const std::size_t d = EditDistance(key.text, name);
             if (d < best) {
                 best = d;
                 nearest = name;

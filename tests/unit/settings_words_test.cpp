@@ -12,6 +12,7 @@
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "sim_fixture.h"
+#include "text/key_names.h"
 
 namespace {
 
@@ -182,6 +183,11 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          89,
          {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, "
           "DISABLE_COMBAT_MUSIC and LANGUAGE)"}},
+        {"a word of a key left out",
+         "[SETTINGS]\nHOTKEY=G\nCOMBAT_MUSIC=1\n",
+         89,
+         {"Orv.ini:2: HOTKEY is not a setting; did you mean PROMPTS_HOTKEY?",
+          "Orv.ini:3: COMBAT_MUSIC is not a setting; did you mean DISABLE_COMBAT_MUSIC?"}},
         {"a misspelled LANGUAGE",
          "[SETTINGS]\nLANGAUGE=fr-FR\n",
          89,

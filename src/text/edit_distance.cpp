@@ -1,0 +1,34 @@
+#include "text/edit_distance.h"
+
+#include "text/letters.h"
+
+namespace orv {
+
+uint32_t EditDistance(std::string_view typed, std::string_view name) {
+    constexpr uint32_t add = 1, swap = 1, replace = 2, drop = 3;
+    const std::size_t n = typed.size() < kEditNameBytes ? typed.size() : kEditNameBytes;
+    const std::size_t m = name.size() < kEditNameBytes ? name.size() : kEditNameBytes;
+    // Three rows of the table: a swap looks two letters back.
+    uint32_t rows[3][kEditNameBytes + 1];
+    for (std::size_t j = 0; j <= m; ++j) rows[0][j] = static_cast<uint32_t>(j) * add;
+    for (std::size_t i = 1; i <= n; ++i) {
+        uint32_t* row = rows[i % 3];
+        const uint32_t* up = rows[(i - 1) % 3];
+        const uint32_t* twoUp = rows[(i + 1) % 3];
+        const char t = UpperAscii(typed[i - 1]);
+        row[0] = static_cast<uint32_t>(i) * drop;
+        for (std::size_t j = 1; j <= m; ++j) {
+            const char c = UpperAscii(name[j - 1]);
+            uint32_t best = up[j - 1] + (t == c ? 0 : replace);
+            if (up[j] + drop < best) best = up[j] + drop;
+            if (row[j - 1] + add < best) best = row[j - 1] + add;
+            if (i > 1 && j > 1 && t == UpperAscii(name[j - 2]) && UpperAscii(typed[i - 2]) == c &&
+                twoUp[j - 2] + swap < best)
+                best = twoUp[j - 2] + swap;
+            row[j] = best;
+        }
+    }
+    return rows[n % 3][m];
+}
+
+} // namespace orv
