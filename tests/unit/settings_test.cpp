@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "../profile_cases.h"
-#include "config/profile_reader.h"
 #include "config/settings.h"
+#include "driver/profile_reader.h"
 #include "plugin/library.h"
 
 namespace {
@@ -90,6 +91,15 @@ TEST(ProfileReaderTest, AnswersAsWineDoesForEveryRecordedCase) {
         orv::ReadProfileText(c.section.c_str(), c.key.c_str(), text, sizeof text, path.c_str());
         EXPECT_EQ(orv::test::ProfileAnswer(c.name, value, text), wine[c.name])
             << c.name << ": [" << c.section << "] " << c.key << " in " << c.fixture;
+        // The file's bytes in memory, as the simulator's own file system holds them, read the same.
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        orv::ReadProfileTextIn(c.section.c_str(), c.key.c_str(), text, sizeof text, bytes);
+        EXPECT_EQ(
+            orv::test::ProfileAnswer(
+                c.name, orv::ReadProfileIntIn(c.section.c_str(), c.key.c_str(), c.fallback, bytes), text),
+            wine[c.name])
+            << c.name << " in memory";
     }
 }
 
@@ -117,6 +127,8 @@ TEST_F(ProfileReaderFileTest, LinesFarLongerThanAnyBuffer) {
     for (const Case& c : cases) {
         const std::string path = Write("long.ini", c.bytes);
         EXPECT_EQ(orv::ReadProfileInt("S", c.key.c_str(), -7, path.c_str()), c.expected) << c.name;
+        EXPECT_EQ(orv::ReadProfileIntIn("S", c.key.c_str(), -7, c.bytes), c.expected)
+            << c.name << " in memory";
     }
     EXPECT_EQ(orv::ReadProfileInt("S", "A", -7, dir.string().c_str()), -7) << "a folder is no file";
 }

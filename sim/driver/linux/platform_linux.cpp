@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "config/profile_reader.h"
 #include "driver/alloc_count.h"
 #include "driver/clock.h"
 #include "driver/machine.h"
 #include "driver/plugin.h"
+#include "driver/profile_reader.h"
 
 namespace sim {
 

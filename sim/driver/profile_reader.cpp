@@ -1,5 +1,6 @@
-// A streaming reader of one integer from a profile file, matching GetPrivateProfileIntA as Wine gives it.
-// The file goes through a fixed chunk, one character at a time, so no line length or byte can hurt.
+// A streaming reader of one value from a profile file, matching GetPrivateProfileIntA and
+// GetPrivateProfileStringA as Wine gives them. The file goes through a fixed chunk (or is read where it
+// lies in memory) one character at a time, so no line length or byte can hurt.
 //
 // What the profile API does, and this reader with it:
 // - Lines end at CR or LF. Names and values are trimmed of space, tab, VT and FF; so is the query.
@@ -18,7 +19,7 @@
 //   it, when the buffer is exactly one short, the last character inside).
 // - A UTF-8 byte order mark is skipped; a UTF-16 one (LE or BE) makes the file UTF-16. Beyond ASCII,
 //   names compare code unit to query byte.
-#include "config/profile_reader.h"
+#include "driver/profile_reader.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -175,20 +176,10 @@ int64_t ReadFile(void* file, void* out, std::size_t size) {
     return n > 0 ? static_cast<int64_t>(n) : std::ferror(static_cast<std::FILE*>(file)) ? -1 : 0;
 }
 
-} // namespace
-
-namespace {
-
-// The value of `key` in `section`, as the profile API finds it; false when there is none (no file, no
-// section, no key, or a key without '=').
-bool FindValue(const char* section, const char* key, const char* path, ValueScan& value, bool& bytes) {
-    if (section == nullptr || key == nullptr || path == nullptr) return false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    std::setvbuf(file, nullptr, _IONBF, 0); // our chunk is the only buffer
-    unsigned char chunk[4096];
-    UnitReader source = ReaderOf(ReadFile, file, chunk);
-
+// The value of `key` in `section` of the text `source` reads, as the profile API finds it; false when
+// there is none (no section, no key, or a key without '='). `bytes`: the file is no UTF-16 one.
+bool FindValue(const char* section, const char* key, UnitReader& source, ValueScan& value, bool& bytes) {
+    if (section == nullptr || key == nullptr) return false;
     const Query sectionQuery = Trimmed(section), keyQuery = Trimmed(key);
     bool inSection = sectionQuery.size == 0; // the lines before any header
     bool entered = inSection;
@@ -213,29 +204,63 @@ bool FindValue(const char* section, const char* key, const char* path, ValueScan
         line = Line{{keyQuery}, {sectionQuery}};
     }
     bytes = source.encoding == TextEncoding::Bytes;
+    return found;
+}
+
+bool FindValue(const char* section, const char* key, const char* path, ValueScan& value, bool& bytes) {
+    if (path == nullptr) return false;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    std::setvbuf(file, nullptr, _IONBF, 0); // our chunk is the only buffer
+    unsigned char chunk[4096];
+    UnitReader source = ReaderOf(ReadFile, file, chunk);
+    const bool found = FindValue(section, key, source, value, bytes);
     std::fclose(file);
     return found;
+}
+
+bool FindValue(const char* section, const char* key, std::string_view file, ValueScan& value, bool& bytes) {
+    UnitReader source = ReaderOf(file);
+    return FindValue(section, key, source, value, bytes);
+}
+
+template <typename File> int32_t IntOf(const char* section, const char* key, int32_t fallback, File file) {
+    ValueScan value;
+    bool bytes = true;
+    return FindValue(section, key, file, value, bytes) ? value.Value(fallback) : fallback;
+}
+
+template <typename File>
+std::size_t TextOf(const char* section, const char* key, char* out, std::size_t size, File file) {
+    if (size == 0) return 0;
+    if (size > kProfileTextMax) size = kProfileTextMax;
+    ValueScan value;
+    bool bytes = true;
+    if (!FindValue(section, key, file, value, bytes)) {
+        out[0] = '\0';
+        return 0;
+    }
+    return value.Text(out, size, bytes);
 }
 
 } // namespace
 
 int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
-    ValueScan value;
-    bool bytes = true;
-    return FindValue(section, key, path, value, bytes) ? value.Value(fallback) : fallback;
+    return IntOf(section, key, fallback, path);
 }
 
 std::size_t ReadProfileText(const char* section, const char* key, char* out, std::size_t size,
                             const char* path) {
-    if (size == 0) return 0;
-    if (size > kProfileTextMax) size = kProfileTextMax;
-    ValueScan value;
-    bool bytes = true;
-    if (!FindValue(section, key, path, value, bytes)) {
-        out[0] = '\0';
-        return 0;
-    }
-    return value.Text(out, size, bytes);
+    return TextOf(section, key, out, size, path);
+}
+
+int32_t ReadProfileIntIn(const char* section, const char* key, int32_t fallback, std::string_view file) {
+    return IntOf(section, key, fallback, file);
+}
+
+std::size_t ReadProfileTextIn(const char* section, const char* key, char* out, std::size_t size,
+                              std::string_view file) {
+    return TextOf(section, key, out, size, file);
 }
 
 } // namespace orv
