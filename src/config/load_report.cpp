@@ -55,22 +55,24 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
 }
 
 void FormatSettings(const LoadReport& report, TextOut& out) {
-    const Settings& s = report.settings;
-    out.Add("  PROMPTS_HOTKEY = ");
-    out.AddInt(s.promptsHotkey);
-    out.Add(" (");
-    AddKeyName(s.promptsHotkey, out);
-    out.Add(")\n  CLEANER_HORSES = ");
-    out.AddInt(s.cleanerHorses);
-    out.Add(" (");
-    AddOnOff(s.cleanerHorses, out);
-    out.Add(")\n  DISABLE_COMBAT_MUSIC = ");
-    out.AddInt(s.disableCombatMusic);
-    out.Add(" (");
-    AddOnOff(s.disableCombatMusic, out);
-    out.Add(")\n  LANGUAGE = ");
-    out.Add(s.language >= 0 ? kLanguageCodes[s.language] : "auto (the game's language)");
-    out.Add("\n");
+    for (const SettingRow& row : kSettingRows) {
+        const int32_t value = report.settings.*row.field;
+        out.Add("  ");
+        out.Add(row.key);
+        out.Add(" = ");
+        if (row.kind == SettingKind::Language) {
+            out.Add(LanguageName(value));
+            out.Add(value >= 0 ? "\n" : " (the game's language)\n");
+            continue;
+        }
+        out.AddInt(value);
+        out.Add(" (");
+        if (row.kind == SettingKind::Hotkey)
+            AddKeyName(value, out);
+        else
+            AddOnOff(value, out);
+        out.Add(")\n");
+    }
 }
 
 void FormatLabelSource(const LoadReport& report, TextOut& out) {

@@ -11,14 +11,28 @@ namespace {
 constexpr std::size_t kTextBytes = 16; // longer than any key name, option word or language code
 
 // The integer read, and where a 0 from it came from no number at all, the text as the rule says.
-int32_t ReadWithText(const char* path, const char* key, int32_t fallback,
-                     int32_t (*fromText)(std::string_view)) {
-    const int32_t value = platform::ProfileInt(kSettingsSection, key, fallback, path);
+int32_t ReadWithText(const char* path, const SettingRow& row, int32_t (*fromText)(std::string_view)) {
+    const int32_t value = platform::ProfileInt(kSettingsSection, row.key, row.fallback, path);
     if (value != 0) return value;
     char text[kTextBytes];
-    platform::ProfileText(kSettingsSection, key, text, sizeof text, path);
+    platform::ProfileText(kSettingsSection, row.key, text, sizeof text, path);
     const int32_t named = fromText(text);
     return named > 0 ? named : value;
+}
+
+int32_t ReadSetting(const char* path, const SettingRow& row) {
+    switch (row.kind) {
+    case SettingKind::Hotkey:
+        return ReadWithText(path, row, KeyCodeOfName);
+    case SettingKind::Option:
+        return ReadWithText(path, row, OptionWord);
+    case SettingKind::Language:
+        break;
+    }
+    char text[kTextBytes];
+    platform::ProfileText(kSettingsSection, row.key, text, sizeof text, path);
+    const int language = LanguageOfSetting(text);
+    return language >= 0 ? language : kAutoLanguage;
 }
 
 } // namespace
@@ -33,16 +47,8 @@ int32_t OptionWord(std::string_view text) {
 }
 
 Settings ReadSettings(const char* path) {
-    const Settings defaults;
     Settings settings;
-    settings.promptsHotkey = ReadWithText(path, "PROMPTS_HOTKEY", defaults.promptsHotkey, KeyCodeOfName);
-    settings.cleanerHorses = ReadWithText(path, "CLEANER_HORSES", defaults.cleanerHorses, OptionWord);
-    settings.disableCombatMusic =
-        ReadWithText(path, "DISABLE_COMBAT_MUSIC", defaults.disableCombatMusic, OptionWord);
-    char text[kTextBytes];
-    platform::ProfileText(kSettingsSection, "LANGUAGE", text, sizeof text, path);
-    const int language = LanguageOfSetting(text);
-    settings.language = static_cast<int8_t>(language >= 0 ? language : kAutoLanguage);
+    for (const SettingRow& row : kSettingRows) settings.*row.field = ReadSetting(path, row);
     return settings;
 }
 

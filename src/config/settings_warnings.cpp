@@ -67,9 +67,6 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
     t.Add(", not 0 or 1; it counts as on");
 }
 
-constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC",
-                                         "LANGUAGE"};
-
 // What the lines of the file say: a missing section, a key that is no setting, a key given twice.
 void AddFileWarnings(LoadReport& report) {
     SettingsFileScan scan;
@@ -99,12 +96,12 @@ void AddFileWarnings(LoadReport& report) {
         // Past 8 it is no slip: more than a word of the name left out (HOTKEY for PROMPTS_HOTKEY),
         // four letters mistyped or three too many.
         std::size_t best = 9;
-        for (const char* name : kSettingNames) {
-            if (SameLetters(key.text, name)) known = name;
-            const std::size_t d = EditDistance(key.text, name);
+        for (const SettingRow& row : kSettingRows) {
+            if (SameLetters(key.text, row.key)) known = row.key;
+            const std::size_t d = EditDistance(key.text, row.key);
             if (d < best) {
                 best = d;
-                nearest = name;
+                nearest = row.key;
             }
         }
         TextOut t = TextOut{nullptr, 0};
@@ -117,8 +114,12 @@ void AddFileWarnings(LoadReport& report) {
                 t.Add(nearest);
                 t.Add("?");
             } else {
-                t.Add(
-                    " (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, DISABLE_COMBAT_MUSIC and LANGUAGE)");
+                t.Add(" (the settings are ");
+                for (std::size_t i = 0; i < kSettingCount; ++i) {
+                    t.Add(i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ");
+                    t.Add(kSettingRows[i].key);
+                }
+                t.Add(")");
             }
             continue;
         }
@@ -134,13 +135,13 @@ void AddFileWarnings(LoadReport& report) {
     }
 }
 
-void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
+void AddHotkeyWarnings(LoadReport& report, const char* key, int32_t hotkey) {
     ValueText v;
-    ReadValueText(report, "PROMPTS_HOTKEY", v);
+    ReadValueText(report, key, v);
     const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
-    if (!named) AddTrailingTextWarning(report, "PROMPTS_HOTKEY", v.text, hotkey);
+    if (!named) AddTrailingTextWarning(report, key, v.text, hotkey);
     if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
-        TextOut t = WarnValue(report, "PROMPTS_HOTKEY", v.text);
+        TextOut t = WarnValue(report, key, v.text);
         t.Add("is the key code ");
         t.Add(v.text);
         t.Add(", not the ");
@@ -150,53 +151,66 @@ void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
     }
     if (!KeyCanMatch(hotkey)) {
         TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("PROMPTS_HOTKEY is ");
+        t.Add(key);
+        t.Add(" is ");
         t.AddInt(hotkey);
         t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
     }
     if (hotkey != 0) return;
     if (!v.text.empty() && IntegerEnd(v.text) == 0) {
-        WarnValue(report, "PROMPTS_HOTKEY", v.text)
+        WarnValue(report, key, v.text)
             .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
-                 "it "
-                 "reads as 0, which no key sends: the keyboard never opens a menu");
+                 "it reads as 0, which no key sends: the keyboard never opens a menu");
         return;
     }
     // Windows has no key of code 0.
-    Warn(report, ReportFile::Settings)
-        .Add("PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); "
-             "the "
-             "keyboard never opens a menu");
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add(" is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); the keyboard "
+          "never opens a menu");
 }
 
 // A value that is neither auto nor a language code.
-void AddLanguageWarning(LoadReport& report) {
+void AddLanguageWarning(LoadReport& report, const char* key) {
     ValueText v;
-    ReadValueText(report, "LANGUAGE", v);
+    ReadValueText(report, key, v);
     if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
-    WarnValue(report, "LANGUAGE", v.text)
+    WarnValue(report, key, v.text)
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
 
 } // namespace
 
 void AddSettingsWarnings(const Settings& loaded, LoadReport& report) {
-    const Settings defaults;
     if (report.settingsPlaces.used < 0) {
         TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("not found; the defaults are used: PROMPTS_HOTKEY=");
-        t.AddInt(defaults.promptsHotkey);
-        t.Add(", CLEANER_HORSES=");
-        t.AddInt(defaults.cleanerHorses);
-        t.Add(", DISABLE_COMBAT_MUSIC=");
-        t.AddInt(defaults.disableCombatMusic);
-        t.Add(", LANGUAGE=auto");
+        t.Add("not found; the defaults are used: ");
+        for (std::size_t i = 0; i < kSettingCount; ++i) {
+            const SettingRow& row = kSettingRows[i];
+            t.Add(i == 0 ? "" : ", ");
+            t.Add(row.key);
+            t.Add("=");
+            if (row.kind == SettingKind::Language)
+                t.Add(LanguageName(row.fallback));
+            else
+                t.AddInt(row.fallback);
+        }
     }
     AddFileWarnings(report);
-    AddHotkeyWarnings(report, loaded.promptsHotkey);
-    AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
-    AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
-    AddLanguageWarning(report);
+    for (const SettingRow& row : kSettingRows) {
+        const int32_t value = loaded.*row.field;
+        switch (row.kind) {
+        case SettingKind::Hotkey:
+            AddHotkeyWarnings(report, row.key, value);
+            break;
+        case SettingKind::Option:
+            AddOptionWarning(report, row.key, value);
+            break;
+        case SettingKind::Language:
+            AddLanguageWarning(report, row.key);
+            break;
+        }
+    }
 }
 
 } // namespace orv

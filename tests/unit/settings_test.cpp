@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../profile_cases.h"
+#include "config/load_report.h"
 #include "config/settings.h"
 #include "driver/profile_reader.h"
 #include "plugin/library.h"
@@ -69,6 +71,38 @@ TEST_F(SettingsTest, LoadsTheKeysFromOrvIniInTheCurrentDirectory) {
         EXPECT_EQ(orv::library.settings.cleanerHorses, c.expected.cleanerHorses) << c.name;
         EXPECT_EQ(orv::library.settings.disableCombatMusic, c.expected.disableCombatMusic) << c.name;
         EXPECT_EQ(orv::library.settings.language, orv::kAutoLanguage) << c.name;
+    }
+}
+
+// Each row of the settings table, whatever it holds: read from Orv.ini while the others keep their
+// defaults, listed with its value in the report's lines, and explained to the player in the shipped
+// Orv.ini.
+TEST_F(SettingsTest, EverySettingOfTheTableIsReadListedAndShipped) {
+    std::ifstream shippedFile(ORV_SOURCE_DIR "/dist/Orv.ini", std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(shippedFile)),
+                              std::istreambuf_iterator<char>());
+    fs::current_path(dir);
+    for (const orv::SettingRow& row : orv::kSettingRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(orv::Settings{}.*row.field, row.fallback);
+        EXPECT_NE(shipped.find(std::string("\n") + row.key + "="), std::string::npos) << "dist/Orv.ini";
+        // A value other than the default, in the form of its kind.
+        const char* text = row.kind == orv::SettingKind::Hotkey   ? "71"
+                           : row.kind == orv::SettingKind::Option ? (row.fallback != 0 ? "0" : "1")
+                                                                  : "fr-FR";
+        const int32_t value = row.kind == orv::SettingKind::Hotkey   ? 71
+                              : row.kind == orv::SettingKind::Option ? (row.fallback != 0 ? 0 : 1)
+                                                                     : 1;
+        Write("Orv.ini", std::string("[SETTINGS]\r\n") + row.key + "=" + text + "\r\n");
+        const orv::Settings read = orv::ReadSettings(".\\Orv.ini");
+        for (const orv::SettingRow& other : orv::kSettingRows)
+            EXPECT_EQ(read.*other.field, &other == &row ? value : other.fallback) << other.key;
+        auto report = std::make_unique<orv::LoadReport>();
+        orv::BuildLoadReport(read, *report);
+        char lines[2048];
+        orv::TextOut out{lines, sizeof lines};
+        orv::FormatSettings(*report, out);
+        EXPECT_NE(std::string(lines).find(std::string("  ") + row.key + " = "), std::string::npos) << lines;
     }
 }
 
