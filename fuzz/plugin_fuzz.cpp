@@ -265,9 +265,10 @@ FileEdit LabelFile(orvfuzz::Bytes& in) {
     if (wide) units = {0xFEFF};
     for (int lines = in.Byte() % 24; lines > 0; --lines) {
         const uint8_t pick = in.Byte();
-        if (keyed != ((pick & 0x20) != 0)) { // a key, exact or near: ORV_LABEL_20 and _21 are no labels
+        if (keyed != ((pick & 0x20) != 0)) { // a key, exact or near: the two past the last label are none
             char key[24];
-            std::snprintf(key, sizeof key, "ORV_LABEL_%02d=", in.Byte() % 22);
+            std::snprintf(key, sizeof key,
+                          "ORV_LABEL_%02d=", static_cast<int>(in.Byte() % (orv::kPromptLabelCount + 2)));
             for (const char* k = key; *k != '\0'; ++k) units += static_cast<char16_t>(*k);
         }
         if (pick & 0x80) { // past the label's bound

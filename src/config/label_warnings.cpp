@@ -4,10 +4,17 @@ namespace orv {
 
 namespace {
 
-static_assert(kPromptLabelCount == 20, "the label warnings name the twenty labels in their texts");
-
-constexpr const char* kPastTwenty = "; past line 20 only a key counts, so the line is ignored";
 constexpr const char* kNoKey = "no label key in this line";
+
+static_assert(kPromptLabelCount <= 100, "a label key has two digits");
+
+// "; past line 20 only a key counts, so the line is ignored": the lines that count by their place
+// are one per label.
+void AddPastTheLabels(TextOut& t) {
+    t.Add("; past line ");
+    t.AddInt(kPromptLabelCount);
+    t.Add(" only a key counts, so the line is ignored");
+}
 
 void AddLabelKey(std::size_t label, TextOut& t) {
     const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
@@ -26,7 +33,7 @@ void AddLabelName(std::size_t label, TextOut& t) {
 
 // What a line without a label key does, by its place in the file.
 void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
-    if (note.line > kPromptLabelCount) return t.Add(kPastTwenty);
+    if (note.line > kPromptLabelCount) return AddPastTheLabels(t);
     const std::size_t label = note.label;
     if (facts.from[label] != note.line) {
         t.Add("; its place is ");
@@ -56,7 +63,11 @@ void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
         return t.Add(" gave it first and counts, so this line is ignored");
     }
     if (note.kind == PromptLabelLineNote::NearKey) {
-        t.Add("not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)");
+        t.Add("not a label key (");
+        AddLabelKey(0, t);
+        t.Add(" to ");
+        AddLabelKey(kPromptLabelCount - 1, t);
+        t.Add(", in capitals, nothing around it)");
     } else if (!facts.keyed) {
         t.Add("no '=' in this line; the whole line is label ");
         return t.AddInt(note.line);
@@ -76,7 +87,7 @@ void AddLabelWarnings(LoadReport& report) {
         Warn(report, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
         return;
     }
-    // The notes in the order of their lines, the keyless lines past the twentieth told where they
+    // The notes in the order of their lines, the keyless lines past the last label's told where they
     // begin; in a file read by its order those say nothing.
     bool straysTold = !facts.keyed || facts.strays == 0;
     for (std::size_t i = 0; i <= facts.noteCount; ++i) {
@@ -84,7 +95,7 @@ void AddLabelWarnings(LoadReport& report) {
             straysTold = true;
             TextOut t = Warn(report, ReportFile::Labels, facts.firstStray);
             t.Add(kNoKey);
-            t.Add(kPastTwenty);
+            AddPastTheLabels(t);
             if (facts.strays > 1) {
                 t.Add(" (and ");
                 t.AddInt(facts.strays - 1);

@@ -53,7 +53,8 @@ struct LineReader {
 
     // Everything before the first '=' is the key, and it is taken as it is: exactly ORV_LABEL_ and
     // two digits names a label. A key that only looks like one (another case, blanks around it, a
-    // number past 19) names none, since a guess could put a text on the wrong prompt; it is noted.
+    // number past the last label) names none, since a guess could put a text on the wrong prompt; it is
+    // noted.
     void Key() {
         equals = true;
         std::size_t at = 0, matched = 0;

@@ -18,7 +18,7 @@ using orvtest::Native;
 namespace fs = std::filesystem;
 using orvtest::SimTest;
 
-// Runs the start-up in a game folder whose label file holds "label 0" to "label 19".
+// Runs the start-up in a game folder whose label file holds "label 0", "label 1" and so on, one per label.
 struct PromptSetTest : SimTest {
     fs::path before, folder;
     void SetUp() override {
@@ -29,7 +29,7 @@ struct PromptSetTest : SimTest {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder / "lml/Orv");
         std::ofstream labels(folder / "lml/Orv/prompts.gxt2", std::ios::binary);
-        for (int i = 0; i < 20; ++i) labels << "K" << i << "=label " << i << "\n";
+        for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i) labels << "K" << i << "=label " << i << "\n";
         labels.close();
         fs::current_path(folder);
     }
