@@ -50,15 +50,19 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     }
 }
 
-void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason) {
-    // On the stack for this call only: as statics they would sit in the library's file.
-    LoadReport report;
+void WriteLoadLog(const LoadReport& report, LogReason reason) {
     char text[4096];
     char host[kReportPathBytes];
-    BuildLoadReport(loaded, report, &gameLanguage);
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
     WriteLogText(out);
+}
+
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason) {
+    // On the stack for this call only: as statics they would sit in the library's file.
+    LoadReport report;
+    BuildLoadReport(loaded, report, &gameLanguage);
+    WriteLoadLog(report, reason);
 }
 
 void WriteSecondCopyLog(const char* holder) {

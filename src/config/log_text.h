@@ -17,8 +17,12 @@ enum class LogReason : uint8_t { Start, SettingsReloaded };
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
-// Builds the report of the current folder for the settings `loaded` and the game's language and
-// rewrites Orv.log beside the library; a log that cannot be written changes nothing else.
+// Rewrites Orv.log beside the library with `report`, built for the game's language; a log that cannot
+// be written changes nothing else.
+void WriteLoadLog(const LoadReport& report, LogReason reason);
+
+// The same with the report of the current folder built for the settings `loaded` and the game's
+// language, on the stack for this call only.
 void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
