@@ -47,15 +47,15 @@ void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNot
     if (note.empty) t.Add(", which shows nothing");
 }
 
-void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
-    const PromptLabelFileFacts& facts = report.labelFacts;
+void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note,
+                  LoadWarnings& warnings) {
     const bool gives = note.line <= kPromptLabelCount && facts.from[note.label] == note.line;
     // A file without keys is read by its order, as it always was: only a line without '=' is told.
     // In a keyed file a blank line that gives no label changes nothing.
     if (note.kind == PromptLabelLineNote::Plain &&
         (facts.keyed ? note.empty && !gives : !note.noEquals || !gives))
         return;
-    TextOut t = Warn(report, ReportFile::Labels, note.line);
+    TextOut t = Warn(warnings, ReportFile::Labels, note.line);
     if (note.kind == PromptLabelLineNote::Duplicate) {
         AddLabelKey(note.label, t);
         t.Add(" again; line ");
@@ -81,10 +81,9 @@ void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
 
 } // namespace
 
-void AddLabelWarnings(LoadReport& report) {
-    const PromptLabelFileFacts& facts = report.labelFacts;
+void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings) {
     if (!facts.found) {
-        Warn(report, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
+        Warn(warnings, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
         return;
     }
     // The notes in the order of their lines, the keyless lines past the last label's told where they
@@ -93,7 +92,7 @@ void AddLabelWarnings(LoadReport& report) {
     for (std::size_t i = 0; i <= facts.noteCount; ++i) {
         if (!straysTold && (i == facts.noteCount || facts.notes[i].line > facts.firstStray)) {
             straysTold = true;
-            TextOut t = Warn(report, ReportFile::Labels, facts.firstStray);
+            TextOut t = Warn(warnings, ReportFile::Labels, facts.firstStray);
             t.Add(kNoKey);
             AddPastTheLabels(t);
             if (facts.strays > 1) {
@@ -102,11 +101,11 @@ void AddLabelWarnings(LoadReport& report) {
                 t.Add(facts.strays == 2 ? " more line like it)" : " more lines like it)");
             }
         }
-        if (i < facts.noteCount) AddLabelNote(report, facts.notes[i]);
+        if (i < facts.noteCount) AddLabelNote(facts, facts.notes[i], warnings);
     }
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
         if ((facts.notUtf8 & (1u << i)) == 0) continue;
-        TextOut t = Warn(report, ReportFile::Labels, facts.from[i]);
+        TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
         AddLabelName(i, t);
         t.Add(" is not valid UTF-8, the text the game shows; its bytes pass as they are");
     }
@@ -115,7 +114,7 @@ void AddLabelWarnings(LoadReport& report) {
         if (facts.from[i] != 0) continue;
         std::size_t last = i;
         while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
-        TextOut t = Warn(report, ReportFile::Labels);
+        TextOut t = Warn(warnings, ReportFile::Labels);
         if (last == i) {
             t.Add("no line gives ");
             AddLabelName(i, t);

@@ -31,17 +31,8 @@ void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off");
 
 } // namespace
 
-TextOut Warn(LoadReport& report, ReportFile file, uint16_t line) {
-    if (report.warningCount == kMaxLoadWarnings) return TextOut{nullptr, 0};
-    LoadWarning& w = report.warnings[report.warningCount++];
-    w = LoadWarning{};
-    w.file = file;
-    w.line = line;
-    return TextOut{w.text, sizeof w.text};
-}
-
 void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
-    report.warningCount = 0;
+    report.warnings.count = 0;
     report.settings = loaded;
     report.gameAsked = gameLanguage != nullptr;
     report.gameLanguage = gameLanguage != nullptr ? *gameLanguage : 0;
@@ -50,8 +41,8 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
     FindLabelFile(report.labelPlaces, report.language);
     ReadPromptLabelsFrom(report.labelPlaces.Used(), report.labels, &report.labelFacts);
 
-    AddSettingsWarnings(loaded, report);
-    AddLabelWarnings(report);
+    AddSettingsWarnings(loaded, report.settingsPlaces, report.warnings);
+    AddLabelWarnings(report.labelFacts, report.warnings);
 }
 
 void FormatSettings(const LoadReport& report, TextOut& out) {

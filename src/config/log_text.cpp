@@ -41,11 +41,11 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     out.Add("labels: ");
     FormatLabelSource(report, out);
     out.Add("\n");
-    if (report.warningCount == 0) return out.Add("no warnings\n");
+    if (report.warnings.count == 0) return out.Add("no warnings\n");
     out.Add("warnings:\n");
-    for (std::size_t i = 0; i < report.warningCount; ++i) {
+    for (std::size_t i = 0; i < report.warnings.count; ++i) {
         out.Add("  ");
-        FormatWarning(report, report.warnings[i], out);
+        FormatWarning(report, report.warnings.list[i], out);
         out.Add("\n");
     }
 }

@@ -1,6 +1,7 @@
 #include "config/settings_warnings.h"
 
 #include "config/languages.h"
+#include "config/settings.h"
 #include "config/settings_scan.h"
 #include "host/platform.h"
 #include "text/edit_distance.h"
@@ -14,20 +15,28 @@ namespace {
 
 constexpr std::size_t kProfileTextBytes = 64;
 
+// The settings file the warnings are about, and where they go.
+struct Target {
+    const char* path;
+    LoadWarnings& warnings;
+};
+
+TextOut Warn(Target& report, ReportFile file, uint16_t line = 0) { return Warn(report.warnings, file, line); }
+
 // The value's text as the profile API's string read gives it: what a warning quotes.
 struct ValueText {
     char bytes[kProfileTextBytes];
     std::string_view text;
 };
 
-void ReadValueText(const LoadReport& report, const char* key, ValueText& out) {
-    const std::size_t n = platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes,
-                                                report.settingsPlaces.Used());
+void ReadValueText(const Target& report, const char* key, ValueText& out) {
+    const std::size_t n =
+        platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes, report.path);
     out.text = std::string_view(out.bytes, n);
 }
 
 // "KEY=TEXT " at the head of a warning about a value's text.
-TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
+TextOut WarnValue(Target& report, const char* key, std::string_view text) {
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
     t.Add("=");
@@ -40,7 +49,7 @@ TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
 std::size_t IntegerEnd(std::string_view text) { return ReadProfileInteger(text).end; }
 
 // A number followed by text the integer read ignores.
-void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_view text, int32_t value) {
+void AddTrailingTextWarning(Target& report, const char* key, std::string_view text, int32_t value) {
     const std::size_t end = IntegerEnd(text);
     if (end == 0 || end == text.size()) return;
     TextOut t = WarnValue(report, key, text);
@@ -49,7 +58,7 @@ void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_vie
     t.Add("; the text after the number is ignored");
 }
 
-void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
+void AddOptionWarning(Target& report, const char* key, int32_t value) {
     ValueText v;
     ReadValueText(report, key, v);
     if (OptionWord(v.text) >= 0) return;
@@ -68,9 +77,9 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
 }
 
 // What the lines of the file say: a missing section, a key that is no setting, a key given twice.
-void AddFileWarnings(LoadReport& report) {
+void AddFileWarnings(Target& report) {
     SettingsFileScan scan;
-    ScanSettingsFile(report.settingsPlaces.Used(), scan);
+    ScanSettingsFile(report.path, scan);
     if (!scan.found) return;
     if (!scan.hasSettings) {
         TextOut t = Warn(report, ReportFile::Settings);
@@ -135,7 +144,7 @@ void AddFileWarnings(LoadReport& report) {
     }
 }
 
-void AddHotkeyWarnings(LoadReport& report, const char* key, int32_t hotkey) {
+void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey) {
     ValueText v;
     ReadValueText(report, key, v);
     const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
@@ -171,7 +180,7 @@ void AddHotkeyWarnings(LoadReport& report, const char* key, int32_t hotkey) {
 }
 
 // A value that is neither auto nor a language code.
-void AddLanguageWarning(LoadReport& report, const char* key) {
+void AddLanguageWarning(Target& report, const char* key) {
     ValueText v;
     ReadValueText(report, key, v);
     if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
@@ -181,8 +190,9 @@ void AddLanguageWarning(LoadReport& report, const char* key) {
 
 } // namespace
 
-void AddSettingsWarnings(const Settings& loaded, LoadReport& report) {
-    if (report.settingsPlaces.used < 0) {
+void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadWarnings& warnings) {
+    Target report{places.Used(), warnings};
+    if (places.used < 0) {
         TextOut t = Warn(report, ReportFile::Settings);
         t.Add("not found; the defaults are used: ");
         for (std::size_t i = 0; i < kSettingCount; ++i) {

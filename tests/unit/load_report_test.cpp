@@ -53,10 +53,10 @@ struct GameFolder : ::testing::Test {
         report = std::make_unique<orv::LoadReport>();
         orv::BuildLoadReport(orv::library.settings, *report);
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < report->warningCount; ++i) {
+        for (std::size_t i = 0; i < report->warnings.count; ++i) {
             char text[1024];
             orv::TextOut t{text, sizeof text};
-            orv::FormatWarning(*report, report->warnings[i], t);
+            orv::FormatWarning(*report, report->warnings.list[i], t);
             std::string s = text;
             std::string prefix = fs::current_path().string() + "/";
             if (s.rfind(prefix, 0) == 0) s.erase(0, prefix.size());

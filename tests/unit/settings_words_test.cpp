@@ -28,11 +28,11 @@ Read ReadFile(const std::string& file) {
     r.settings = orv::ReadSettings(".\\Orv.ini");
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(r.settings, *report);
-    for (std::size_t i = 0; i < report->warningCount; ++i) {
-        if (report->warnings[i].file != orv::ReportFile::Settings) continue;
+    for (std::size_t i = 0; i < report->warnings.count; ++i) {
+        if (report->warnings.list[i].file != orv::ReportFile::Settings) continue;
         char text[1024];
         orv::TextOut t{text, sizeof text};
-        orv::FormatWarning(*report, report->warnings[i], t);
+        orv::FormatWarning(*report, report->warnings.list[i], t);
         std::string s = text;
         s.erase(0, s.rfind('/') + 1);
         r.warnings.push_back(s);
