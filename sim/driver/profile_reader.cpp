@@ -115,10 +115,11 @@ struct ValueScan {
         if (count == 0) return fallback;
 
         // A unit past ASCII is no digit, whatever its low byte.
-        char digits[kValueMax];
+        char digits[kValueMax + 1];
         for (std::size_t i = 0; i < count; ++i)
             digits[i] = static_cast<char>(text[i] < 0x80 ? text[i] : 0x80);
-        return ReadProfileInteger(std::string_view(digits, count)).value;
+        digits[count] = '\0';
+        return ReadProfileInteger(digits).value;
     }
 
     std::size_t Text(char* out, std::size_t capacity, bool bytes) const {

@@ -140,7 +140,9 @@ std::vector<NameGroup> BuildGroups() {
     };
 }
 
-bool SameName(const std::string& a, const std::string& b) { return orv::SameLetters(a, b); }
+bool SameName(const std::string& a, const std::string& b) {
+    return orv::SameLetters(a.data(), a.size(), b.c_str());
+}
 
 bool Known(NameKind kind, const std::string& word) {
     for (const NameGroup& g : SessionNameGroups())
@@ -167,7 +169,7 @@ std::string NearestName(NameKind kind, const std::string& word) {
     for (const NameGroup& g : SessionNameGroups()) {
         if (g.kind != kind) continue;
         for (const KnownName& k : g.names) {
-            const std::size_t d = orv::EditDistance(word, k.name);
+            const std::size_t d = orv::EditDistance(word.c_str(), k.name.c_str());
             if (best.empty() || d < bestDistance) {
                 best = k.name;
                 bestDistance = d;
@@ -184,7 +186,7 @@ bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string
             out = static_cast<uint32_t>(v);
             return true;
         }
-        if (const int32_t code = orv::KeyCodeOfName(word); code > 0) {
+        if (const int32_t code = orv::KeyCodeOfName(word.c_str()); code > 0) {
             out = static_cast<uint32_t>(code);
             return true;
         }

@@ -8,13 +8,29 @@ constexpr const char* kNoKey = "no label key in this line";
 
 static_assert(kPromptLabelCount <= 100, "a label key has two digits");
 
-// "; past line 20 only a key counts, so the line is ignored": the lines that count by their place
-// are one per label.
-void AddPastTheLabels(TextOut& t) {
-    t.Add("; past line ");
-    t.AddInt(kPromptLabelCount);
-    t.Add(" only a key counts, so the line is ignored");
+// A text that names a number, made when the library is built: `before`, the number in `width`
+// digits, `after`.
+template <std::size_t N> struct BuiltText { char text[N]; };
+
+constexpr std::size_t Digits(std::size_t n) { return n < 10 ? 1 : 1 + Digits(n / 10); }
+
+template <std::size_t number, std::size_t width, std::size_t A, std::size_t B>
+constexpr BuiltText<A - 1 + width + B> WithNumber(const char (&before)[A], const char (&after)[B]) {
+    BuiltText<A - 1 + width + B> out{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < A; ++i) out.text[at++] = before[i];
+    for (std::size_t k = width, v = number; k > 0; --k, v /= 10)
+        out.text[at + k - 1] = static_cast<char>('0' + v % 10);
+    at += width;
+    for (std::size_t i = 0; i < B; ++i) out.text[at++] = after[i];
+    return out;
 }
+
+// The lines that count by their place are one per label: past the last, only a key counts.
+constexpr auto kPastTheLabels = WithNumber<kPromptLabelCount, Digits(kPromptLabelCount)>(
+    "; past line ", " only a key counts, so the line is ignored");
+constexpr auto kNotALabelKey = WithNumber<kPromptLabelCount - 1, 2>(
+    "not a label key (ORV_LABEL_00 to ORV_LABEL_", ", in capitals, nothing around it)");
 
 void AddLabelKey(std::size_t label, TextOut& t) {
     const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
@@ -33,7 +49,7 @@ void AddLabelName(std::size_t label, TextOut& t) {
 
 // What a line without a label key does, by its place in the file.
 void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
-    if (note.line > kPromptLabelCount) return AddPastTheLabels(t);
+    if (note.line > kPromptLabelCount) return t.Add(kPastTheLabels.text);
     const std::size_t label = note.label;
     if (facts.from[label] != note.line) {
         t.Add("; its place is ");
@@ -63,11 +79,7 @@ void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& 
         return t.Add(" gave it first and counts, so this line is ignored");
     }
     if (note.kind == PromptLabelLineNote::NearKey) {
-        t.Add("not a label key (");
-        AddLabelKey(0, t);
-        t.Add(" to ");
-        AddLabelKey(kPromptLabelCount - 1, t);
-        t.Add(", in capitals, nothing around it)");
+        t.Add(kNotALabelKey.text);
     } else if (!facts.keyed) {
         t.Add("no '=' in this line; the whole line is label ");
         return t.AddInt(note.line);
@@ -94,7 +106,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
             straysTold = true;
             TextOut t = Warn(warnings, ReportFile::Labels, facts.firstStray);
             t.Add(kNoKey);
-            AddPastTheLabels(t);
+            t.Add(kPastTheLabels.text);
             if (facts.strays > 1) {
                 t.Add(" (and ");
                 t.AddInt(facts.strays - 1);

@@ -89,15 +89,12 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
 }
 
 void FormatPlaces(const LoadReport& report, TextOut& out) {
-    const auto list = [&](const char* what, const FilePlaces& places) {
-        for (uint8_t i = 0; i < places.Looked(); ++i) {
-            out.Add(what);
-            out.Add(places.paths[i]);
-            out.Add(i == places.used ? " (found)\n" : " (not found)\n");
+    for (const FilePlaces* places : {&report.settingsPlaces, &report.labelPlaces})
+        for (uint8_t i = 0; i < places->Looked(); ++i) {
+            out.Add(places == &report.settingsPlaces ? "settings file: " : "label file: ");
+            out.Add(places->paths[i]);
+            out.Add(i == places->used ? " (found)\n" : " (not found)\n");
         }
-    };
-    list("settings file: ", report.settingsPlaces);
-    list("label file: ", report.labelPlaces);
 }
 
 } // namespace orv

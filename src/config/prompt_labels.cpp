@@ -74,11 +74,6 @@ struct LineReader {
         lastKeptIsCr = false;
     }
 
-    void Note(uint16_t line, PromptLabelLineNote::Kind kind, std::size_t label, bool empty) {
-        if (facts.noteCount == PromptLabelFileFacts::kMaxNotes) return;
-        facts.notes[facts.noteCount++] = {line, kind, static_cast<uint8_t>(label), !equals, empty};
-    }
-
     void Give(std::size_t label, uint16_t line) {
         std::memcpy(labels.text[label], text, kept);
         labels.text[label][kept] = '\0';
@@ -92,23 +87,31 @@ struct LineReader {
         const uint16_t line = ++facts.lines;
         if (lastKeptIsCr) --kept; // only a carriage return right before the line feed
         const bool empty = !equals && kept == 0;
+        // What the report may say of the line: a key given again, a near key, a line by its place.
+        int kind = -1;
+        std::size_t label = 0;
         if (key >= 0) {
-            const auto label = static_cast<std::size_t>(key);
+            label = static_cast<std::size_t>(key);
             facts.keyed = true;
             if (keyedLabels & (1u << label)) {
-                Note(line, PromptLabelLineNote::Duplicate, label, false);
+                kind = PromptLabelLineNote::Duplicate;
             } else {
                 keyedLabels |= 1u << label;
                 Give(label, line);
             }
         } else if (line <= kPromptLabelCount) {
-            Note(line, nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain, line - 1u, empty);
-            if ((keyedLabels & (1u << (line - 1))) == 0) Give(line - 1u, line);
+            kind = nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain;
+            label = line - 1u;
+            if ((keyedLabels & (1u << label)) == 0) Give(label, line);
         } else if (nearKey) {
-            Note(line, PromptLabelLineNote::NearKey, 0, empty);
+            kind = PromptLabelLineNote::NearKey;
         } else if (!empty && facts.strays++ == 0) {
             facts.firstStray = line;
         }
+        if (kind >= 0 && facts.noteCount < PromptLabelFileFacts::kMaxNotes)
+            facts.notes[facts.noteCount++] = {line, static_cast<PromptLabelLineNote::Kind>(kind),
+                                              static_cast<uint8_t>(label), !equals,
+                                              kind != PromptLabelLineNote::Duplicate && empty};
         kept = bytes = 0;
         key = -1;
         equals = nearKey = lastKeptIsCr = false;
@@ -124,7 +127,7 @@ struct LineReader {
 
 void ReadFile(platform::File file, LineReader& reader) {
     unsigned char block[4096];
-    UnitReader in = ReaderOf(platform::Read, file, block);
+    UnitReader in = ReaderOf(platform::door->read, file, block);
     // UTF-16 is handed to the game as UTF-8; other bytes pass as they are.
     for (int32_t c; (c = in.NextCodePoint()) >= 0;) {
         if (in.encoding == TextEncoding::Bytes)
@@ -163,11 +166,13 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
             reader.EndLine();
         }
     }
-    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+    // The built-in texts in one walk along their string.
+    const char* builtIn = kBuiltInLabels;
+    for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
         if (seen.from[i] != 0) continue;
-        const std::string_view text = BuiltInPromptLabel(i);
-        std::memcpy(labels.text[i], text.data(), text.size());
-        labels.length[i] = static_cast<uint16_t>(text.size());
+        const std::size_t n = std::strlen(builtIn);
+        std::memcpy(labels.text[i], builtIn, n);
+        labels.length[i] = static_cast<uint16_t>(n);
     }
     if (facts) *facts = seen;
 }

@@ -10,39 +10,36 @@ namespace {
 
 constexpr std::size_t kTextBytes = 16; // longer than any key name, option word or language code
 
-// The integer read, and where a 0 from it came from no number at all, the text as the rule says.
-int32_t ReadWithText(const char* path, const SettingRow& row, int32_t (*fromText)(std::string_view)) {
-    const int32_t value = platform::ProfileInt(kSettingsSection, row.key, row.fallback, path);
-    if (value != 0) return value;
-    char text[kTextBytes];
-    platform::ProfileText(kSettingsSection, row.key, text, sizeof text, path);
-    const int32_t named = fromText(text);
-    return named > 0 ? named : value;
-}
+// The words for on, then those for off. Fixed-size rows: the table costs no pointers.
+constexpr char kOptionWords[6][6] = {"on", "yes", "true", "off", "no", "false"};
 
+// A hotkey or an option is the integer read, and where that gives 0 from no number at all, the text as
+// its kind reads it; a language is the text.
 int32_t ReadSetting(const char* path, const SettingRow& row) {
-    switch (row.kind) {
-    case SettingKind::Hotkey:
-        return ReadWithText(path, row, KeyCodeOfName);
-    case SettingKind::Option:
-        return ReadWithText(path, row, OptionWord);
-    case SettingKind::Language:
-        break;
+    if (row.kind != SettingKind::Language) {
+        const int32_t value = platform::ProfileInt(kSettingsSection, row.key, row.fallback, path);
+        if (value != 0) return value;
     }
     char text[kTextBytes];
     platform::ProfileText(kSettingsSection, row.key, text, sizeof text, path);
+    switch (row.kind) {
+    case SettingKind::Hotkey:
+        return KeyCodeOfName(text); // 0 for no key name
+    case SettingKind::Option:
+        return OptionWord(text) == 1 ? 1 : 0;
+    case SettingKind::Language:
+        break;
+    }
     const int language = LanguageOfSetting(text);
     return language >= 0 ? language : kAutoLanguage;
 }
 
 } // namespace
 
-int32_t OptionWord(std::string_view text) {
+int32_t OptionWord(const char* text) {
     const std::string_view s = Trim(text);
-    for (const char* on : {"on", "yes", "true"})
-        if (SameLetters(s, on)) return 1;
-    for (const char* off : {"off", "no", "false"})
-        if (SameLetters(s, off)) return 0;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (SameLetters(s.data(), s.size(), kOptionWords[i])) return i < 3 ? 1 : 0;
     return -1;
 }
 

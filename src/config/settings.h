@@ -65,6 +65,6 @@ inline constexpr const char* kSettingsSection = "SETTINGS";
 Settings ReadSettings(const char* path);
 
 // 1 for on, yes, true; 0 for off, no, false (any letter case, spaces around ignored); -1 otherwise.
-int32_t OptionWord(std::string_view text);
+int32_t OptionWord(const char* text);
 
 } // namespace orv

@@ -14,15 +14,6 @@ struct Line {
     uint16_t number = 0;
 };
 
-// The trimmed part of `text` from `from` to `to`, cut to a name's room.
-void Name(const Line& l, std::size_t from, std::size_t to, char (&out)[kScanNameBytes]) {
-    while (from < to && IsBlank(l.text[from])) ++from;
-    while (to > from && IsBlank(l.text[to - 1])) --to;
-    std::size_t n = 0;
-    for (; from < to && n + 1 < kScanNameBytes; ++from) out[n++] = l.text[from];
-    out[n] = '\0';
-}
-
 struct Scanner {
     SettingsFileScan& scan;
     bool inSettings = false, settingsDone = false;
@@ -34,23 +25,27 @@ struct Scanner {
         const char first = l.text[i];
         std::size_t close = l.size;
         while (close > i && l.text[close - 1] != ']') --close;
-        if (first == '[' && close > i + 1) {
-            ScannedName name{};
-            Name(l, i + 1, close - 1, name.text);
-            name.line = l.number;
-            if (scan.sectionCount < kScanSections) scan.sections[scan.sectionCount] = name;
-            if (scan.sectionCount < 255) ++scan.sectionCount;
-            if (inSettings) settingsDone = true; // later sections of the name are not read
-            inSettings = !settingsDone && SameLetters(name.text, "SETTINGS");
-            if (inSettings) scan.hasSettings = true;
+        const bool header = first == '[' && close > i + 1;
+        if (!header && (!inSettings || first == ';' || first == '#' || scan.keyCount == kScanKeys)) return;
+        // The name: a header's between its brackets, a key's up to its '='; trimmed, cut to its room.
+        std::size_t from = header ? i + 1 : i, to = header ? close - 1 : i;
+        while (!header && to < l.size && l.text[to] != '=') ++to;
+        while (from < to && IsBlank(l.text[from])) ++from;
+        while (to > from && IsBlank(l.text[to - 1])) --to;
+        ScannedName name;
+        std::size_t n = 0;
+        for (; from < to && n + 1 < kScanNameBytes; ++from) name.text[n++] = l.text[from];
+        name.text[n] = '\0';
+        name.line = l.number;
+        if (!header) {
+            scan.keys[scan.keyCount++] = name;
             return;
         }
-        if (!inSettings || first == ';' || first == '#' || scan.keyCount == kScanKeys) return;
-        std::size_t eq = i;
-        while (eq < l.size && l.text[eq] != '=') ++eq;
-        ScannedName& key = scan.keys[scan.keyCount++];
-        Name(l, i, eq, key.text);
-        key.line = l.number;
+        if (scan.sectionCount < kScanSections) scan.sections[scan.sectionCount] = name;
+        if (scan.sectionCount < 255) ++scan.sectionCount;
+        if (inSettings) settingsDone = true; // later sections of the name are not read
+        inSettings = !settingsDone && SameLetters(name.text, "SETTINGS");
+        if (inSettings) scan.hasSettings = true;
     }
 };
 
@@ -67,7 +62,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     Line line;
     line.number = 1;
     unsigned char chunk[1024];
-    UnitReader in = ReaderOf(platform::Read, file, chunk);
+    UnitReader in = ReaderOf(platform::door->read, file, chunk);
     bool lastCr = false;
     for (int32_t c; (c = in.Next()) >= 0;) {
         if (c == '\n' || c == '\r') {

@@ -36,38 +36,35 @@ void ReadValueText(const Target& report, const char* key, ValueText& out) {
 }
 
 // "KEY=TEXT " at the head of a warning about a value's text.
-TextOut WarnValue(Target& report, const char* key, std::string_view text) {
+TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
     t.Add("=");
-    t.Add(text);
+    t.Add(v.bytes);
     t.Add(" ");
     return t;
 }
 
 // Where the integer read of `text` stops; 0 when it holds no number.
-std::size_t IntegerEnd(std::string_view text) { return ReadProfileInteger(text).end; }
+std::size_t IntegerEnd(const char* text) { return ReadProfileInteger(text).end; }
 
 // A number followed by text the integer read ignores.
-void AddTrailingTextWarning(Target& report, const char* key, std::string_view text, int32_t value) {
-    const std::size_t end = IntegerEnd(text);
-    if (end == 0 || end == text.size()) return;
-    TextOut t = WarnValue(report, key, text);
+void AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
+    const std::size_t end = IntegerEnd(v.bytes);
+    if (end == 0 || end == v.text.size()) return;
+    TextOut t = WarnValue(report, key, v);
     t.Add("reads as ");
     t.AddInt(value);
     t.Add("; the text after the number is ignored");
 }
 
-void AddOptionWarning(Target& report, const char* key, int32_t value) {
-    ValueText v;
-    ReadValueText(report, key, v);
-    if (OptionWord(v.text) >= 0) return;
-    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
-        WarnValue(report, key, v.text)
-            .Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
+void AddOptionWarning(Target& report, const char* key, int32_t value, const ValueText& v) {
+    if (OptionWord(v.bytes) >= 0) return;
+    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+        WarnValue(report, key, v).Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
         return;
     }
-    AddTrailingTextWarning(report, key, v.text, value);
+    AddTrailingTextWarning(report, key, v, value);
     if (value == 0 || value == 1) return;
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
@@ -144,17 +141,15 @@ void AddFileWarnings(Target& report) {
     }
 }
 
-void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey) {
-    ValueText v;
-    ReadValueText(report, key, v);
-    const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
-    if (!named) AddTrailingTextWarning(report, key, v.text, hotkey);
+void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const ValueText& v) {
+    const bool named = IntegerEnd(v.bytes) == 0 && KeyCodeOfName(v.bytes) != 0;
+    if (!named) AddTrailingTextWarning(report, key, v, hotkey);
     if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
-        TextOut t = WarnValue(report, key, v.text);
+        TextOut t = WarnValue(report, key, v);
         t.Add("is the key code ");
-        t.Add(v.text);
+        t.Add(v.bytes);
         t.Add(", not the ");
-        t.Add(v.text);
+        t.Add(v.bytes);
         t.Add(" key, which is ");
         t.AddInt(v.text[0]);
     }
@@ -166,8 +161,8 @@ void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey) {
         t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
     }
     if (hotkey != 0) return;
-    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
-        WarnValue(report, key, v.text)
+    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+        WarnValue(report, key, v)
             .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
                  "it reads as 0, which no key sends: the keyboard never opens a menu");
         return;
@@ -180,11 +175,9 @@ void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey) {
 }
 
 // A value that is neither auto nor a language code.
-void AddLanguageWarning(Target& report, const char* key) {
-    ValueText v;
-    ReadValueText(report, key, v);
+void AddLanguageWarning(Target& report, const char* key, const ValueText& v) {
     if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
-    WarnValue(report, key, v.text)
+    WarnValue(report, key, v)
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
 
@@ -209,15 +202,17 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
     AddFileWarnings(report);
     for (const SettingRow& row : kSettingRows) {
         const int32_t value = loaded.*row.field;
+        ValueText v;
+        ReadValueText(report, row.key, v);
         switch (row.kind) {
         case SettingKind::Hotkey:
-            AddHotkeyWarnings(report, row.key, value);
+            AddHotkeyWarnings(report, row.key, value, v);
             break;
         case SettingKind::Option:
-            AddOptionWarning(report, row.key, value);
+            AddOptionWarning(report, row.key, value, v);
             break;
         case SettingKind::Language:
-            AddLanguageWarning(report, row.key);
+            AddLanguageWarning(report, row.key, v);
             break;
         }
     }

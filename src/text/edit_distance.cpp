@@ -4,17 +4,16 @@
 
 namespace orv {
 
-uint32_t EditDistance(std::string_view typed, std::string_view name) {
+uint32_t EditDistance(const char* typed, const char* name) {
     constexpr uint32_t add = 1, swap = 1, replace = 2, drop = 3;
-    const std::size_t n = typed.size() < kEditNameBytes ? typed.size() : kEditNameBytes;
-    const std::size_t m = name.size() < kEditNameBytes ? name.size() : kEditNameBytes;
-    // Three rows of the table: a swap looks two letters back.
+    std::size_t n = 0, m = 0;
+    while (n < kEditNameBytes && typed[n] != '\0') ++n;
+    while (m < kEditNameBytes && name[m] != '\0') ++m;
+    // Three rows of the table, turned round as it goes down: a swap looks two letters back.
     uint32_t rows[3][kEditNameBytes + 1];
-    for (std::size_t j = 0; j <= m; ++j) rows[0][j] = static_cast<uint32_t>(j) * add;
+    uint32_t *twoUp = rows[2], *up = rows[0], *row = rows[1];
+    for (std::size_t j = 0; j <= m; ++j) up[j] = static_cast<uint32_t>(j) * add;
     for (std::size_t i = 1; i <= n; ++i) {
-        uint32_t* row = rows[i % 3];
-        const uint32_t* up = rows[(i - 1) % 3];
-        const uint32_t* twoUp = rows[(i + 1) % 3];
         const char t = UpperAscii(typed[i - 1]);
         row[0] = static_cast<uint32_t>(i) * drop;
         for (std::size_t j = 1; j <= m; ++j) {
@@ -27,8 +26,12 @@ uint32_t EditDistance(std::string_view typed, std::string_view name) {
                 best = twoUp[j - 2] + swap;
             row[j] = best;
         }
+        uint32_t* oldest = twoUp;
+        twoUp = up;
+        up = row;
+        row = oldest;
     }
-    return rows[n % 3][m];
+    return up[m];
 }
 
 } // namespace orv

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace orv {
 
@@ -14,6 +13,6 @@ inline constexpr std::size_t kEditNameBytes = 64;
 // out (to add) costs 1, two letters swapped 1, one mistyped (to replace) 2, one too many (to drop) 3.
 // A name typed short is then nearer than one mistyped, nearer than one typed long:
 // PROP_HUMAN_SLEEP_BED is PROP_HUMAN_SLEEP_BED_PILLOW rather than PROP_HUMAN_SEAT_BENCH.
-uint32_t EditDistance(std::string_view typed, std::string_view name);
+uint32_t EditDistance(const char* typed, const char* name);
 
 } // namespace orv

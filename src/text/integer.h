@@ -13,8 +13,9 @@ struct ProfileInteger {
     std::size_t end = 0; // where the read stopped: what follows is text it ignores; 0 without a digit
 };
 
-// Characters 0x01 to 0x20 skipped, one sign, a prefix 0x, 0o or 0b (lower case only), then digits of
-// that base, letters in any case, up to the first that is none. A byte past ASCII is no digit.
-ProfileInteger ReadProfileInteger(std::string_view text);
+// The NUL-terminated `text`: characters 0x01 to 0x20 skipped, one sign, a prefix 0x, 0o or 0b (lower case
+// only), then digits of that base, letters in any case, up to the first that is none. A byte past ASCII is no
+// digit.
+ProfileInteger ReadProfileInteger(const char* text);
 
 } // namespace orv

@@ -37,13 +37,13 @@ std::size_t Length(const char* s) {
 // zero.
 int32_t KeyOfRow(const KeyNameRow& row, std::string_view s) {
     const std::string_view prefix(row.name, Length(row.name));
-    if (row.count == 1) return SameLetters(s, prefix) ? 0 : -1;
+    if (row.count == 1) return SameLetters(s.data(), s.size(), row.name) ? 0 : -1;
     if (row.first < 0) {
         const char c = s.size() == 1 ? UpperAscii(s[0]) : '\0';
         return c >= 'A' && c < 'A' + row.count ? c - 'A' : -1;
     }
     if (s.size() <= prefix.size() || s.size() > prefix.size() + 2 ||
-        !SameLetters(s.substr(0, prefix.size()), prefix))
+        !SameLetters(s.data(), prefix.size(), row.name))
         return -1;
     const std::string_view digits = s.substr(prefix.size());
     if (digits.size() > 1 && digits[0] == '0') return -1;
@@ -84,7 +84,7 @@ bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]) {
     return false;
 }
 
-int32_t KeyCodeOfName(std::string_view text) {
+int32_t KeyCodeOfName(const char* text) {
     const std::string_view s = Trim(text);
     for (const KeyNameRow& row : kKeyNames)
         if (const int32_t k = row.accepted ? KeyOfRow(row, s) : -1; k >= 0) return row.code + k;

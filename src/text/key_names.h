@@ -26,7 +26,7 @@ KeyNameKind NameOfKey(int32_t code, char (&out)[kKeyNameBytes]);
 bool KeyNameOfCode(int32_t code, char (&out)[kKeyNameBytes]);
 
 // The code of the key a name Orv.ini takes means (letter case and surrounding blanks ignored), or 0
-// when the text is no such name.
-int32_t KeyCodeOfName(std::string_view text);
+// when the NUL-terminated text is no such name.
+int32_t KeyCodeOfName(const char* text);
 
 } // namespace orv

@@ -2,17 +2,18 @@
 
 namespace orv {
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-    return true;
+bool SameLetters(const char* a, std::size_t n, const char* b) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (b[i] == '\0' || UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    return b[n] == '\0';
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
+std::string_view Trim(const char* s) {
+    while (*s != '\0' && IsBlank(static_cast<unsigned char>(*s))) ++s;
+    std::size_t n = 0;
+    while (s[n] != '\0') ++n;
+    while (n > 0 && IsBlank(static_cast<unsigned char>(s[n - 1]))) --n;
+    return {s, n};
 }
 
 } // namespace orv

@@ -22,40 +22,38 @@ void UnitReader::Start() {
         got += static_cast<std::size_t>(n);
         bytes = chunk;
     }
-    const auto starts = [&](unsigned char a, unsigned char b) {
-        return got >= 2 && bytes[0] == a && bytes[1] == b;
-    };
-    if (starts(0xEF, 0xBB) && got >= 3 && bytes[2] == 0xBF) {
+    if (got >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         at = 3;
-    } else if (starts(0xFF, 0xFE) || starts(0xFE, 0xFF)) {
-        at = 2;
+    } else if (got >= 2 && (bytes[0] == 0xFF || bytes[0] == 0xFE) && bytes[1] == (bytes[0] ^ 1)) {
+        at = 2; // FF FE or FE FF
         encoding = bytes[0] == 0xFF ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
     }
 }
 
-int32_t UnitReader::Byte() {
-    if (at == got) {
-        if (read == nullptr || ended) return -1;
-        const int64_t n = read(source, chunk, capacity);
-        if (n <= 0) {
-            failed = n < 0;
-            ended = true;
-            return -1;
-        }
-        bytes = chunk;
-        at = 0;
-        got = static_cast<std::size_t>(n);
-    }
-    return bytes[at++];
-}
-
 int32_t UnitReader::Next() {
     if (!started) Start();
-    const int32_t a = Byte();
-    if (encoding == TextEncoding::Bytes || a < 0) return a;
-    const int32_t b = Byte();
-    if (b < 0) return -1; // an odd last byte is no unit
-    return encoding == TextEncoding::Utf16Le ? a | b << 8 : a << 8 | b;
+    // One byte, or the two of a UTF-16 unit.
+    int32_t first = -1;
+    for (int k = encoding == TextEncoding::Bytes ? 1 : 2; k > 0; --k) {
+        if (at == got) {
+            const int64_t n = read == nullptr || ended ? 0 : read(source, chunk, capacity);
+            if (n <= 0) {
+                failed = failed || n < 0;
+                ended = true;
+                return -1; // at the end: an odd last byte of UTF-16 is no unit
+            }
+            bytes = chunk;
+            at = 0;
+            got = static_cast<std::size_t>(n);
+        }
+        const int32_t b = bytes[at++];
+        if (first < 0) {
+            first = b;
+            continue;
+        }
+        return encoding == TextEncoding::Utf16Le ? first | b << 8 : first << 8 | b;
+    }
+    return first;
 }
 
 int32_t UnitReader::NextCodePoint() {

@@ -35,7 +35,6 @@ struct UnitReader {
     // other half is its own number. -1 at the end.
     int32_t NextCodePoint();
 
-    int32_t Byte();
     void Start();
 };
 

@@ -36,8 +36,9 @@ TEST(EditDistance, WeighsASlipByHowLikelyItIs) {
               orv::EditDistance("PROP_HUMAN_SLEEP_BED", "PROP_HUMAN_SEAT_BENCH"));
     // Past its bound a name is compared by its head, without memory of its own.
     const std::string longName(200, 'A');
-    EXPECT_EQ(orv::EditDistance(longName, longName + "B"), 0u);
-    EXPECT_EQ(orv::EditDistance(longName.substr(0, orv::kEditNameBytes - 1) + "B", longName), 2u);
+    EXPECT_EQ(orv::EditDistance(longName.c_str(), (longName + "B").c_str()), 0u);
+    EXPECT_EQ(
+        orv::EditDistance((longName.substr(0, orv::kEditNameBytes - 1) + "B").c_str(), longName.c_str()), 2u);
 }
 
 TEST(ProfileInteger, ReadsAsTheProfileApiDoes) {
