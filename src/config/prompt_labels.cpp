@@ -2,6 +2,7 @@
 
 #include "config/file_places.h"
 #include "host/platform.h"
+#include "text/letters.h"
 #include "text/unit_reader.h"
 #include "text/utf8.h"
 
@@ -60,8 +61,7 @@ struct LineReader {
         std::size_t at = 0, matched = 0;
         while (at < kept && (text[at] == ' ' || text[at] == '\t')) ++at;
         for (; at < kept && matched < kKeyPrefixBytes; ++at, ++matched) {
-            const unsigned char upper = text[at] >= 'a' && text[at] <= 'z' ? text[at] - 32 : text[at];
-            if (upper != kKeyPrefix[matched]) break;
+            if (UpperAscii(static_cast<char>(text[at])) != kKeyPrefix[matched]) break;
         }
         nearKey = matched == kKeyPrefixBytes;
         const int tens = text[kKeyPrefixBytes] - '0', ones = text[kKeyPrefixBytes + 1] - '0';
