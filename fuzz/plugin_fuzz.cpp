@@ -3,6 +3,7 @@
 // reloads and the number of frames, and the player's files: Orv.ini rewritten while the game runs
 // (numbers, key names, words, junk) or deleted, and the label file in UTF-8 or UTF-16 for the next
 // start. The plug-in must not crash, trip a sanitizer, or run on without handing the frame back.
+#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -230,15 +231,23 @@ std::string SettingValue(orvfuzz::Bytes& in) {
     }
 }
 
+// Each key of the settings table as it is, in small letters, with blanks around it and in another
+// section.
+std::vector<std::string> SettingsKeys() {
+    std::vector<std::string> keys;
+    for (const orv::SettingRow& row : orv::kSettingRows) {
+        const std::string key = row.key;
+        std::string lower = key;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        keys.insert(keys.end(), {key, lower, " " + key + " ", "[OTHER]\r\n" + key});
+    }
+    return keys;
+}
+
 // Orv.ini as the player might rewrite it, in the game folder or beside the plug-in: a few lines of
-// the three keys (or of others), in section SETTINGS or not.
+// the settings' keys (or of others), in section SETTINGS or not.
 FileEdit SettingsFile(orvfuzz::Bytes& in) {
-    static const char* const keys[] = {"PROMPTS_HOTKEY",
-                                       "CLEANER_HORSES",
-                                       "DISABLE_COMBAT_MUSIC",
-                                       "prompts_hotkey",
-                                       "[OTHER]\r\nPROMPTS_HOTKEY",
-                                       " CLEANER_HORSES "};
+    static const std::vector<std::string> keys = SettingsKeys();
     const uint8_t shape = in.Byte();
     FileEdit edit;
     edit.file = ((shape & 0x80) ? folder.plugin : folder.game) / "Orv.ini";
@@ -246,7 +255,7 @@ FileEdit SettingsFile(orvfuzz::Bytes& in) {
     edit.bytes = (shape & 8) ? "" : (shape & 16) ? "[settings]\r\n" : "[SETTINGS]\r\n";
     for (int lines = shape & 7; lines > 0; --lines) {
         const uint8_t line = in.Byte();
-        edit.bytes += keys[(line & 0x7F) % (sizeof keys / sizeof keys[0])];
+        edit.bytes += keys[(line & 0x7F) % keys.size()];
         edit.bytes += '=';
         edit.bytes += SettingValue(in);
         edit.bytes += (line & 0x80) ? "\n" : "\r\n";
@@ -265,9 +274,10 @@ FileEdit LabelFile(orvfuzz::Bytes& in) {
     if (wide) units = {0xFEFF};
     for (int lines = in.Byte() % 24; lines > 0; --lines) {
         const uint8_t pick = in.Byte();
-        if (keyed != ((pick & 0x20) != 0)) { // a key, exact or near: ORV_LABEL_20 and _21 are no labels
+        if (keyed != ((pick & 0x20) != 0)) { // a key, exact or near: the two past the last label are none
             char key[24];
-            std::snprintf(key, sizeof key, "ORV_LABEL_%02d=", in.Byte() % 22);
+            std::snprintf(key, sizeof key,
+                          "ORV_LABEL_%02d=", static_cast<int>(in.Byte() % (orv::kPromptLabelCount + 2)));
             for (const char* k = key; *k != '\0'; ++k) units += static_cast<char16_t>(*k);
         }
         if (pick & 0x80) { // past the label's bound

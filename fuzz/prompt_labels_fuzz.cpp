@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         if (i > 0 && note.line <= facts.notes[i - 1].line) __builtin_trap();
     }
-    for (size_t i = 0; i < report.warningCount; ++i) {
-        const orv::LoadWarning& w = report.warnings[i];
+    for (size_t i = 0; i < report.warnings.count; ++i) {
+        const orv::LoadWarning& w = report.warnings.list[i];
         if (w.file != orv::ReportFile::Labels) continue;
         if (w.line > facts.lines || std::strlen(w.text) + 1 >= sizeof w.text) __builtin_trap();
         char line[1024];

@@ -231,14 +231,18 @@ bool OnlyTheHolsterPromptShows(sim::Model& model) {
     return true;
 }
 
+// Every setting of the table, so that a new one is held to the file too.
 bool Same(const orv::Settings& a, const orv::Settings& b) {
-    return a.promptsHotkey == b.promptsHotkey && a.cleanerHorses == b.cleanerHorses &&
-           a.disableCombatMusic == b.disableCombatMusic;
+    for (const orv::SettingRow& row : orv::kSettingRows)
+        if (a.*row.field != b.*row.field) return false;
+    return true;
 }
 
 std::string Describe(const orv::Settings& s) {
-    return "hotkey " + std::to_string(s.promptsHotkey) + ", horses " + std::to_string(s.cleanerHorses) +
-           ", music " + std::to_string(s.disableCombatMusic);
+    std::string text;
+    for (const orv::SettingRow& row : orv::kSettingRows)
+        text += (text.empty() ? "" : ", ") + std::string(row.key) + "=" + std::to_string(s.*row.field);
+    return text;
 }
 
 uint64_t IdleReference(const orv::Settings& s) {

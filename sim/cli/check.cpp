@@ -60,17 +60,17 @@ int CheckCommand(int argc, char** argv) {
     std::fwrite(out.data, 1, out.size, stdout);
     std::fflush(stdout); // the warnings follow what they are about, also when both streams go to one file
 
-    for (std::size_t i = 0; i < report->warningCount; ++i) {
+    for (std::size_t i = 0; i < report->warnings.count; ++i) {
         char line[1024];
         orv::TextOut w{line, sizeof line};
-        orv::FormatWarning(*report, report->warnings[i], w);
+        orv::FormatWarning(*report, report->warnings.list[i], w);
         std::fprintf(stderr, "%s\n", line);
     }
-    if (report->warningCount == 0) {
+    if (report->warnings.count == 0) {
         std::puts("no warnings");
         return 0;
     }
-    std::printf("%zu warning%s\n", report->warningCount, report->warningCount == 1 ? "" : "s");
+    std::printf("%zu warning%s\n", report->warnings.count, report->warnings.count == 1 ? "" : "s");
     return 1;
 }
 

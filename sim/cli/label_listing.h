@@ -1,4 +1,4 @@
-// The twenty labels with the prompts that show each, for `orv-sim check`. Only the checker prints
+// The labels with the prompts that show each, for `orv-sim check`. Only the checker prints
 // it, so the game's process carries none of it, the prompts' names least of all.
 #pragma once
 #include "config/load_report.h"

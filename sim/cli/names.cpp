@@ -9,26 +9,6 @@
 
 namespace sim::cli {
 
-namespace {
-
-const char* Heading(NameKind kind) {
-    switch (kind) {
-    case NameKind::Scenario:
-        return "scenarios (scenario NAME|0xHASH|none)";
-    case NameKind::Control:
-        return "controls (press|release CONTROL|0xHASH)";
-    case NameKind::Key:
-        return "keys (key NAME|CODE down|up|tap)";
-    case NameKind::Clothing:
-        return "clothing categories (wear|unwear CATEGORY|0xHASH)";
-    case NameKind::Held:
-        return "held items (held NAME|0xHASH|none)";
-    }
-    return "";
-}
-
-} // namespace
-
 int NamesCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -39,7 +19,7 @@ int NamesCommand(int argc, char** argv) {
     const NameGroup* previous = nullptr;
     for (const NameGroup& g : SessionNameGroups()) {
         if (!previous || previous->kind != g.kind)
-            out += std::string(previous ? "\n" : "") + Heading(g.kind) + "\n";
+            out += std::string(previous ? "\n" : "") + NameKindHeading(g.kind) + "\n";
         previous = &g;
         out += "  " + g.what + ":\n";
         std::size_t width = 0;

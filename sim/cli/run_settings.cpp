@@ -70,10 +70,10 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     orv::FormatSettings(*report, settingsText);
     out.report = {"settings in effect:"};
     for (const std::string& l : LinesOf(text)) out.report.push_back(l);
-    if (report->warningCount == 0) out.report.push_back("no warnings");
-    for (size_t i = 0; i < report->warningCount; ++i) {
+    if (report->warnings.count == 0) out.report.push_back("no warnings");
+    for (size_t i = 0; i < report->warnings.count; ++i) {
         orv::TextOut warning{text, sizeof text};
-        orv::FormatWarning(*report, report->warnings[i], warning);
+        orv::FormatWarning(*report, report->warnings.list[i], warning);
         std::string line = WithoutFolder(text, here);
         if (!pluginFolder.empty()) line = WithoutFolder(line, Utf8OfPath(fs::absolute(pluginFolder, ec)));
         out.report.push_back("warning: " + line);

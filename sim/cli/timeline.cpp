@@ -16,6 +16,7 @@
 #include "record/line.h"
 #include "sessions/names.h"
 #include "sessions/words.h"
+#include "text/letters.h"
 
 namespace sim::cli {
 
@@ -346,7 +347,7 @@ void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     }
     if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
     if (w[0] == "file" && w.size() == 3 && (w[1] == "hold" || w[1] == "free") &&
-        orv::SameLetters(w[2], "Orv.ini"))
+        orv::SameLetters(w[2].c_str(), "Orv.ini"))
         r.settingsHeld = w[1] == "hold";
     std::string text;
     for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
 
-#include "config/profile_reader.h"
 #include "driver/alloc_count.h"
+#include "driver/profile_reader.h"
 #include "driver/world.h"
 
 namespace sim {
@@ -75,16 +72,6 @@ bool ProfileBytes(const char* path, std::string& bytes) {
     return true;
 }
 
-// The profile reader reads a file by its path: the bytes go through one scratch file of this process.
-const std::string& ScratchProfileFile(const std::string& bytes) {
-    static const std::string path = (std::filesystem::temp_directory_path() /
-                                     ("orv-memory-profile-" + std::to_string(std::random_device{}())))
-                                        .string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), std::streamsize(bytes.size()));
-    return path;
-}
-
 uint32_t Tick() { return CurrentWorld()->tickMs.load(std::memory_order_relaxed); }
 
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
@@ -92,7 +79,7 @@ int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const
     Fire(MemoryCall::ProfileInt, path);
     std::string bytes;
     if (!ProfileBytes(path, bytes)) return fallback;
-    return orv::ReadProfileInt(section, key, fallback, ScratchProfileFile(bytes).c_str());
+    return orv::ReadProfileIntIn(section, key, fallback, bytes);
 }
 
 std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path) {
@@ -103,7 +90,7 @@ std::size_t ProfileText(const char* section, const char* key, char* out, std::si
         if (size > 0) out[0] = '\0';
         return 0;
     }
-    return orv::ReadProfileText(section, key, out, size, ScratchProfileFile(bytes).c_str());
+    return orv::ReadProfileTextIn(section, key, out, size, bytes);
 }
 
 bool Copy(const std::string& s, char* out, std::size_t size) {

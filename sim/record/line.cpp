@@ -7,6 +7,8 @@
 #include <iterator>
 #include <limits>
 
+#include "text/utf8.h"
+
 namespace sim::record {
 
 namespace {
@@ -57,28 +59,13 @@ void PutBytes(std::string& s, const std::string& text) {
     }
 }
 
-// The bytes of a valid UTF-8 letter past ASCII that starts at `at`, or 0: no overlong form, no
-// surrogate, nothing past U+10FFFF, nothing cut short.
-size_t LetterBytes(const std::string& text, size_t at) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0xC2 || c > 0xF4) return 0;
-    const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    if (text.size() - at < n) return 0;
-    uint32_t code = c & (0x7Fu >> n);
-    for (size_t k = 1; k < n; ++k) {
-        const unsigned char b = static_cast<unsigned char>(text[at + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        code = code << 6 | (b & 0x3Fu);
-    }
-    const uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-    return code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) ? n : 0;
-}
-
 // As the record writes a text, but letters past ASCII as they are, for a person to read: the
 // labels of a game in Russian or Japanese in their own letters.
 void PutReadable(std::string& s, const std::string& text) {
     for (size_t at = 0; at < text.size();) {
-        if (const size_t n = LetterBytes(text, at)) {
+        const size_t n =
+            orv::Utf8LetterBytes(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+        if (n > 1) {
             s.append(text, at, n);
             at += n;
         } else {

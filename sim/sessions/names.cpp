@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <span>
 
 #include "actions/scenario_launch.h"
-#include "config/settings.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
 #include "context/scenario_catalogue.h"
@@ -14,10 +14,35 @@
 #include "prompts/prompt_set.h"
 #include "prompts/prompt_table.h"
 #include "sessions/words.h"
+#include "text/edit_distance.h"
+#include "text/key_names.h"
+#include "text/letters.h"
 
 namespace sim {
 
 namespace {
+
+struct NameKindWords {
+    NameKind kind;
+    const char* noun;
+    const char* heading;
+};
+
+// In the order of NameKind.
+constexpr NameKindWords kNameKindWords[] = {
+    {NameKind::Scenario, "scenario", "scenarios (scenario NAME|0xHASH|none)"},
+    {NameKind::Control, "control", "controls (press|release CONTROL|0xHASH)"},
+    {NameKind::Key, "key", "keys (key NAME|CODE down|up|tap)"},
+    {NameKind::Clothing, "clothing category", "clothing categories (wear|unwear CATEGORY|0xHASH)"},
+    {NameKind::Held, "held item", "held items (held NAME|0xHASH|none)"},
+};
+
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < std::size(kNameKindWords); ++i)
+        if (static_cast<std::size_t>(kNameKindWords[i].kind) != i) return false;
+    return std::size(kNameKindWords) == static_cast<std::size_t>(NameKind::Held) + 1;
+}
+static_assert(InKindOrder(), "a row for every kind of name, in the order of NameKind");
 
 std::vector<KnownName> Names(std::span<const char* const> names, const std::string& note = "") {
     std::vector<KnownName> out;
@@ -115,32 +140,8 @@ std::vector<NameGroup> BuildGroups() {
     };
 }
 
-char Upper(char c) { return orv::UpperAscii(c); }
-
-bool SameName(const std::string& a, const std::string& b) { return orv::SameLetters(a, b); }
-
-// The edit distance from what was typed to a known name, letter case ignored, weighted as a slip is
-// likely: a name typed short (letters to add) nearer than one mistyped (a letter replaced, two swapped),
-// nearer than one typed long (letters to drop). PROP_HUMAN_SLEEP_BED is then PROP_HUMAN_SLEEP_BED_PILLOW
-// and not PROP_HUMAN_SEAT_BENCH.
-std::size_t EditDistance(const std::string& typed, const std::string& name) {
-    constexpr std::size_t add = 1, swap = 1, replace = 2, drop = 3;
-    const std::size_t n = typed.size(), m = name.size();
-    std::vector<std::size_t> d((n + 1) * (m + 1));
-    auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return d[i * (m + 1) + j]; };
-    for (std::size_t i = 0; i <= n; ++i) at(i, 0) = i * drop;
-    for (std::size_t j = 0; j <= m; ++j) at(0, j) = j * add;
-    for (std::size_t i = 1; i <= n; ++i)
-        for (std::size_t j = 1; j <= m; ++j) {
-            const bool same = Upper(typed[i - 1]) == Upper(name[j - 1]);
-            std::size_t best =
-                std::min({at(i - 1, j) + drop, at(i, j - 1) + add, at(i - 1, j - 1) + (same ? 0 : replace)});
-            if (i > 1 && j > 1 && Upper(typed[i - 1]) == Upper(name[j - 2]) &&
-                Upper(typed[i - 2]) == Upper(name[j - 1]))
-                best = std::min(best, at(i - 2, j - 2) + swap);
-            at(i, j) = best;
-        }
-    return at(n, m);
+bool SameName(const std::string& a, const std::string& b) {
+    return orv::SameLetters(a.data(), a.size(), b.c_str());
 }
 
 bool Known(NameKind kind, const std::string& word) {
@@ -158,21 +159,9 @@ const std::vector<NameGroup>& SessionNameGroups() {
     return groups;
 }
 
-const char* NameKindNoun(NameKind kind) {
-    switch (kind) {
-    case NameKind::Scenario:
-        return "scenario";
-    case NameKind::Control:
-        return "control";
-    case NameKind::Key:
-        return "key";
-    case NameKind::Clothing:
-        return "clothing category";
-    case NameKind::Held:
-        return "held item";
-    }
-    return "name";
-}
+const char* NameKindNoun(NameKind kind) { return kNameKindWords[static_cast<std::size_t>(kind)].noun; }
+
+const char* NameKindHeading(NameKind kind) { return kNameKindWords[static_cast<std::size_t>(kind)].heading; }
 
 std::string NearestName(NameKind kind, const std::string& word) {
     std::string best;
@@ -180,7 +169,7 @@ std::string NearestName(NameKind kind, const std::string& word) {
     for (const NameGroup& g : SessionNameGroups()) {
         if (g.kind != kind) continue;
         for (const KnownName& k : g.names) {
-            const std::size_t d = EditDistance(word, k.name);
+            const std::size_t d = orv::EditDistance(word.c_str(), k.name.c_str());
             if (best.empty() || d < bestDistance) {
                 best = k.name;
                 bestDistance = d;
@@ -197,7 +186,7 @@ bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string
             out = static_cast<uint32_t>(v);
             return true;
         }
-        if (const int32_t code = orv::KeyCodeOfName(word); code > 0) {
+        if (const int32_t code = orv::KeyCodeOfName(word.c_str()); code > 0) {
             out = static_cast<uint32_t>(code);
             return true;
         }

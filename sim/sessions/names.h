@@ -28,14 +28,17 @@ const std::vector<NameGroup>& SessionNameGroups();
 // "scenario", "control", "key", "clothing category", "held item".
 const char* NameKindNoun(NameKind kind);
 
+// The heading `orv-sim names` gives the names of a kind, with the verbs that take them:
+// "scenarios (scenario NAME|0xHASH|none)".
+const char* NameKindHeading(NameKind kind);
+
 // What a word of a session stands for. A scenario, control, clothing category or held item is its
 // name's hash: a name of its groups, in any letter case (the game hashes the name lower-cased), or
 // 0xHASH as written. A key is its code: a number as written, or a key name as Orv.ini takes it.
 // Anything else is false, with "unknown scenario 'X'; did you mean Y?" in `error`.
 bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string& error);
 
-// The known name of `kind` nearest to `word` by edit distance, letter case ignored; the first listed
-// of those as near.
+// The known name of `kind` nearest to `word` by orv::EditDistance; the first listed of those as near.
 std::string NearestName(NameKind kind, const std::string& word);
 
 } // namespace sim

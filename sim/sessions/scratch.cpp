@@ -1,10 +1,10 @@
 #include "sessions/scratch.h"
 
-#include <cctype>
 #include <fstream>
 #include <random>
 
 #include "sessions/paths.h"
+#include "text/letters.h"
 
 namespace sim {
 
@@ -61,10 +61,8 @@ std::string IniLineOf(const std::vector<std::string>& words) {
 
 std::string SettingsKeyOf(const std::string& line) {
     const size_t eq = line.find('=');
-    std::string key = line.substr(0, eq == std::string::npos ? line.size() : eq);
-    key.erase(0, key.find_first_not_of(" \t"));
-    key.erase(key.find_last_not_of(" \t") + 1);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string key(orv::Trim(line.substr(0, eq == std::string::npos ? line.size() : eq).c_str()));
+    for (char& c : key) c = orv::UpperAscii(c);
     return key;
 }
 

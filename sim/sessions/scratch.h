@@ -27,7 +27,8 @@ std::vector<std::string> StartSettingsLines(const std::vector<std::string>& sess
 // The settings line an `ini` event writes: its words after the verb, joined by single spaces.
 std::string IniLineOf(const std::vector<std::string>& words);
 
-// The key of a settings line: what stands before its `=`, trimmed, in capitals.
+// The key of a settings line: what stands before its `=`, trimmed of blanks as the profile API trims
+// it, in capitals.
 std::string SettingsKeyOf(const std::string& line);
 
 // Writes `lines` as a settings file, each with a Windows line end.

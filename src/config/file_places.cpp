@@ -1,8 +1,8 @@
 #include "config/file_places.h"
 
 #include "config/languages.h"
-#include "config/settings.h"
 #include "host/platform.h"
+#include "text/letters.h"
 
 namespace orv {
 

@@ -4,10 +4,33 @@ namespace orv {
 
 namespace {
 
-static_assert(kPromptLabelCount == 20, "the label warnings name the twenty labels in their texts");
-
-constexpr const char* kPastTwenty = "; past line 20 only a key counts, so the line is ignored";
 constexpr const char* kNoKey = "no label key in this line";
+
+static_assert(kPromptLabelCount <= 100, "a label key has two digits");
+
+// A text that names a number, made when the library is built: `before`, the number in `width`
+// digits, `after`.
+template <std::size_t N> struct BuiltText { char text[N]; };
+
+constexpr std::size_t Digits(std::size_t n) { return n < 10 ? 1 : 1 + Digits(n / 10); }
+
+template <std::size_t number, std::size_t width, std::size_t A, std::size_t B>
+constexpr BuiltText<A - 1 + width + B> WithNumber(const char (&before)[A], const char (&after)[B]) {
+    BuiltText<A - 1 + width + B> out{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < A; ++i) out.text[at++] = before[i];
+    for (std::size_t k = width, v = number; k > 0; --k, v /= 10)
+        out.text[at + k - 1] = static_cast<char>('0' + v % 10);
+    at += width;
+    for (std::size_t i = 0; i < B; ++i) out.text[at++] = after[i];
+    return out;
+}
+
+// The lines that count by their place are one per label: past the last, only a key counts.
+constexpr auto kPastTheLabels = WithNumber<kPromptLabelCount, Digits(kPromptLabelCount)>(
+    "; past line ", " only a key counts, so the line is ignored");
+constexpr auto kNotALabelKey = WithNumber<kPromptLabelCount - 1, 2>(
+    "not a label key (ORV_LABEL_00 to ORV_LABEL_", ", in capitals, nothing around it)");
 
 void AddLabelKey(std::size_t label, TextOut& t) {
     const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
@@ -26,7 +49,7 @@ void AddLabelName(std::size_t label, TextOut& t) {
 
 // What a line without a label key does, by its place in the file.
 void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
-    if (note.line > kPromptLabelCount) return t.Add(kPastTwenty);
+    if (note.line > kPromptLabelCount) return t.Add(kPastTheLabels.text);
     const std::size_t label = note.label;
     if (facts.from[label] != note.line) {
         t.Add("; its place is ");
@@ -40,15 +63,15 @@ void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNot
     if (note.empty) t.Add(", which shows nothing");
 }
 
-void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
-    const PromptLabelFileFacts& facts = report.labelFacts;
+void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note,
+                  LoadWarnings& warnings) {
     const bool gives = note.line <= kPromptLabelCount && facts.from[note.label] == note.line;
     // A file without keys is read by its order, as it always was: only a line without '=' is told.
     // In a keyed file a blank line that gives no label changes nothing.
     if (note.kind == PromptLabelLineNote::Plain &&
         (facts.keyed ? note.empty && !gives : !note.noEquals || !gives))
         return;
-    TextOut t = Warn(report, ReportFile::Labels, note.line);
+    TextOut t = Warn(warnings, ReportFile::Labels, note.line);
     if (note.kind == PromptLabelLineNote::Duplicate) {
         AddLabelKey(note.label, t);
         t.Add(" again; line ");
@@ -56,7 +79,7 @@ void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
         return t.Add(" gave it first and counts, so this line is ignored");
     }
     if (note.kind == PromptLabelLineNote::NearKey) {
-        t.Add("not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)");
+        t.Add(kNotALabelKey.text);
     } else if (!facts.keyed) {
         t.Add("no '=' in this line; the whole line is label ");
         return t.AddInt(note.line);
@@ -70,32 +93,31 @@ void AddLabelNote(LoadReport& report, const PromptLabelLineNote& note) {
 
 } // namespace
 
-void AddLabelWarnings(LoadReport& report) {
-    const PromptLabelFileFacts& facts = report.labelFacts;
+void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings) {
     if (!facts.found) {
-        Warn(report, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
+        Warn(warnings, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
         return;
     }
-    // The notes in the order of their lines, the keyless lines past the twentieth told where they
+    // The notes in the order of their lines, the keyless lines past the last label's told where they
     // begin; in a file read by its order those say nothing.
     bool straysTold = !facts.keyed || facts.strays == 0;
     for (std::size_t i = 0; i <= facts.noteCount; ++i) {
         if (!straysTold && (i == facts.noteCount || facts.notes[i].line > facts.firstStray)) {
             straysTold = true;
-            TextOut t = Warn(report, ReportFile::Labels, facts.firstStray);
+            TextOut t = Warn(warnings, ReportFile::Labels, facts.firstStray);
             t.Add(kNoKey);
-            t.Add(kPastTwenty);
+            t.Add(kPastTheLabels.text);
             if (facts.strays > 1) {
                 t.Add(" (and ");
                 t.AddInt(facts.strays - 1);
                 t.Add(facts.strays == 2 ? " more line like it)" : " more lines like it)");
             }
         }
-        if (i < facts.noteCount) AddLabelNote(report, facts.notes[i]);
+        if (i < facts.noteCount) AddLabelNote(facts, facts.notes[i], warnings);
     }
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
         if ((facts.notUtf8 & (1u << i)) == 0) continue;
-        TextOut t = Warn(report, ReportFile::Labels, facts.from[i]);
+        TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
         AddLabelName(i, t);
         t.Add(" is not valid UTF-8, the text the game shows; its bytes pass as they are");
     }
@@ -104,7 +126,7 @@ void AddLabelWarnings(LoadReport& report) {
         if (facts.from[i] != 0) continue;
         std::size_t last = i;
         while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
-        TextOut t = Warn(report, ReportFile::Labels);
+        TextOut t = Warn(warnings, ReportFile::Labels);
         if (last == i) {
             t.Add("no line gives ");
             AddLabelName(i, t);

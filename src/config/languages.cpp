@@ -1,6 +1,6 @@
 #include "config/languages.h"
 
-#include "config/settings.h"
+#include "text/letters.h"
 
 namespace orv {
 
@@ -16,7 +16,9 @@ int LanguageOfSetting(const char* text) {
     return kNoLanguage;
 }
 
-int LabelLanguage(int8_t setting, const int32_t* game) {
+const char* LanguageName(int32_t setting) { return setting >= 0 ? kLanguageCodes[setting] : "auto"; }
+
+int LabelLanguage(int32_t setting, const int32_t* game) {
     if (setting >= 0) return setting;
     if (game == nullptr) return -1;
     return *game >= 0 && *game < static_cast<int32_t>(kLanguageCount) ? *game : 0;

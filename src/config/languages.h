@@ -22,9 +22,12 @@ inline constexpr int8_t kNoLanguage = -2; // a value of LANGUAGE that is neither
 // kAutoLanguage for auto, in any case, or nothing; else kNoLanguage.
 int LanguageOfSetting(const char* text);
 
+// How a LANGUAGE setting is written: its code, or "auto".
+const char* LanguageName(int32_t setting);
+
 // The language whose labels the prompts show: the one the settings name, else the game's. A game
 // that answers with no row of the table counts as en-US; with no game to ask (`game` null, as for
 // `orv-sim check`) auto gives -1, no language.
-int LabelLanguage(int8_t setting, const int32_t* game);
+int LabelLanguage(int32_t setting, const int32_t* game);
 
 } // namespace orv

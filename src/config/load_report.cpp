@@ -4,38 +4,25 @@
 #include "config/languages.h"
 #include "config/settings.h"
 #include "config/settings_warnings.h"
+#include "text/key_names.h"
 
 namespace orv {
 
 namespace {
 
-struct NamedKey {
-    int32_t code;
-    const char* name;
-};
-
-// Keys the settings file takes by their code only.
-constexpr NamedKey namedKeys[] = {
-    {16, "Shift"}, {17, "Ctrl"}, {18, "Alt"}, {19, "Pause"}, {20, "Caps Lock"},
-};
-
 void AddKeyName(int32_t code, TextOut& out) {
     if (!KeyCanMatch(code) || code == 0) return out.Add("no key can match it");
     char name[kKeyNameBytes];
-    if (KeyNameOfCode(code, name)) return out.Add(name);
-    // A key the settings file knows by its code only: a digit of the top row, Shift, Ctrl...
-    const char one[2] = {static_cast<char>(code), '\0'};
-    if (code >= '0' && code <= '9') {
+    switch (NameOfKey(code, name)) {
+    case KeyNameKind::Accepted:
+        return out.Add(name);
+    case KeyNameKind::Shown: // a key Orv.ini takes by its code only: a digit of the top row, Shift...
         out.Add("the ");
-        out.Add(one);
+        out.Add(name);
         return out.Add(" key");
+    case KeyNameKind::None:
+        break;
     }
-    for (const NamedKey& k : namedKeys)
-        if (k.code == code) {
-            out.Add("the ");
-            out.Add(k.name);
-            return out.Add(" key");
-        }
     out.Add("virtual-key code ");
     out.AddInt(code);
 }
@@ -44,17 +31,8 @@ void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off");
 
 } // namespace
 
-TextOut Warn(LoadReport& report, ReportFile file, uint16_t line) {
-    if (report.warningCount == kMaxLoadWarnings) return TextOut{nullptr, 0};
-    LoadWarning& w = report.warnings[report.warningCount++];
-    w = LoadWarning{};
-    w.file = file;
-    w.line = line;
-    return TextOut{w.text, sizeof w.text};
-}
-
 void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
-    report.warningCount = 0;
+    report.warnings.count = 0;
     report.settings = loaded;
     report.gameAsked = gameLanguage != nullptr;
     report.gameLanguage = gameLanguage != nullptr ? *gameLanguage : 0;
@@ -63,27 +41,29 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
     FindLabelFile(report.labelPlaces, report.language);
     ReadPromptLabelsFrom(report.labelPlaces.Used(), report.labels, &report.labelFacts);
 
-    AddSettingsWarnings(loaded, report);
-    AddLabelWarnings(report);
+    AddSettingsWarnings(loaded, report.settingsPlaces, report.warnings);
+    AddLabelWarnings(report.labelFacts, report.warnings);
 }
 
 void FormatSettings(const LoadReport& report, TextOut& out) {
-    const Settings& s = report.settings;
-    out.Add("  PROMPTS_HOTKEY = ");
-    out.AddInt(s.promptsHotkey);
-    out.Add(" (");
-    AddKeyName(s.promptsHotkey, out);
-    out.Add(")\n  CLEANER_HORSES = ");
-    out.AddInt(s.cleanerHorses);
-    out.Add(" (");
-    AddOnOff(s.cleanerHorses, out);
-    out.Add(")\n  DISABLE_COMBAT_MUSIC = ");
-    out.AddInt(s.disableCombatMusic);
-    out.Add(" (");
-    AddOnOff(s.disableCombatMusic, out);
-    out.Add(")\n  LANGUAGE = ");
-    out.Add(s.language >= 0 ? kLanguageCodes[s.language] : "auto (the game's language)");
-    out.Add("\n");
+    for (const SettingRow& row : kSettingRows) {
+        const int32_t value = report.settings.*row.field;
+        out.Add("  ");
+        out.Add(row.key);
+        out.Add(" = ");
+        if (row.kind == SettingKind::Language) {
+            out.Add(LanguageName(value));
+            out.Add(value >= 0 ? "\n" : " (the game's language)\n");
+            continue;
+        }
+        out.AddInt(value);
+        out.Add(" (");
+        if (row.kind == SettingKind::Hotkey)
+            AddKeyName(value, out);
+        else
+            AddOnOff(value, out);
+        out.Add(")\n");
+    }
 }
 
 void FormatLabelSource(const LoadReport& report, TextOut& out) {
@@ -109,15 +89,12 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
 }
 
 void FormatPlaces(const LoadReport& report, TextOut& out) {
-    const auto list = [&](const char* what, const FilePlaces& places) {
-        for (uint8_t i = 0; i < places.Looked(); ++i) {
-            out.Add(what);
-            out.Add(places.paths[i]);
-            out.Add(i == places.used ? " (found)\n" : " (not found)\n");
+    for (const FilePlaces* places : {&report.settingsPlaces, &report.labelPlaces})
+        for (uint8_t i = 0; i < places->Looked(); ++i) {
+            out.Add(places == &report.settingsPlaces ? "settings file: " : "label file: ");
+            out.Add(places->paths[i]);
+            out.Add(i == places->used ? " (found)\n" : " (not found)\n");
         }
-    };
-    list("settings file: ", report.settingsPlaces);
-    list("label file: ", report.labelPlaces);
 }
 
 } // namespace orv

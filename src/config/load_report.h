@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/file_places.h"
+#include "config/load_warnings.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "text/text_out.h"
@@ -15,16 +16,6 @@
 namespace orv {
 
 inline constexpr std::size_t kReportPathBytes = 520;
-inline constexpr std::size_t kMaxLoadWarnings = 32;
-
-enum class ReportFile : uint8_t { Settings, Labels };
-
-struct LoadWarning {
-    ReportFile file = ReportFile::Settings;
-    uint16_t line = 0; // 0: the file as a whole
-    char text[192] = {};
-};
-
 struct LoadReport {
     FilePlaces settingsPlaces; // where Orv.ini was looked for, and the one read
     FilePlaces labelPlaces;
@@ -34,8 +25,7 @@ struct LoadReport {
     int8_t language = -1;     // whose label file was looked for first: a row of kLanguageCodes, or none
     PromptLabels labels;
     PromptLabelFileFacts labelFacts;
-    LoadWarning warnings[kMaxLoadWarnings];
-    std::size_t warningCount = 0;
+    LoadWarnings warnings;
 };
 
 // Fills `report` for the game folder that is the current directory: `loaded` are the settings as
@@ -52,9 +42,5 @@ void FormatSettings(const LoadReport& report, TextOut& out);
 void FormatLabelSource(const LoadReport& report, TextOut& out);
 // "PATH:LINE: text" (or "PATH: text"), without a line end.
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
-
-// Appends one warning about `file` (at `line`, 0 for the file as a whole) and hands back where its
-// text goes; past the last slot the text is dropped.
-TextOut Warn(LoadReport& report, ReportFile file, uint16_t line = 0);
 
 } // namespace orv

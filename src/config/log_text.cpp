@@ -83,32 +83,36 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     out.Add("labels: ");
     FormatLabelSource(report, out);
     out.Add("\n");
-    if (report.warningCount == 0) return out.Add("no warnings\n");
+    if (report.warnings.count == 0) return out.Add("no warnings\n");
     out.Add("warnings:\n");
-    for (std::size_t i = 0; i < report.warningCount; ++i) {
+    for (std::size_t i = 0; i < report.warnings.count; ++i) {
         out.Add("  ");
-        FormatWarning(report, report.warnings[i], out);
+        FormatWarning(report, report.warnings.list[i], out);
         out.Add("\n");
     }
 }
 
-void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason, Fault settingsFault) {
-    // On the stack for this call only: as statics they would sit in the library's file.
-    LoadReport report;
-    char text[4096];
-    char host[kReportPathBytes];
-    BuildLoadReport(loaded, report, &gameLanguage);
+void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {
     if (settingsFault != Fault::None) {
-        TextOut t = Warn(report, ReportFile::Settings);
+        TextOut t = Warn(report.warnings, ReportFile::Settings);
         t.Add("could not be read (");
         t.Add(FaultWords(settingsFault));
         t.Add(reason == LogReason::Start
                   ? "); the defaults are used until it can be, and it is read again shortly"
                   : "); the settings in force are kept and it is read again shortly");
     }
+    char text[4096];
+    char host[kReportPathBytes];
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
     WriteLogText(out);
+}
+
+void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason, Fault settingsFault) {
+    // On the stack for this call only: as statics they would sit in the library's file.
+    LoadReport report;
+    BuildLoadReport(loaded, report, &gameLanguage);
+    WriteLoadLog(report, reason, settingsFault);
 }
 
 void WriteSecondCopyLog(const char* holder) {

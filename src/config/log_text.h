@@ -19,10 +19,15 @@ enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
-// Builds the report of the current folder for the settings `loaded` and the game's language and
-// rewrites Orv.log beside the library; `settingsFault` says why the settings file's last read gave
-// nothing. Where Orv.log cannot be written, it goes to the user's folder for temporary files, its
-// first line saying why; a log that cannot be written anywhere changes nothing else.
+// Rewrites Orv.log beside the library with `report`, built for the game's language; `settingsFault`
+// says why the settings file's last read gave nothing, a warning added to the report. Where Orv.log
+// cannot be written, it goes to the user's folder for temporary files, its first line saying why; a
+// log that cannot be written anywhere changes nothing else.
+void WriteLoadLog(LoadReport& report, LogReason reason,
+                  platform::Fault settingsFault = platform::Fault::None);
+
+// The same with the report of the current folder built for the settings `loaded` and the game's
+// language, on the stack for this call only.
 void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason,
                   platform::Fault settingsFault = platform::Fault::None);
 

@@ -2,6 +2,9 @@
 
 #include "config/file_places.h"
 #include "host/platform.h"
+#include "text/letters.h"
+#include "text/unit_reader.h"
+#include "text/utf8.h"
 
 #include <cstring>
 
@@ -25,25 +28,6 @@ static_assert(kPromptLabelCount <= 32, "a label is a bit of a 32-bit mask");
 
 constexpr char kKeyPrefix[] = "ORV_LABEL_";
 constexpr std::size_t kKeyPrefixBytes = sizeof kKeyPrefix - 1;
-
-// Valid UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past U+10FFFF,
-// no sequence cut short.
-bool IsUtf8(const unsigned char* s, std::size_t n) {
-    for (std::size_t i = 0; i < n;) {
-        const unsigned c = s[i++];
-        if (c < 0x80) continue;
-        const std::size_t more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-        if (c < 0xC2 || c > 0xF4 || n - i < more) return false;
-        uint32_t code = c & (0x3F >> more);
-        for (std::size_t k = 0; k < more; ++k, ++i) {
-            if ((s[i] & 0xC0) != 0x80) return false;
-            code = code << 6 | (s[i] & 0x3F);
-        }
-        const uint32_t least = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    }
-    return true;
-}
 
 // Takes the file as UTF-8 bytes, one line at a time, and gives each line its label.
 struct LineReader {
@@ -70,14 +54,14 @@ struct LineReader {
 
     // Everything before the first '=' is the key, and it is taken as it is: exactly ORV_LABEL_ and
     // two digits names a label. A key that only looks like one (another case, blanks around it, a
-    // number past 19) names none, since a guess could put a text on the wrong prompt; it is noted.
+    // number past the last label) names none, since a guess could put a text on the wrong prompt; it is
+    // noted.
     void Key() {
         equals = true;
         std::size_t at = 0, matched = 0;
         while (at < kept && (text[at] == ' ' || text[at] == '\t')) ++at;
         for (; at < kept && matched < kKeyPrefixBytes; ++at, ++matched) {
-            const unsigned char upper = text[at] >= 'a' && text[at] <= 'z' ? text[at] - 32 : text[at];
-            if (upper != kKeyPrefix[matched]) break;
+            if (UpperAscii(static_cast<char>(text[at])) != kKeyPrefix[matched]) break;
         }
         nearKey = matched == kKeyPrefixBytes;
         const int tens = text[kKeyPrefixBytes] - '0', ones = text[kKeyPrefixBytes + 1] - '0';
@@ -88,11 +72,6 @@ struct LineReader {
         }
         kept = 0;
         lastKeptIsCr = false;
-    }
-
-    void Note(uint16_t line, PromptLabelLineNote::Kind kind, std::size_t label, bool empty) {
-        if (facts.noteCount == PromptLabelFileFacts::kMaxNotes) return;
-        facts.notes[facts.noteCount++] = {line, kind, static_cast<uint8_t>(label), !equals, empty};
     }
 
     void Give(std::size_t label, uint16_t line) {
@@ -108,87 +87,54 @@ struct LineReader {
         const uint16_t line = ++facts.lines;
         if (lastKeptIsCr) --kept; // only a carriage return right before the line feed
         const bool empty = !equals && kept == 0;
+        // What the report may say of the line: a key given again, a near key, a line by its place.
+        int kind = -1;
+        std::size_t label = 0;
         if (key >= 0) {
-            const auto label = static_cast<std::size_t>(key);
+            label = static_cast<std::size_t>(key);
             facts.keyed = true;
             if (keyedLabels & (1u << label)) {
-                Note(line, PromptLabelLineNote::Duplicate, label, false);
+                kind = PromptLabelLineNote::Duplicate;
             } else {
                 keyedLabels |= 1u << label;
                 Give(label, line);
             }
         } else if (line <= kPromptLabelCount) {
-            Note(line, nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain, line - 1u, empty);
-            if ((keyedLabels & (1u << (line - 1))) == 0) Give(line - 1u, line);
+            kind = nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain;
+            label = line - 1u;
+            if ((keyedLabels & (1u << label)) == 0) Give(label, line);
         } else if (nearKey) {
-            Note(line, PromptLabelLineNote::NearKey, 0, empty);
+            kind = PromptLabelLineNote::NearKey;
         } else if (!empty && facts.strays++ == 0) {
             facts.firstStray = line;
         }
+        if (kind >= 0 && facts.noteCount < PromptLabelFileFacts::kMaxNotes)
+            facts.notes[facts.noteCount++] = {line, static_cast<PromptLabelLineNote::Kind>(kind),
+                                              static_cast<uint8_t>(label), !equals,
+                                              kind != PromptLabelLineNote::Duplicate && empty};
         kept = bytes = 0;
         key = -1;
         equals = nearKey = lastKeptIsCr = false;
     }
 
-    // A code point as UTF-8. A lone surrogate gets the three bytes of its number, which are no
-    // UTF-8 and are reported so, like any other broken text.
+    // A code point as UTF-8.
     void CodePoint(uint32_t c) {
-        if (c < 0x80) return Byte(static_cast<unsigned char>(c));
-        const int more = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-        Byte(static_cast<unsigned char>((0xFF00 >> (more + 1)) | (c >> (6 * more))));
-        for (int k = more - 1; k >= 0; --k) Byte(static_cast<unsigned char>(0x80 | ((c >> (6 * k)) & 0x3F)));
-    }
-};
-
-// The file's bytes, a block at a time.
-struct FileBytes {
-    platform::File file;
-    unsigned char block[4096];
-    std::size_t at = 0, got = 0;
-
-    int Next() {
-        if (at == got) {
-            at = 0;
-            const int64_t read = platform::Read(file, block, sizeof block);
-            got = read > 0 ? static_cast<std::size_t>(read) : 0;
-            if (got == 0) return -1; // end of file or a read error
-        }
-        return block[at++];
+        unsigned char utf8[4];
+        const std::size_t n = PutUtf8(c, utf8);
+        for (std::size_t i = 0; i < n; ++i) Byte(utf8[i]);
     }
 };
 
 void ReadFile(platform::File file, LineReader& reader) {
-    FileBytes in{file, {}};
-    // A byte order mark stands at the start only; any later FF FE is text.
-    int b = in.Next();
-    bool utf16 = false, bigEndian = false;
-    if (b == 0xEF && in.got >= 3 && in.block[1] == 0xBB && in.block[2] == 0xBF) {
-        in.at = 3;
-        b = in.Next();
-    } else if ((b == 0xFF || b == 0xFE) && in.got >= 2 && in.block[1] == (b ^ 1)) {
-        utf16 = true;
-        bigEndian = b == 0xFE;
-        in.at = 2;
+    unsigned char block[4096];
+    UnitReader in = ReaderOf(platform::door->read, file, block);
+    // UTF-16 is handed to the game as UTF-8; other bytes pass as they are.
+    for (int32_t c; (c = in.NextCodePoint()) >= 0;) {
+        if (in.encoding == TextEncoding::Bytes)
+            reader.Byte(static_cast<unsigned char>(c));
+        else
+            reader.CodePoint(static_cast<uint32_t>(c));
     }
-    if (!utf16) {
-        for (; b >= 0; b = in.Next()) reader.Byte(static_cast<unsigned char>(b));
-        return;
-    }
-    uint32_t high = 0; // a high surrogate waiting for its low one
-    for (;;) {
-        const int first = in.Next(), second = first < 0 ? -1 : in.Next();
-        if (second < 0) break; // an odd last byte is half a character and is dropped
-        const uint32_t unit = bigEndian ? first << 8 | second : second << 8 | first;
-        if (high != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
-            reader.CodePoint(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
-            high = 0;
-            continue;
-        }
-        if (high != 0) reader.CodePoint(high);
-        high = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
-        if (high == 0) reader.CodePoint(unit);
-    }
-    if (high != 0) reader.CodePoint(high);
 }
 
 } // namespace
@@ -220,11 +166,13 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
             reader.EndLine();
         }
     }
-    for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
+    // The built-in texts in one walk along their string.
+    const char* builtIn = kBuiltInLabels;
+    for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
         if (seen.from[i] != 0) continue;
-        const std::string_view text = BuiltInPromptLabel(i);
-        std::memcpy(labels.text[i], text.data(), text.size());
-        labels.length[i] = static_cast<uint16_t>(text.size());
+        const std::size_t n = std::strlen(builtIn);
+        std::memcpy(labels.text[i], builtIn, n);
+        labels.length[i] = static_cast<uint16_t>(n);
     }
     if (facts) *facts = seen;
 }

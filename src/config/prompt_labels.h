@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/prompt_rows.h"
+
 namespace orv {
 
-inline constexpr std::size_t kPromptLabelCount = 20;
 // A prompt shows a few words; longer labels are cut here, so no file can make the reader hungry.
 inline constexpr std::size_t kPromptLabelBytes = 1024;
 // Lines past this one are not read: no label file is that long, and line numbers stay 16 bits.
@@ -28,8 +29,8 @@ std::string_view BuiltInPromptLabel(std::size_t i);
 // A line the load report has something to say about, in the order of the file.
 struct PromptLabelLineNote {
     enum Kind : uint8_t {
-        Plain,     // within the first twenty lines, without a label key: it counts by its place
-        NearKey,   // a key that looks like ORV_LABEL_ but is none of the twenty; read as a Plain line
+        Plain,     // within the first kPromptLabelCount lines, without a label key: it counts by its place
+        NearKey,   // a key that looks like ORV_LABEL_ but names no label; read as a Plain line
         Duplicate, // a label key given before; `label` is the label
     };
     uint16_t line = 0;
@@ -48,7 +49,7 @@ struct PromptLabelFileFacts {
     uint16_t lines = 0;                    // lines read; a last line without a line feed counts
     uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
     uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
-    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the twentieth without a key
+    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the last label's without a key
     uint8_t noteCount = 0;                 // notes past the last slot are dropped
     PromptLabelLineNote notes[kMaxNotes];
 };
@@ -56,10 +57,10 @@ struct PromptLabelFileFacts {
 // How the file is read:
 // - Each line is KEY=TEXT; TEXT is everything after the first '=' (a line without '=' is all text).
 //   Line ends are LF, a CR right before the LF belongs to the line end.
-// - A line whose KEY is exactly ORV_LABEL_00 to ORV_LABEL_19 gives that label wherever it stands;
-//   the first such line of a label counts. The key is matched as it is: upper case, two digits,
-//   nothing around it. A key that differs in case or spacing is no key, since guessing could put a
-//   text on the wrong prompt; it is reported instead.
+// - A line whose KEY is exactly ORV_LABEL_ and the two digits of a label (ORV_LABEL_00 for the
+//   first) gives that label wherever it stands; the first such line of a label counts. The key is matched as
+//   it is: upper case, two digits, nothing around it. A key that differs in case or spacing is no key, since
+//   guessing could put a text on the wrong prompt; it is reported instead.
 // - Any other line gives label i from line i + 1, as the file's order has always given them,
 //   unless a keyed line gives that label.
 // - A label no line gives shows its built-in English text; an empty line or an empty text is kept

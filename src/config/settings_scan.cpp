@@ -1,29 +1,18 @@
 #include "config/settings_scan.h"
 
-#include "config/settings.h"
-
 #include "host/platform.h"
+#include "text/letters.h"
+#include "text/unit_reader.h"
 
 namespace orv {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 struct Line {
     char text[kScanNameBytes * 2] = {}; // the head of the line; names are cut to kScanNameBytes
     std::size_t size = 0;
     uint16_t number = 0;
 };
-
-// The trimmed part of `text` from `from` to `to`, cut to a name's room.
-void Name(const Line& l, std::size_t from, std::size_t to, char (&out)[kScanNameBytes]) {
-    while (from < to && IsBlank(l.text[from])) ++from;
-    while (to > from && IsBlank(l.text[to - 1])) --to;
-    std::size_t n = 0;
-    for (; from < to && n + 1 < kScanNameBytes; ++from) out[n++] = l.text[from];
-    out[n] = '\0';
-}
 
 struct Scanner {
     SettingsFileScan& scan;
@@ -36,23 +25,27 @@ struct Scanner {
         const char first = l.text[i];
         std::size_t close = l.size;
         while (close > i && l.text[close - 1] != ']') --close;
-        if (first == '[' && close > i + 1) {
-            ScannedName name{};
-            Name(l, i + 1, close - 1, name.text);
-            name.line = l.number;
-            if (scan.sectionCount < kScanSections) scan.sections[scan.sectionCount] = name;
-            if (scan.sectionCount < 255) ++scan.sectionCount;
-            if (inSettings) settingsDone = true; // later sections of the name are not read
-            inSettings = !settingsDone && SameLetters(name.text, "SETTINGS");
-            if (inSettings) scan.hasSettings = true;
+        const bool header = first == '[' && close > i + 1;
+        if (!header && (!inSettings || first == ';' || first == '#' || scan.keyCount == kScanKeys)) return;
+        // The name: a header's between its brackets, a key's up to its '='; trimmed, cut to its room.
+        std::size_t from = header ? i + 1 : i, to = header ? close - 1 : i;
+        while (!header && to < l.size && l.text[to] != '=') ++to;
+        while (from < to && IsBlank(l.text[from])) ++from;
+        while (to > from && IsBlank(l.text[to - 1])) --to;
+        ScannedName name;
+        std::size_t n = 0;
+        for (; from < to && n + 1 < kScanNameBytes; ++from) name.text[n++] = l.text[from];
+        name.text[n] = '\0';
+        name.line = l.number;
+        if (!header) {
+            scan.keys[scan.keyCount++] = name;
             return;
         }
-        if (!inSettings || first == ';' || first == '#' || scan.keyCount == kScanKeys) return;
-        std::size_t eq = i;
-        while (eq < l.size && l.text[eq] != '=') ++eq;
-        ScannedName& key = scan.keys[scan.keyCount++];
-        Name(l, i, eq, key.text);
-        key.line = l.number;
+        if (scan.sectionCount < kScanSections) scan.sections[scan.sectionCount] = name;
+        if (scan.sectionCount < 255) ++scan.sectionCount;
+        if (inSettings) settingsDone = true; // later sections of the name are not read
+        inSettings = !settingsDone && SameLetters(name.text, "SETTINGS");
+        if (inSettings) scan.hasSettings = true;
     }
 };
 
@@ -69,45 +62,21 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     Line line;
     line.number = 1;
     unsigned char chunk[1024];
-    int utf16 = 0; // 0 bytes, 1 little-endian, 2 big-endian
-    bool first = true, lastCr = false, haveHalf = false;
-    unsigned char half = 0;
-    for (int64_t read; (read = platform::Read(file, chunk, sizeof chunk)) > 0;) {
-        const auto got = static_cast<std::size_t>(read);
-        std::size_t at = 0;
-        if (first) {
-            first = false;
-            if (got >= 3 && chunk[0] == 0xEF && chunk[1] == 0xBB && chunk[2] == 0xBF) at = 3;
-            if (got >= 2 &&
-                ((chunk[0] == 0xFF && chunk[1] == 0xFE) || (chunk[0] == 0xFE && chunk[1] == 0xFF))) {
-                utf16 = chunk[0] == 0xFF ? 1 : 2;
-                at = 2;
+    UnitReader in = ReaderOf(platform::door->read, file, chunk);
+    bool lastCr = false;
+    for (int32_t c; (c = in.Next()) >= 0;) {
+        if (c == '\n' || c == '\r') {
+            // A CR LF pair ends one line, as every other line end does.
+            if (!(c == '\n' && lastCr)) {
+                scanner.End(line);
+                if (line.number < 65535) ++line.number;
             }
+            line.size = 0;
+            lastCr = c == '\r';
+            continue;
         }
-        for (; at < got; ++at) {
-            uint32_t c = chunk[at];
-            if (utf16 != 0) {
-                if (!haveHalf) {
-                    half = chunk[at];
-                    haveHalf = true;
-                    continue;
-                }
-                haveHalf = false;
-                c = utf16 == 1 ? half | c << 8 : uint32_t{half} << 8 | c;
-            }
-            if (c == '\n' || c == '\r') {
-                // A CR LF pair ends one line, as every other line end does.
-                if (!(c == '\n' && lastCr)) {
-                    scanner.End(line);
-                    if (line.number < 65535) ++line.number;
-                }
-                line.size = 0;
-                lastCr = c == '\r';
-                continue;
-            }
-            lastCr = false;
-            if (line.size < sizeof line.text) line.text[line.size++] = c < 0x80 ? static_cast<char>(c) : '?';
-        }
+        lastCr = false;
+        if (line.size < sizeof line.text) line.text[line.size++] = c < 0x80 ? static_cast<char>(c) : '?';
     }
     scanner.End(line);
     platform::Close(file);

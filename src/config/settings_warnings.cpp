@@ -1,8 +1,13 @@
 #include "config/settings_warnings.h"
 
 #include "config/languages.h"
+#include "config/settings.h"
 #include "config/settings_scan.h"
 #include "host/platform.h"
+#include "text/edit_distance.h"
+#include "text/integer.h"
+#include "text/key_names.h"
+#include "text/letters.h"
 
 namespace orv {
 
@@ -10,48 +15,56 @@ namespace {
 
 constexpr std::size_t kProfileTextBytes = 64;
 
+// The settings file the warnings are about, and where they go.
+struct Target {
+    const char* path;
+    LoadWarnings& warnings;
+};
+
+TextOut Warn(Target& report, ReportFile file, uint16_t line = 0) { return Warn(report.warnings, file, line); }
+
 // The value's text as the profile API's string read gives it: what a warning quotes.
 struct ValueText {
     char bytes[kProfileTextBytes];
     std::string_view text;
 };
 
-void ReadValueText(const LoadReport& report, const char* key, ValueText& out) {
-    const std::size_t n = platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes,
-                                                report.settingsPlaces.Used());
+void ReadValueText(const Target& report, const char* key, ValueText& out) {
+    const std::size_t n =
+        platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes, report.path);
     out.text = std::string_view(out.bytes, n);
 }
 
 // "KEY=TEXT " at the head of a warning about a value's text.
-TextOut WarnValue(LoadReport& report, const char* key, std::string_view text) {
+TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
     t.Add("=");
-    t.Add(text);
+    t.Add(v.bytes);
     t.Add(" ");
     return t;
 }
 
+// Where the integer read of `text` stops; 0 when it holds no number.
+std::size_t IntegerEnd(const char* text) { return ReadProfileInteger(text).end; }
+
 // A number followed by text the integer read ignores.
-void AddTrailingTextWarning(LoadReport& report, const char* key, std::string_view text, int32_t value) {
-    const std::size_t end = IntegerEnd(text);
-    if (end == 0 || end == text.size()) return;
-    TextOut t = WarnValue(report, key, text);
+void AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
+    const std::size_t end = IntegerEnd(v.bytes);
+    if (end == 0 || end == v.text.size()) return;
+    TextOut t = WarnValue(report, key, v);
     t.Add("reads as ");
     t.AddInt(value);
     t.Add("; the text after the number is ignored");
 }
 
-void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
-    ValueText v;
-    ReadValueText(report, key, v);
-    if (OptionWord(v.text) >= 0) return;
-    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
-        WarnValue(report, key, v.text)
-            .Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
+void AddOptionWarning(Target& report, const char* key, int32_t value, const ValueText& v) {
+    if (OptionWord(v.bytes) >= 0) return;
+    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+        WarnValue(report, key, v).Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
         return;
     }
-    AddTrailingTextWarning(report, key, v.text, value);
+    AddTrailingTextWarning(report, key, v, value);
     if (value == 0 || value == 1) return;
     TextOut t = Warn(report, ReportFile::Settings);
     t.Add(key);
@@ -60,33 +73,10 @@ void AddOptionWarning(LoadReport& report, const char* key, int32_t value) {
     t.Add(", not 0 or 1; it counts as on");
 }
 
-constexpr const char* kSettingNames[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC",
-                                         "LANGUAGE"};
-
-// Edits (a letter added, dropped or changed) from `a` to `b`, letter case aside.
-std::size_t Distance(const char* a, const char* b) {
-    std::size_t row[kScanNameBytes + 1];
-    std::size_t m = 0;
-    while (b[m] != '\0') ++m;
-    for (std::size_t j = 0; j <= m; ++j) row[j] = j;
-    for (std::size_t i = 1; a[i - 1] != '\0'; ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= m; ++j) {
-            const std::size_t above = row[j];
-            const std::size_t change = diagonal + (UpperAscii(a[i - 1]) == UpperAscii(b[j - 1]) ? 0 : 1);
-            row[j] = change < above + 1 ? change : above + 1;
-            if (row[j - 1] + 1 < row[j]) row[j] = row[j - 1] + 1;
-            diagonal = above;
-        }
-    }
-    return row[m];
-}
-
 // What the lines of the file say: a missing section, a key that is no setting, a key given twice.
-void AddFileWarnings(LoadReport& report) {
+void AddFileWarnings(Target& report) {
     SettingsFileScan scan;
-    ScanSettingsFile(report.settingsPlaces.Used(), scan);
+    ScanSettingsFile(report.path, scan);
     if (!scan.found) return;
     if (!scan.hasSettings) {
         TextOut t = Warn(report, ReportFile::Settings);
@@ -109,13 +99,15 @@ void AddFileWarnings(LoadReport& report) {
         if (key.text[0] == '\0') continue;
         const char* known = nullptr;
         const char* nearest = nullptr;
-        std::size_t best = 4; // more edits than this is no slip of the finger
-        for (const char* name : kSettingNames) {
-            if (SameLetters(key.text, name)) known = name;
-            const std::size_t d = Distance(key.text, name);
+        // Past 8 it is no slip: more than a word of the name left out (HOTKEY for PROMPTS_HOTKEY),
+        // four letters mistyped or three too many.
+        std::size_t best = 9;
+        for (const SettingRow& row : kSettingRows) {
+            if (SameLetters(key.text, row.key)) known = row.key;
+            const std::size_t d = EditDistance(key.text, row.key);
             if (d < best) {
                 best = d;
-                nearest = name;
+                nearest = row.key;
             }
         }
         TextOut t = TextOut{nullptr, 0};
@@ -128,8 +120,12 @@ void AddFileWarnings(LoadReport& report) {
                 t.Add(nearest);
                 t.Add("?");
             } else {
-                t.Add(
-                    " (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, DISABLE_COMBAT_MUSIC and LANGUAGE)");
+                t.Add(" (the settings are ");
+                for (std::size_t i = 0; i < kSettingCount; ++i) {
+                    t.Add(i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ");
+                    t.Add(kSettingRows[i].key);
+                }
+                t.Add(")");
             }
             continue;
         }
@@ -145,69 +141,81 @@ void AddFileWarnings(LoadReport& report) {
     }
 }
 
-void AddHotkeyWarnings(LoadReport& report, int32_t hotkey) {
-    ValueText v;
-    ReadValueText(report, "PROMPTS_HOTKEY", v);
-    const bool named = IntegerEnd(v.text) == 0 && KeyCodeOfName(v.text) != 0;
-    if (!named) AddTrailingTextWarning(report, "PROMPTS_HOTKEY", v.text, hotkey);
+void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const ValueText& v) {
+    const bool named = IntegerEnd(v.bytes) == 0 && KeyCodeOfName(v.bytes) != 0;
+    if (!named) AddTrailingTextWarning(report, key, v, hotkey);
     if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
-        TextOut t = WarnValue(report, "PROMPTS_HOTKEY", v.text);
+        TextOut t = WarnValue(report, key, v);
         t.Add("is the key code ");
-        t.Add(v.text);
+        t.Add(v.bytes);
         t.Add(", not the ");
-        t.Add(v.text);
+        t.Add(v.bytes);
         t.Add(" key, which is ");
         t.AddInt(v.text[0]);
     }
     if (!KeyCanMatch(hotkey)) {
         TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("PROMPTS_HOTKEY is ");
+        t.Add(key);
+        t.Add(" is ");
         t.AddInt(hotkey);
         t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
     }
     if (hotkey != 0) return;
-    if (!v.text.empty() && IntegerEnd(v.text) == 0) {
-        WarnValue(report, "PROMPTS_HOTKEY", v.text)
+    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+        WarnValue(report, key, v)
             .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
-                 "it "
-                 "reads as 0, which no key sends: the keyboard never opens a menu");
+                 "it reads as 0, which no key sends: the keyboard never opens a menu");
         return;
     }
     // Windows has no key of code 0.
-    Warn(report, ReportFile::Settings)
-        .Add("PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); "
-             "the "
-             "keyboard never opens a menu");
+    TextOut t = Warn(report, ReportFile::Settings);
+    t.Add(key);
+    t.Add(" is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); the keyboard "
+          "never opens a menu");
 }
 
 // A value that is neither auto nor a language code.
-void AddLanguageWarning(LoadReport& report) {
-    ValueText v;
-    ReadValueText(report, "LANGUAGE", v);
+void AddLanguageWarning(Target& report, const char* key, const ValueText& v) {
     if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
-    WarnValue(report, "LANGUAGE", v.text)
+    WarnValue(report, key, v)
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
 
 } // namespace
 
-void AddSettingsWarnings(const Settings& loaded, LoadReport& report) {
-    const Settings defaults;
-    if (report.settingsPlaces.used < 0) {
+void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadWarnings& warnings) {
+    Target report{places.Used(), warnings};
+    if (places.used < 0) {
         TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("not found; the defaults are used: PROMPTS_HOTKEY=");
-        t.AddInt(defaults.promptsHotkey);
-        t.Add(", CLEANER_HORSES=");
-        t.AddInt(defaults.cleanerHorses);
-        t.Add(", DISABLE_COMBAT_MUSIC=");
-        t.AddInt(defaults.disableCombatMusic);
-        t.Add(", LANGUAGE=auto");
+        t.Add("not found; the defaults are used: ");
+        for (std::size_t i = 0; i < kSettingCount; ++i) {
+            const SettingRow& row = kSettingRows[i];
+            t.Add(i == 0 ? "" : ", ");
+            t.Add(row.key);
+            t.Add("=");
+            if (row.kind == SettingKind::Language)
+                t.Add(LanguageName(row.fallback));
+            else
+                t.AddInt(row.fallback);
+        }
     }
     AddFileWarnings(report);
-    AddHotkeyWarnings(report, loaded.promptsHotkey);
-    AddOptionWarning(report, "CLEANER_HORSES", loaded.cleanerHorses);
-    AddOptionWarning(report, "DISABLE_COMBAT_MUSIC", loaded.disableCombatMusic);
-    AddLanguageWarning(report);
+    for (const SettingRow& row : kSettingRows) {
+        const int32_t value = loaded.*row.field;
+        ValueText v;
+        ReadValueText(report, row.key, v);
+        switch (row.kind) {
+        case SettingKind::Hotkey:
+            AddHotkeyWarnings(report, row.key, value, v);
+            break;
+        case SettingKind::Option:
+            AddOptionWarning(report, row.key, value, v);
+            break;
+        case SettingKind::Language:
+            AddLanguageWarning(report, row.key, v);
+            break;
+        }
+    }
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "actions/scenario_launch.h"
 #include "actions/sleep.h"
-#include "config/languages.h"
+#include "config/load_report.h"
 #include "config/log_text.h"
 #include "context/ambient_effects.h"
 #include "context/frame_context.h"
@@ -64,15 +64,25 @@ struct ScriptState {
     }
 }
 
+// The label file read once and its language worked out once, for Orv.log and for the prompts alike.
+// The report (about 30 KB) lives on the script's stack for this call only: kept out of line, it is
+// gone before the frame loop, whose look at the settings file may build a report of its own.
+[[gnu::noinline]] void StartUp() {
+    LoadReport report;
+    BuildLoadReport(library.settings, report, &library.gameLanguage);
+    // Once per start, for the player who wonders why nothing happens.
+    WriteLoadLog(report, LogReason::Start, library.settingsFault);
+    // The labels live only until the game has made its own texts of them.
+    CreatePrompts(library.prompts, report.labels);
+}
+
 } // namespace
 
 void ScriptMain() {
     // Asked once per start, never in the frame loop: the labels are read once, in its language unless
     // the settings name another.
     library.gameLanguage = GetCurrentLanguage();
-    // Once per start, for the player who wonders why nothing happens.
-    WriteLoadLog(library.settings, library.gameLanguage, LogReason::Start, library.settingsFault);
-    CreatePrompts(library.prompts, LabelLanguage(library.settings.language, &library.gameLanguage));
+    StartUp();
     ScriptState state{}; // every flag false, every counter and time 0
     BuildScenarioCatalogue(state.catalogue);
     FinishInterruptedLaunch(library.launch);

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "config/prompt_labels.h"
-
 namespace orv {
 
 namespace {
@@ -62,7 +60,7 @@ void CreatePrompt(Prompt& slot, const char* control, const char* label) {
     PromptSetVisible(slot, false);
 }
 
-void CreatePrompts(PromptSet& prompts, int language) {
+void CreatePrompts(PromptSet& prompts, const PromptLabels& labels) {
     // A run the host restarted leaves its prompts in the game as they were, a menu perhaps open with
     // no one left to answer it: hide them all before making new ones. A first run has no handles yet.
     if (prompts.PromptHolsterItem != 0) {
@@ -70,9 +68,6 @@ void CreatePrompts(PromptSet& prompts, int language) {
         PromptSetEnabled(prompts.PromptHolsterItem, false);
         PromptSetVisible(prompts.PromptHolsterItem, false);
     }
-    // The labels live only until the game has made its own texts of them.
-    PromptLabels labels;
-    ReadPromptLabels(labels, language);
     for (const PromptRow& row : promptRows)
         CreatePrompt(prompts.*row.slot, row.control, labels.text[row.label]);
     for (Slot slot : prioritised) PromptSetPriority(prompts.*slot);

@@ -1,5 +1,6 @@
 // The prompts the menus are made of: created once at script start, never deleted.
 #pragma once
+#include "config/prompt_labels.h"
 #include "host/natives.h"
 #include "prompts/prompt_table.h"
 
@@ -22,9 +23,9 @@ inline constexpr PromptSlot kPromptSlots[kPromptCount] = {
 #undef ORV_PROMPT_SLOT
 };
 
-// Reads the labels of `language` (see ReadPromptLabels) and creates every prompt of `prompts`, each
-// disabled and hidden, then sets the six priorities. The handles live from load to unload.
-void CreatePrompts(PromptSet& prompts, int language);
+// Creates every prompt of `prompts` with its label of `labels`, each disabled and hidden, then sets the
+// six priorities. The handles live from load to unload.
+void CreatePrompts(PromptSet& prompts, const PromptLabels& labels);
 
 // Registers one prompt answering to `control` with `label`, stores its handle in `slot`.
 void CreatePrompt(Prompt& slot, const char* control, const char* label);

@@ -2,38 +2,13 @@
 // file, counted from 0). The rows stand in creation order, which is the order the game hands out the
 // handles. The prompt set's members, its creation, the timeline's lanes, the labels `orv-sim check`
 // lists and the tests all come from here; where a prompt stands in the menus is prompt_menu.cpp's.
+// The rows live in config/prompt_rows.h, below the label file's reader, which counts the labels from
+// them; here are the columns the prompts and the simulator read.
 #pragma once
 #include <cstddef>
 #include <string_view>
 
-// clang-format off
-#define ORV_PROMPT_TABLE(X)                                          \
-    X(PromptChairGuitar,    "INPUT_CONTEXT_Y",        0)             \
-    X(PromptSmokeMenu,      "INPUT_CONTEXT_A",        1)             \
-    X(PromptHarmonica,      "INPUT_CONTEXT_X",        2)             \
-    X(PromptCigar,          "INPUT_CONTEXT_Y",        3)             \
-    X(PromptSmokeRoll,      "INPUT_CONTEXT_X",        4)             \
-    X(PromptMusicMenu,      "INPUT_INTERACT_OPTION1", 5)             \
-    X(PromptBanjo,          "INPUT_SWITCH_SHOULDER",  6)             \
-    X(PromptConcertina,     "INPUT_CONTEXT_A",        7)             \
-    X(PromptClose,          "INPUT_CONTEXT_B",        8)             \
-    X(PromptSleepTwoHours,  "INPUT_CONTEXT_Y",        9)             \
-    X(PromptSleepFourHours, "INPUT_CONTEXT_X",        10)            \
-    X(PromptSleepSixHours,  "INPUT_CONTEXT_A",        11)            \
-    X(PromptPastimeMenu,    "INPUT_CONTEXT_Y",        12)            \
-    X(PromptCleanGun,       "INPUT_CONTEXT_Y",        13)            \
-    X(PromptCleanBoots,     "INPUT_CONTEXT_A",        14)            \
-    X(PromptBrushHat,       "INPUT_INTERACT_OPTION1", 15)            \
-    X(PromptLeanWhittle,    "INPUT_CONTEXT_Y",        16)            \
-    X(PromptRailingSmoke,   "INPUT_CONTEXT_A",        1)             \
-    X(PromptRailingDrink,   "INPUT_CONTEXT_Y",        17)            \
-    X(PromptHolsterItem,    "INPUT_CONTEXT_B",        18)            \
-    X(PromptWhittle,        "INPUT_QUICK_USE_ITEM",   16)            \
-    X(PromptGroundGuitar,   "INPUT_CONTEXT_Y",        19)            \
-    X(PromptPastimeBack,    "INPUT_CONTEXT_B",        8)             \
-    X(PromptMusicBack,      "INPUT_CONTEXT_B",        8)             \
-    X(PromptSmokeBack,      "INPUT_CONTEXT_B",        8)
-// clang-format on
+#include "config/prompt_rows.h"
 
 namespace orv {
 

@@ -50,11 +50,7 @@ for f in $(cd "$root" && find "$tree" -name '*.h' -o -name '*.cpp' -o -name '*.i
 done
 
 # Two units that include each other's header are one concern cut in two, or two leaning on each
-# other. These pairs are being ended (issue 23); a line goes as soon as its pair is gone.
-known="src/config/languages and src/config/settings include each other's header
-src/config/label_warnings and src/config/load_report include each other's header
-src/config/load_report and src/config/settings_warnings include each other's header"
-others=
+# other.
 pairs=$(cd "$root/$tree" && for f in $(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
     for target in $(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f"); do
         [ -f "$target" ] && echo "$f $target"
@@ -70,26 +66,9 @@ done | awk -v tree="$tree" -v q="'" '
         }
     }' | sort)
 if [ -n "$pairs" ]; then
-    while IFS= read -r pair; do
-        if printf '%s\n' "$known" | grep -qxF "${pair%%:*}"; then
-            echo "known, being ended: $pair"
-            others=" other"
-        else
-            echo "$pair"
-            bad=1
-        fi
-    done <<EOF
-$pairs
-EOF
-fi
-if [ "$tree" = src ]; then
-    while IFS= read -r pair; do
-        printf '%s\n' "$pairs" | grep -qF "$pair:" ||
-            echo "note: $pair no longer; delete its line from the known pairs of tests/cmake/layering.sh"
-    done <<EOF
-$known
-EOF
+    echo "$pairs"
+    bad=1
 fi
 
-[ $bad = 0 ] && echo "every include points down: $order${floor:+, then src/}; no two${others} units include each other"
+[ $bad = 0 ] && echo "every include points down: $order${floor:+, then src/}; no two units include each other"
 exit $bad

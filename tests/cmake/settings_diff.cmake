@@ -2,7 +2,7 @@
 # under Wine and through its Linux twin, and the two outputs must be identical.
 if(ORV_E2E)
     add_executable(profile-linux ${CMAKE_CURRENT_SOURCE_DIR}/profile_linux_main.cpp)
-    target_link_libraries(profile-linux PRIVATE orv_core)
+    target_link_libraries(profile-linux PRIVATE orv_sim)
     add_test(NAME settings.wine_diff
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/profile_diff.sh $<TARGET_FILE:profile-linux>

@@ -20,7 +20,7 @@ using orvtest::Native;
 // The texts of a shipped label file, line by line, each after its key.
 std::vector<std::string> ShippedLabels(const std::string& name) {
     std::ifstream shipped(ORV_SOURCE_DIR "/dist/lml/Orv/" + name, std::ios::binary);
-    std::vector<std::string> labels(20);
+    std::vector<std::string> labels(orv::kPromptLabelCount);
     for (std::string& l : labels) {
         std::getline(shipped, l);
         l.erase(0, l.find('=') + 1);

@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 const char* const kNoFile = "\x01"; // stands for a file that is not there
 
+// The labels, as many as the prompt table names, and the texts that tell them.
+const int kLabels = static_cast<int>(orv::kPromptLabelCount);
+const std::string kLast = std::to_string(kLabels);
+
+std::string Key(int n) { return (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n); }
+
 std::string Labels(int lines, const char* end = "\n") {
     std::string s;
     for (int i = 1; i <= lines; ++i) s += "K" + std::to_string(i) + "=label " + std::to_string(i) + end;
@@ -47,10 +53,10 @@ struct GameFolder : ::testing::Test {
         report = std::make_unique<orv::LoadReport>();
         orv::BuildLoadReport(orv::library.settings, *report);
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < report->warningCount; ++i) {
+        for (std::size_t i = 0; i < report->warnings.count; ++i) {
             char text[1024];
             orv::TextOut t{text, sizeof text};
-            orv::FormatWarning(*report, report->warnings[i], t);
+            orv::FormatWarning(*report, report->warnings.list[i], t);
             std::string s = text;
             std::string prefix = fs::current_path().string() + "/";
             if (s.rfind(prefix, 0) == 0) s.erase(0, prefix.size());
@@ -70,31 +76,34 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases = {
-        {"the shipped pair", ini, Labels(20), {}},
-        {"twenty lines, the last without a line feed", ini, Labels(20).substr(0, Labels(20).size() - 1), {}},
-        {"Windows line ends", ini, Labels(20, "\r\n"), {}},
+        {"the shipped pair", ini, Labels(kLabels), {}},
+        {"every line, the last without a line feed",
+         ini,
+         Labels(kLabels).substr(0, Labels(kLabels).size() - 1),
+         {}},
+        {"Windows line ends", ini, Labels(kLabels, "\r\n"), {}},
         {"no settings file",
          kNoFile,
-         Labels(20),
+         Labels(kLabels),
          {"Orv.ini: not found; the defaults are used: PROMPTS_HOTKEY=89, CLEANER_HORSES=0, "
           "DISABLE_COMBAT_MUSIC=0, LANGUAGE=auto"}},
         {"hotkey 300",
          "[SETTINGS]\nPROMPTS_HOTKEY=300\n",
-         Labels(20),
+         Labels(kLabels),
          {"Orv.ini: PROMPTS_HOTKEY is 300, which no key can match (keys are 0 to 254); the keyboard never "
           "opens a "
           "menu"}},
         {"hotkey -1",
          "[SETTINGS]\nPROMPTS_HOTKEY=-1\n",
-         Labels(20),
+         Labels(kLabels),
          {"Orv.ini: PROMPTS_HOTKEY is -1, which no key can match (keys are 0 to 254); the keyboard never "
           "opens a "
           "menu"}},
-        {"hotkey 254 still matches a key", "[SETTINGS]\nPROMPTS_HOTKEY=254\n", Labels(20), {}},
-        {"a hotkey given by its key's name", "[SETTINGS]\nPROMPTS_HOTKEY=Y\n", Labels(20), {}},
+        {"hotkey 254 still matches a key", "[SETTINGS]\nPROMPTS_HOTKEY=254\n", Labels(kLabels), {}},
+        {"a hotkey given by its key's name", "[SETTINGS]\nPROMPTS_HOTKEY=Y\n", Labels(kLabels), {}},
         {"options outside 0 and 1",
          "[settings]\nCLEANER_HORSES=2\ndisable_combat_music=-1\n",
-         Labels(20),
+         Labels(kLabels),
          {"Orv.ini: CLEANER_HORSES is 2, not 0 or 1; it counts as on",
           "Orv.ini: DISABLE_COMBAT_MUSIC is -1, not 0 or 1; it counts as on"}},
         {"no label file",
@@ -104,26 +113,26 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         {"five lines",
          ini,
          Labels(5),
-         {"lml/Orv/prompts.gxt2: no line gives labels 6 to 20 (ORV_LABEL_05 to ORV_LABEL_19); they show the "
-          "built-in English labels"}},
-        {"nineteen lines",
+         {"lml/Orv/prompts.gxt2: no line gives labels 6 to " + kLast + " (ORV_LABEL_05 to " +
+          Key(kLabels - 1) + "); they show the built-in English labels"}},
+        {"every line but the last",
          ini,
-         Labels(19),
-         {"lml/Orv/prompts.gxt2: no line gives label 20 (ORV_LABEL_19); it shows the built-in \"Play "
-          "guitar\""}},
+         Labels(kLabels - 1),
+         {"lml/Orv/prompts.gxt2: no line gives label " + kLast + " (" + Key(kLabels - 1) +
+          "); it shows the built-in \"" + std::string(orv::BuiltInPromptLabel(kLabels - 1)) + "\""}},
         {"an empty file",
          ini,
          "",
-         {"lml/Orv/prompts.gxt2: no line gives labels 1 to 20 (ORV_LABEL_00 to ORV_LABEL_19); they show the "
-          "built-in English labels"}},
+         {"lml/Orv/prompts.gxt2: no line gives labels 1 to " + kLast + " (ORV_LABEL_00 to " +
+          Key(kLabels - 1) + "); they show the built-in English labels"}},
         {"lines without '=', an empty one among them",
          ini,
-         "K1=a\nno sign here\n\n" + Labels(20).substr(Labels(3).size()),
+         "K1=a\nno sign here\n\n" + Labels(kLabels).substr(Labels(3).size()),
          {"lml/Orv/prompts.gxt2:2: no '=' in this line; the whole line is label 2",
           "lml/Orv/prompts.gxt2:3: no '=' in this line; the whole line is label 3"}},
-        {"lines after the twentieth of a file without keys are ignored",
+        {"lines after the last label's of a file without keys are ignored",
          ini,
-         Labels(20) + "junk without a sign\n",
+         Labels(kLabels) + "junk without a sign\n",
          {}},
     };
     for (const Case& c : cases) {
@@ -135,8 +144,7 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
 
 // A player's own labels (translated), and their file as they save it: keyed lines in `order`.
 std::string Theirs(int n) { return "\xC3\x89tiquette " + std::to_string(n + 1); }
-std::string Key(int n) { return (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n); }
-std::vector<int> Order(int from = 0, int to = 20) {
+std::vector<int> Order(int from = 0, int to = kLabels) {
     std::vector<int> v;
     for (int n = from; n < to; ++n) v.push_back(n);
     return v;
@@ -154,9 +162,15 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 // What the prompts show: the player's labels but for `changed`.
 std::vector<std::string> Shown(const std::vector<std::pair<int, std::string>>& changed = {}) {
     std::vector<std::string> v;
-    for (int n = 0; n < 20; ++n) v.push_back(Theirs(n));
+    for (int n = 0; n < kLabels; ++n) v.push_back(Theirs(n));
     for (const auto& [n, text] : changed) v.at(static_cast<size_t>(n)) = text;
     return v;
+}
+
+// `given`, then the built-in labels from label `from` on.
+std::vector<std::string> BuiltInFrom(int from, std::vector<std::string> given) {
+    for (int n = from; n < kLabels; ++n) given.emplace_back(orv::BuiltInPromptLabel(n));
+    return given;
 }
 
 // The label file as players get it wrong: what each label shows and what the report says.
@@ -165,7 +179,9 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
     using orvtest::Utf16;
     const std::string file = "lml/Orv/prompts.gxt2";
     const std::string notAKey =
-        "not a label key (ORV_LABEL_00 to ORV_LABEL_19, in capitals, nothing around it)";
+        "not a label key (ORV_LABEL_00 to " + Key(kLabels - 1) + ", in capitals, nothing around it)";
+    const std::string pastTheLabels = "; past line " + kLast + " only a key counts, so the line is ignored";
+    const std::string afterTheLabels = file + ":" + std::to_string(kLabels + 1) + ": ";
     const std::string music =
         file + ": no line gives label 6 (ORV_LABEL_05); it shows the built-in \"Music\"";
     struct Case {
@@ -182,49 +198,47 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"saved as UTF-16 BE", Utf16(Keyed(Order(), "\r\n"), Endian::Big), Shown(), {}},
         {"saved as UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Keyed(Order()), Shown(), {}},
         {"Windows line ends", Keyed(Order(), "\r\n"), Shown(), {}},
-        {"lines moved", Keyed(Order(10, 20) + Order(0, 10)), Shown(), {}},
-        {"a middle line deleted", Keyed(Order(0, 5) + Order(6, 20)), Shown({{5, "Music"}}), {music}},
+        {"lines moved", Keyed(Order(10) + Order(0, 10)), Shown(), {}},
+        {"a middle line deleted", Keyed(Order(0, 5) + Order(6)), Shown({{5, "Music"}}), {music}},
         {"a line copied and its key left as it was",
-         Keyed(Order(0, 5)) + Key(4) + "=" + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Keyed(Order(0, 5)) + Key(4) + "=" + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown({{5, "Music"}}),
          {file + ":6: ORV_LABEL_04 again; line 5 gave it first and counts, so this line is ignored", music}},
-        {"a twenty-first label",
-         Keyed(Order()) + "ORV_LABEL_20=more\n",
+        {"a label more than the prompts show",
+         Keyed(Order()) + Key(kLabels) + "=more\n",
          Shown(),
-         {file + ":21: " + notAKey + "; past line 20 only a key counts, so the line is ignored"}},
+         {afterTheLabels + notAKey + pastTheLabels}},
         {"a key out of range in the place of the last",
-         Keyed(Order(0, 19)) + "ORV_LABEL_20=" + Theirs(19) + "\n",
+         Keyed(Order(0, kLabels - 1)) + Key(kLabels) + "=" + Theirs(kLabels - 1) + "\n",
          Shown(),
-         {file + ":20: " + notAKey + "; by its place it is label 20 (ORV_LABEL_19)"}},
+         {file + ":" + kLast + ": " + notAKey + "; by its place it is label " + kLast + " (" +
+          Key(kLabels - 1) + ")"}},
         {"a key in small letters, moved",
-         "orv_label_05=" + Theirs(5) + "\n" + Keyed(Order(0, 5) + Order(6, 20)),
+         "orv_label_05=" + Theirs(5) + "\n" + Keyed(Order(0, 5) + Order(6)),
          Shown({{5, "Music"}}),
          {file + ":1: " + notAKey +
               "; its place is label 1 (ORV_LABEL_00), which line 2 gives by its key, so the "
               "line is ignored",
           music}},
         {"spaces around the '='",
-         Keyed(Order(0, 5)) + Key(5) + " = " + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Keyed(Order(0, 5)) + Key(5) + " = " + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown({{5, " " + Theirs(5)}}),
          {file + ":6: " + notAKey + "; by its place it is label 6 (ORV_LABEL_05)"}},
         {"the key of a line deleted",
-         Keyed(Order(0, 5)) + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Keyed(Order(0, 5)) + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown(),
          {file +
           ":6: no '=' in this line, so no label key; by its place the whole line is label 6 (ORV_LABEL_05)"}},
         {"another key",
-         Keyed(Order(0, 5)) + "MUSIC=" + Theirs(5) + "\n" + Keyed(Order(6, 20)),
+         Keyed(Order(0, 5)) + "MUSIC=" + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown(),
          {file + ":6: no label key in this line; by its place it is label 6 (ORV_LABEL_05)"}},
-        {"an empty text", Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6, 20)), Shown({{5, ""}}), {}},
+        {"an empty text", Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6)), Shown({{5, ""}}), {}},
         {"a line emptied",
-         Keyed(Order(0, 5)) + "\r\n" + Keyed(Order(6, 20)),
+         Keyed(Order(0, 5)) + "\r\n" + Keyed(Order(6)),
          Shown({{5, ""}}),
          {file + ":6: this line is empty; by its place it is label 6 (ORV_LABEL_05), which shows nothing"}},
-        {"blank lines among keyed ones",
-         Keyed(Order(0, 10)) + "\n" + Keyed(Order(10, 20)) + "\n\n",
-         Shown(),
-         {}},
+        {"blank lines among keyed ones", Keyed(Order(0, 10)) + "\n" + Keyed(Order(10)) + "\n\n", Shown(), {}},
         {"a comment on top",
          "# Deutsch\n" + Keyed(Order()),
          Shown(),
@@ -234,23 +248,17 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"comments below",
          Keyed(Order()) + "# end\n# really\n",
          Shown(),
-         {file + ":21: no label key in this line; past line 20 only a key counts, so the line is ignored "
-                 "(and 1 more "
-                 "line like it)"}},
+         {afterTheLabels + "no label key in this line" + pastTheLabels + " (and 1 more line like it)"}},
         {"a short file without keys",
          "a=" + Theirs(0) + "\nb=" + Theirs(1) + "\n",
-         {Theirs(0),       Theirs(1),       "Play harmonica",  "Smoke a cigar", "Roll a cigarette",
-          "Music",         "Play banjo",    "Play concertina", "Back",          "Sleep 2 hours",
-          "Sleep 4 hours", "Sleep 6 hours", "Pastimes",        "Clean gun",     "Clean boots",
-          "Brush hat",     "Whittle",       "Have a drink",    "Put away",      "Play guitar"},
-         {file +
-          ": no line gives labels 3 to 20 (ORV_LABEL_02 to ORV_LABEL_19); they show the built-in English "
-          "labels"}},
+         BuiltInFrom(2, {Theirs(0), Theirs(1)}),
+         {file + ": no line gives labels 3 to " + kLast + " (ORV_LABEL_02 to " + Key(kLabels - 1) +
+          "); they show the built-in English labels"}},
         {"saved as Windows-1252",
          Keyed(Order(0, 8)) + Key(8) +
              "=Zur\xFC"
              "ck\n" +
-             Keyed(Order(9, 20)),
+             Keyed(Order(9)),
          Shown({{8, "Zur\xFC"
                     "ck"}}),
          {file +
@@ -270,7 +278,7 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
 
 TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     Put("Orv.ini", "[SETTINGS]\nPROMPTS_HOTKEY=114\nCLEANER_HORSES=1\n");
-    Put("lml/Orv/prompts.gxt2", Labels(20));
+    Put("lml/Orv/prompts.gxt2", Labels(kLabels));
     ASSERT_TRUE(Warnings().empty());
     char text[8192];
     orv::TextOut out{text, sizeof text};

@@ -39,6 +39,9 @@ class PromptLabelsTest : public ::testing::Test {
     orv::PromptLabels labelsRead;
 };
 
+// As many labels as the prompt table names.
+const int kLabels = static_cast<int>(orv::kPromptLabelCount);
+
 std::string Lines(int from, int to) { // "K<n>=label <n>\n" for n in [from, to)
     std::string s;
     for (int n = from; n < to; ++n) s += "K" + std::to_string(n) + "=label " + std::to_string(n) + "\n";
@@ -83,8 +86,9 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"NUL is kept", "A=x\0y\nB=\0\n"s, {"x\0y"s, "\0"s}},
         {"high bytes pass unchanged", "A=caf\xc3\xa9\xff\n", {"caf\xc3\xa9\xff"}},
         {"5 lines", Lines(0, 5), Labels(5)},
-        {"20 lines without a final line feed", Lines(0, 19) + "K19=label 19", Labels(20)},
-        {"25 lines: the rest is ignored", Lines(0, 25), Labels(20)},
+        {"every label's line, the last without a line feed",
+         Lines(0, kLabels - 1) + "K=label " + std::to_string(kLabels - 1), Labels(kLabels)},
+        {"five lines more: they are ignored", Lines(0, kLabels + 5), Labels(kLabels)},
         {"empty file", "", {}},
         // Keys.
         {"a keyed line beats the line in its place, before it",
@@ -96,11 +100,11 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"of two keyed lines for one label the first counts",
          "ORV_LABEL_00=first\nORV_LABEL_00=second\n",
          {"first"}},
-        {"a keyed line past the twentieth counts", Lines(0, 25) + "ORV_LABEL_03=late\n",
-         With(Labels(20), 3, "late")},
+        {"a keyed line past the last label's counts", Lines(0, kLabels + 5) + "ORV_LABEL_03=late\n",
+         With(Labels(kLabels), 3, "late")},
         {"keys that are no label key count by their place",
-         "ORV_LABEL_5=a\norv_label_01=b\n ORV_LABEL_02=c\nORV_LABEL_03 =d\nORV_LABEL_004=e\nORV_LABEL_20=f\n"
-         "ORV_LABEL_-1=g\nORV_LABEL_1a=h\nORV_LABEL_08\n",
+         "ORV_LABEL_5=a\norv_label_01=b\n ORV_LABEL_02=c\nORV_LABEL_03 =d\nORV_LABEL_004=e\nORV_LABEL_" +
+             std::to_string(kLabels) + "=f\nORV_LABEL_-1=g\nORV_LABEL_1a=h\nORV_LABEL_08\n",
          {"a", "b", "c", "d", "e", "f", "g", "h", "ORV_LABEL_08"}},
         {"the key is what stands before the first '='", "A=ORV_LABEL_05=x\n", {"ORV_LABEL_05=x"}},
         {"an empty key", "=x\n", {"x"}},
@@ -223,10 +227,10 @@ TEST_F(PromptLabelsTest, ShippedFileIsTheBuiltInLabels) {
     for (size_t n = 0; n < orv::kPromptLabelCount; ++n) EXPECT_EQ(labels.Text(n), BuiltIn(n));
 }
 
-// The file of each language the package ships, read by the plug-in's own reader: twenty labels, each
+// The file of each language the package ships, read by the plug-in's own reader: every label, each
 // on the line of its key in order, UTF-8 without a byte order mark, LF only; the translations give
 // every label a text of their own.
-TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesTheTwentyLabels) {
+TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesEveryLabel) {
     for (const char* code : orv::kLanguageCodes) {
         const bool english = std::string(code) == "en-US";
         const std::string path =

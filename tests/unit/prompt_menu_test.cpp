@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "driver/machine.h"
 #include "host/keyboard.h"
@@ -73,7 +74,9 @@ struct Menu : SimTest {
     void SetUp() override {
         SimTest::SetUp();
         orv::LoadModule(sim::RealFilesDoor()); // no settings file here: the hotkey is 89
-        orv::CreatePrompts(orv::library.prompts, -1);
+        orv::PromptLabels labels;              // the built-in ones: there is no label file here
+        orv::ReadPromptLabels(labels, -1);
+        orv::CreatePrompts(orv::library.prompts, labels);
         orv::BuildScenarioCatalogue(catalogue);
         context.player = world.model.player;
         Use({chair});

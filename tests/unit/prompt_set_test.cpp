@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/prompt_labels.h"
+#include "driver/machine.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -18,7 +22,7 @@ using orvtest::Native;
 namespace fs = std::filesystem;
 using orvtest::SimTest;
 
-// Runs the start-up in a game folder whose label file holds "label 0" to "label 19".
+// Runs the start-up in a game folder whose label file holds "label 0", "label 1" and so on, one per label.
 struct PromptSetTest : SimTest {
     fs::path before, folder;
     void SetUp() override {
@@ -29,7 +33,7 @@ struct PromptSetTest : SimTest {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder / "lml/Orv");
         std::ofstream labels(folder / "lml/Orv/prompts.gxt2", std::ios::binary);
-        for (int i = 0; i < 20; ++i) labels << "K" << i << "=label " << i << "\n";
+        for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i) labels << "K" << i << "=label " << i << "\n";
         labels.close();
         fs::current_path(folder);
     }
@@ -107,6 +111,34 @@ TEST_F(PromptSetTest, WithoutALabelFileThePromptsShowTheBuiltInLabels) {
         EXPECT_EQ(p->label, orv::BuiltInPromptLabel(static_cast<size_t>(orv::kPromptLabelOf[i])))
             << orv::kPromptNames[i];
     }
+}
+
+// The machine door of the real files, counting the reads that bring bytes (the label file is the one
+// file of the folder).
+int readsWithBytes = 0;
+int64_t CountingRead(orv::platform::File file, void* out, std::size_t size) {
+    const int64_t n = sim::RealFilesDoor().read(file, out, size);
+    readsWithBytes += n > 0;
+    return n;
+}
+
+// One read of the label file per start gives the prompts their labels and Orv.log its report.
+TEST_F(PromptSetTest, EachStartReadsTheLabelFileOnceForThePromptsAndTheLog) {
+    orv::platform::Door counting = sim::RealFilesDoor();
+    counting.read = CountingRead;
+    sim::SetMachine(world, counting);
+    readsWithBytes = 0;
+    StartUp();
+    sim::SetMachine(world, sim::RealFilesDoor());
+    EXPECT_EQ(readsWithBytes, 1);
+    const sim::PromptState* p = sim::FindPrompt(world.model, orv::library.prompts.PromptGroundGuitar);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->label, "label 19");
+    std::ifstream in(folder / "Orv.log", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("labels: en-US, from " + (folder / "lml/Orv/prompts.gxt2").string() + "\n"),
+              std::string::npos)
+        << log;
 }
 
 } // namespace

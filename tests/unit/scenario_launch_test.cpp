@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/scenario_launch.h"
+#include "config/prompt_labels.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -51,7 +52,9 @@ struct LeafActions : SimTest {
 
     void SetUp() override {
         SimTest::SetUp();
-        orv::CreatePrompts(orv::library.prompts, -1);
+        orv::PromptLabels labels; // the built-in ones: there is no label file here
+        orv::ReadPromptLabels(labels, -1);
+        orv::CreatePrompts(orv::library.prompts, labels);
         orv::BuildScenarioCatalogue(catalogue);
         completed.clear();
         sim::SetAnswerer(

@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../profile_cases.h"
-#include "config/profile_reader.h"
+#include "config/load_report.h"
 #include "config/settings.h"
+#include "driver/profile_reader.h"
 #include "plugin/library.h"
 
 namespace {
@@ -71,6 +74,38 @@ TEST_F(SettingsTest, LoadsTheKeysFromOrvIniInTheCurrentDirectory) {
     }
 }
 
+// Each row of the settings table, whatever it holds: read from Orv.ini while the others keep their
+// defaults, listed with its value in the report's lines, and explained to the player in the shipped
+// Orv.ini.
+TEST_F(SettingsTest, EverySettingOfTheTableIsReadListedAndShipped) {
+    std::ifstream shippedFile(ORV_SOURCE_DIR "/dist/Orv.ini", std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(shippedFile)),
+                              std::istreambuf_iterator<char>());
+    fs::current_path(dir);
+    for (const orv::SettingRow& row : orv::kSettingRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(orv::Settings{}.*row.field, row.fallback);
+        EXPECT_NE(shipped.find(std::string("\n") + row.key + "="), std::string::npos) << "dist/Orv.ini";
+        // A value other than the default, in the form of its kind.
+        const char* text = row.kind == orv::SettingKind::Hotkey   ? "71"
+                           : row.kind == orv::SettingKind::Option ? (row.fallback != 0 ? "0" : "1")
+                                                                  : "fr-FR";
+        const int32_t value = row.kind == orv::SettingKind::Hotkey   ? 71
+                              : row.kind == orv::SettingKind::Option ? (row.fallback != 0 ? 0 : 1)
+                                                                     : 1;
+        Write("Orv.ini", std::string("[SETTINGS]\r\n") + row.key + "=" + text + "\r\n");
+        const orv::Settings read = orv::ReadSettings(".\\Orv.ini");
+        for (const orv::SettingRow& other : orv::kSettingRows)
+            EXPECT_EQ(read.*other.field, &other == &row ? value : other.fallback) << other.key;
+        auto report = std::make_unique<orv::LoadReport>();
+        orv::BuildLoadReport(read, *report);
+        char lines[2048];
+        orv::TextOut out{lines, sizeof lines};
+        orv::FormatSettings(*report, out);
+        EXPECT_NE(std::string(lines).find(std::string("  ") + row.key + " = "), std::string::npos) << lines;
+    }
+}
+
 // cases.txt is also run through the real GetPrivateProfileIntA and GetPrivateProfileStringA under Wine
 // by the differential test; wine.expected is what Wine answered, so this holds without Wine too.
 TEST(ProfileReaderTest, AnswersAsWineDoesForEveryRecordedCase) {
@@ -90,6 +125,15 @@ TEST(ProfileReaderTest, AnswersAsWineDoesForEveryRecordedCase) {
         orv::ReadProfileText(c.section.c_str(), c.key.c_str(), text, sizeof text, path.c_str());
         EXPECT_EQ(orv::test::ProfileAnswer(c.name, value, text), wine[c.name])
             << c.name << ": [" << c.section << "] " << c.key << " in " << c.fixture;
+        // The file's bytes in memory, as the simulator's own file system holds them, read the same.
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        orv::ReadProfileTextIn(c.section.c_str(), c.key.c_str(), text, sizeof text, bytes);
+        EXPECT_EQ(
+            orv::test::ProfileAnswer(
+                c.name, orv::ReadProfileIntIn(c.section.c_str(), c.key.c_str(), c.fallback, bytes), text),
+            wine[c.name])
+            << c.name << " in memory";
     }
 }
 
@@ -117,6 +161,8 @@ TEST_F(ProfileReaderFileTest, LinesFarLongerThanAnyBuffer) {
     for (const Case& c : cases) {
         const std::string path = Write("long.ini", c.bytes);
         EXPECT_EQ(orv::ReadProfileInt("S", c.key.c_str(), -7, path.c_str()), c.expected) << c.name;
+        EXPECT_EQ(orv::ReadProfileIntIn("S", c.key.c_str(), -7, c.bytes), c.expected)
+            << c.name << " in memory";
     }
     EXPECT_EQ(orv::ReadProfileInt("S", "A", -7, dir.string().c_str()), -7) << "a folder is no file";
 }

@@ -12,6 +12,7 @@
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "sim_fixture.h"
+#include "text/key_names.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ Read ReadFile(const std::string& file) {
     r.settings = orv::ReadSettings(".\\Orv.ini");
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(r.settings, *report);
-    for (std::size_t i = 0; i < report->warningCount; ++i) {
-        if (report->warnings[i].file != orv::ReportFile::Settings) continue;
+    for (std::size_t i = 0; i < report->warnings.count; ++i) {
+        if (report->warnings.list[i].file != orv::ReportFile::Settings) continue;
         char text[1024];
         orv::TextOut t{text, sizeof text};
-        orv::FormatWarning(*report, report->warnings[i], t);
+        orv::FormatWarning(*report, report->warnings.list[i], t);
         std::string s = text;
         s.erase(0, s.rfind('/') + 1);
         r.warnings.push_back(s);
@@ -182,6 +183,11 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          89,
          {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, "
           "DISABLE_COMBAT_MUSIC and LANGUAGE)"}},
+        {"a word of a key left out",
+         "[SETTINGS]\nHOTKEY=G\nCOMBAT_MUSIC=1\n",
+         89,
+         {"Orv.ini:2: HOTKEY is not a setting; did you mean PROMPTS_HOTKEY?",
+          "Orv.ini:3: COMBAT_MUSIC is not a setting; did you mean DISABLE_COMBAT_MUSIC?"}},
         {"a misspelled LANGUAGE",
          "[SETTINGS]\nLANGAUGE=fr-FR\n",
          89,

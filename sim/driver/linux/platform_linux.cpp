@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "config/profile_reader.h"
 #include "driver/alloc_count.h"
 #include "driver/machine.h"
 #include "driver/memory_door.h"
+#include "driver/profile_reader.h"
 #include "driver/world.h"
 
 namespace sim {

@@ -1,5 +1,6 @@
-// A streaming reader of one integer from a profile file, matching GetPrivateProfileIntA as Wine gives it.
-// The file goes through a fixed chunk, one character at a time, so no line length or byte can hurt.
+// A streaming reader of one value from a profile file, matching GetPrivateProfileIntA and
+// GetPrivateProfileStringA as Wine gives them. The file goes through a fixed chunk (or is read where it
+// lies in memory) one character at a time, so no line length or byte can hurt.
 //
 // What the profile API does, and this reader with it:
 // - Lines end at CR or LF. Names and values are trimmed of space, tab, VT and FF; so is the query.
@@ -18,10 +19,14 @@
 //   it, when the buffer is exactly one short, the last character inside).
 // - A UTF-8 byte order mark is skipped; a UTF-16 one (LE or BE) makes the file UTF-16. Beyond ASCII,
 //   names compare code unit to query byte.
-#include "config/profile_reader.h"
+#include "driver/profile_reader.h"
 
 #include <cstddef>
 #include <cstdio>
+
+#include "text/integer.h"
+#include "text/letters.h"
+#include "text/unit_reader.h"
 
 namespace orv {
 namespace {
@@ -30,8 +35,8 @@ using Unit = uint32_t;
 
 constexpr std::size_t kValueMax = 29; // what fits the profile API's integer buffer, without its NUL
 
-bool IsBlank(Unit c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-Unit Fold(Unit c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+// Letter case folded for ASCII only: beyond it a unit is compared as it is.
+Unit Fold(Unit c) { return c < 0x80 ? static_cast<unsigned char>(UpperAscii(static_cast<char>(c))) : c; }
 
 struct Query {
     const char* text;
@@ -109,24 +114,12 @@ struct ValueScan {
         }
         if (count == 0) return fallback;
 
-        std::size_t i = 0;
-        while (i < count && text[i] <= ' ') ++i;
-        const bool negative = i < count && text[i] == '-';
-        if (i < count && (text[i] == '-' || text[i] == '+')) ++i;
-        uint32_t base = 10;
-        if (i + 1 < count && text[i] == '0') {
-            const Unit p = text[i + 1];
-            base = p == 'x' ? 16 : p == 'o' ? 8 : p == 'b' ? 2 : 10;
-            if (base != 10) i += 2;
-        }
-        uint32_t value = 0;
-        for (; i < count; ++i) {
-            const Unit c = Fold(text[i]);
-            const uint32_t digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;
-            if (digit >= base) break;
-            value = value * base + digit;
-        }
-        return static_cast<int32_t>(negative ? 0u - value : value);
+        // A unit past ASCII is no digit, whatever its low byte.
+        char digits[kValueMax + 1];
+        for (std::size_t i = 0; i < count; ++i)
+            digits[i] = static_cast<char>(text[i] < 0x80 ? text[i] : 0x80);
+        digits[count] = '\0';
+        return ReadProfileInteger(digits).value;
     }
 
     std::size_t Text(char* out, std::size_t capacity, bool bytes) const {
@@ -179,63 +172,15 @@ struct Line {
     }
 };
 
-// Yields the file's characters: bytes, or UTF-16 code units after their byte order mark.
-struct Source {
-    std::FILE* file = nullptr;
-    unsigned char chunk[4096];
-    std::size_t size = 0, at = 0;
-    int utf16 = 0; // 0: bytes, 1: little-endian, 2: big-endian
+int64_t ReadFile(void* file, void* out, std::size_t size) {
+    const std::size_t n = std::fread(out, 1, size, static_cast<std::FILE*>(file));
+    return n > 0 ? static_cast<int64_t>(n) : std::ferror(static_cast<std::FILE*>(file)) ? -1 : 0;
+}
 
-    bool Byte(unsigned char& b) {
-        if (at == size) {
-            size = std::fread(chunk, 1, sizeof chunk, file);
-            at = 0;
-            if (size == 0) return false; // end of file or a read error
-        }
-        b = chunk[at++];
-        return true;
-    }
-
-    void SkipMark() {
-        size = std::fread(chunk, 1, sizeof chunk, file);
-        const auto starts = [&](unsigned char a, unsigned char b) {
-            return size >= 2 && chunk[0] == a && chunk[1] == b;
-        };
-        if (starts(0xEF, 0xBB) && size >= 3 && chunk[2] == 0xBF) {
-            at = 3;
-        } else if (starts(0xFF, 0xFE) || starts(0xFE, 0xFF)) {
-            at = 2;
-            utf16 = chunk[0] == 0xFF ? 1 : 2;
-        }
-    }
-
-    bool Next(Unit& c) {
-        unsigned char a = 0, b = 0;
-        if (!Byte(a)) return false;
-        if (utf16 == 0) {
-            c = a;
-            return true;
-        }
-        if (!Byte(b)) return false; // an odd last byte is no character
-        c = utf16 == 1 ? a | Unit{b} << 8 : Unit{a} << 8 | b;
-        return true;
-    }
-};
-
-} // namespace
-
-namespace {
-
-// The value of `key` in `section`, as the profile API finds it; false when there is none (no file, no
-// section, no key, or a key without '=').
-bool FindValue(const char* section, const char* key, const char* path, ValueScan& value, bool& bytes) {
-    if (section == nullptr || key == nullptr || path == nullptr) return false;
-    Source source;
-    source.file = std::fopen(path, "rb");
-    if (source.file == nullptr) return false;
-    std::setvbuf(source.file, nullptr, _IONBF, 0); // our chunk is the only buffer
-    source.SkipMark();
-
+// The value of `key` in `section` of the text `source` reads, as the profile API finds it; false when
+// there is none (no section, no key, or a key without '='). `bytes`: the file is no UTF-16 one.
+bool FindValue(const char* section, const char* key, UnitReader& source, ValueScan& value, bool& bytes) {
+    if (section == nullptr || key == nullptr) return false;
     const Query sectionQuery = Trimmed(section), keyQuery = Trimmed(key);
     bool inSection = sectionQuery.size == 0; // the lines before any header
     bool entered = inSection;
@@ -243,10 +188,10 @@ bool FindValue(const char* section, const char* key, const char* path, ValueScan
     Line line{{keyQuery}, {sectionQuery}};
     bool more = true;
     while (more) {
-        Unit c = 0;
-        more = source.Next(c);
+        const int32_t c = source.Next();
+        more = c >= 0;
         if (more && c != '\r' && c != '\n') {
-            line.Feed(c);
+            line.Feed(static_cast<Unit>(c));
             continue;
         }
         if (line.bracket && line.closed) {
@@ -259,30 +204,64 @@ bool FindValue(const char* section, const char* key, const char* path, ValueScan
         }
         line = Line{{keyQuery}, {sectionQuery}};
     }
-    bytes = source.utf16 == 0;
-    std::fclose(source.file);
+    bytes = source.encoding == TextEncoding::Bytes;
     return found;
+}
+
+bool FindValue(const char* section, const char* key, const char* path, ValueScan& value, bool& bytes) {
+    if (path == nullptr) return false;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    std::setvbuf(file, nullptr, _IONBF, 0); // our chunk is the only buffer
+    unsigned char chunk[4096];
+    UnitReader source = ReaderOf(ReadFile, file, chunk);
+    const bool found = FindValue(section, key, source, value, bytes);
+    std::fclose(file);
+    return found;
+}
+
+bool FindValue(const char* section, const char* key, std::string_view file, ValueScan& value, bool& bytes) {
+    UnitReader source = ReaderOf(file);
+    return FindValue(section, key, source, value, bytes);
+}
+
+template <typename File> int32_t IntOf(const char* section, const char* key, int32_t fallback, File file) {
+    ValueScan value;
+    bool bytes = true;
+    return FindValue(section, key, file, value, bytes) ? value.Value(fallback) : fallback;
+}
+
+template <typename File>
+std::size_t TextOf(const char* section, const char* key, char* out, std::size_t size, File file) {
+    if (size == 0) return 0;
+    if (size > kProfileTextMax) size = kProfileTextMax;
+    ValueScan value;
+    bool bytes = true;
+    if (!FindValue(section, key, file, value, bytes)) {
+        out[0] = '\0';
+        return 0;
+    }
+    return value.Text(out, size, bytes);
 }
 
 } // namespace
 
 int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
-    ValueScan value;
-    bool bytes = true;
-    return FindValue(section, key, path, value, bytes) ? value.Value(fallback) : fallback;
+    return IntOf(section, key, fallback, path);
 }
 
 std::size_t ReadProfileText(const char* section, const char* key, char* out, std::size_t size,
                             const char* path) {
-    if (size == 0) return 0;
-    if (size > kProfileTextMax) size = kProfileTextMax;
-    ValueScan value;
-    bool bytes = true;
-    if (!FindValue(section, key, path, value, bytes)) {
-        out[0] = '\0';
-        return 0;
-    }
-    return value.Text(out, size, bytes);
+    return TextOf(section, key, out, size, path);
+}
+
+int32_t ReadProfileIntIn(const char* section, const char* key, int32_t fallback, std::string_view file) {
+    return IntOf(section, key, fallback, file);
+}
+
+std::size_t ReadProfileTextIn(const char* section, const char* key, char* out, std::size_t size,
+                              std::string_view file) {
+    return TextOf(section, key, out, size, file);
 }
 
 } // namespace orv

@@ -1,7 +1,10 @@
-// Reads one integer from an INI-style profile file the way the Windows profile API does.
+// The Windows profile API's reads of an INI-style file, as the substitute host answers the plug-in's
+// machine door on Linux: from a file on disk, or from a file's bytes held in memory (the simulator's
+// own file system). Both give the same answers, byte for byte.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace orv {
 
@@ -14,5 +17,10 @@ int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, c
 inline constexpr std::size_t kProfileTextMax = 64;
 std::size_t ReadProfileText(const char* section, const char* key, char* out, std::size_t size,
                             const char* path);
+
+// The same two reads of a file whose bytes are `file`.
+int32_t ReadProfileIntIn(const char* section, const char* key, int32_t fallback, std::string_view file);
+std::size_t ReadProfileTextIn(const char* section, const char* key, char* out, std::size_t size,
+                              std::string_view file);
 
 } // namespace orv
