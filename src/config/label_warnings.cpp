@@ -1,5 +1,7 @@
 #include "config/label_warnings.h"
 
+#include "config/file_faults.h"
+
 namespace orv {
 
 namespace {
@@ -94,6 +96,13 @@ void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& 
 } // namespace
 
 void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings) {
+    if (facts.fault != platform::Fault::None) {
+        TextOut t = Warn(warnings, ReportFile::Labels);
+        t.Add("could not be read (");
+        t.Add(FaultWords(facts.fault));
+        t.Add("); every prompt shows its built-in English label until the script starts again");
+        return;
+    }
     if (!facts.found) {
         Warn(warnings, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
         return;

@@ -1,5 +1,6 @@
 #include "config/log_text.h"
 
+#include "config/file_faults.h"
 #include "host/platform.h"
 
 #ifndef ORV_VERSION
@@ -11,26 +12,6 @@ namespace orv {
 namespace {
 
 using platform::Fault;
-
-// Why a file could not be read or written, in the player's words.
-const char* FaultWords(Fault fault) {
-    switch (fault) {
-    case Fault::Missing:
-        return "it went away as it was read";
-    case Fault::Held:
-        return "another program holds it";
-    case Fault::Folder:
-        return "a folder of that name stands there";
-    case Fault::Denied:
-        return "Windows refuses this user, as it does under Program Files";
-    case Fault::NoRoom:
-        return "the disk is full";
-    case Fault::Changed:
-        return "it was written while it was read";
-    default:
-        return "the disk failed halfway through it";
-    }
-}
 
 constexpr std::size_t kPathBytes = kReportPathBytes * 3; // as long as any path Windows gives in UTF-8
 

@@ -125,9 +125,24 @@ struct LineReader {
     }
 };
 
-void ReadFile(platform::File file, LineReader& reader) {
+// The file's reads, counted, so that one that ends before the file's end is known.
+struct CountedFile {
+    platform::File file;
+    uint64_t bytes = 0;
+};
+
+int64_t CountedRead(void* source, void* out, std::size_t size) {
+    auto& f = *static_cast<CountedFile*>(source);
+    const int64_t n = platform::Read(f.file, out, size);
+    if (n > 0) f.bytes += static_cast<uint64_t>(n);
+    return n;
+}
+
+// False when a read failed or the reads ended before `size` bytes.
+bool ReadFile(platform::File file, uint64_t size, LineReader& reader) {
     unsigned char block[4096];
-    UnitReader in = ReaderOf(platform::door->read, file, block);
+    CountedFile counted{file};
+    UnitReader in = ReaderOf(CountedRead, &counted, block);
     // UTF-16 is handed to the game as UTF-8; other bytes pass as they are.
     for (int32_t c; (c = in.NextCodePoint()) >= 0;) {
         if (in.encoding == TextEncoding::Bytes)
@@ -135,6 +150,7 @@ void ReadFile(platform::File file, LineReader& reader) {
         else
             reader.CodePoint(static_cast<uint32_t>(c));
     }
+    return !in.failed && counted.bytes == size;
 }
 
 } // namespace
@@ -155,9 +171,10 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     PromptLabelFileFacts seen;
     LineReader reader{labels, seen};
     labels = PromptLabels{};
-    if (platform::File file = platform::OpenRead(path)) {
+    uint64_t size = 0;
+    if (platform::File file = platform::OpenRead(path, &size, &seen.fault)) {
         seen.found = true;
-        ReadFile(file, reader);
+        const bool whole = ReadFile(file, size, reader);
         platform::Close(file);
         // A last line without a line feed is read whole; its carriage return, if any, is part of it.
         // The empty tail after the last line feed is no line of the file.
@@ -165,13 +182,19 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
             reader.lastKeptIsCr = false;
             reader.EndLine();
         }
+        // Half a file would put some labels on their prompts and leave others: all or nothing.
+        if (!whole) {
+            std::memset(seen.from, 0, sizeof seen.from);
+            seen.fault = platform::Fault::Failed;
+        }
     }
+    if (seen.fault == platform::Fault::Missing) seen.fault = platform::Fault::None; // simply not found
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;
     for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
         if (seen.from[i] != 0) continue;
         const std::size_t n = std::strlen(builtIn);
-        std::memcpy(labels.text[i], builtIn, n);
+        std::memcpy(labels.text[i], builtIn, n + 1); // over what half a file may have left
         labels.length[i] = static_cast<uint16_t>(n);
     }
     if (facts) *facts = seen;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/platform.h"
+
 #include "config/prompt_rows.h"
 
 namespace orv {
@@ -45,12 +47,13 @@ struct PromptLabelFileFacts {
     static constexpr std::size_t kMaxNotes = 32;
 
     bool found = false;
-    bool keyed = false;                    // some line gives a label by its key
-    uint16_t lines = 0;                    // lines read; a last line without a line feed counts
-    uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
-    uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
-    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the last label's without a key
-    uint8_t noteCount = 0;                 // notes past the last slot are dropped
+    platform::Fault fault = platform::Fault::None; // why a file there could not be read whole
+    bool keyed = false;                            // some line gives a label by its key
+    uint16_t lines = 0;                            // lines read; a last line without a line feed counts
+    uint16_t from[kPromptLabelCount] = {};         // the line that gives label i; 0: none, the built-in text
+    uint32_t notUtf8 = 0;                          // bit i: label i, as read, is not valid UTF-8
+    uint16_t firstStray = 0, strays = 0;           // non-empty lines past the last label's without a key
+    uint8_t noteCount = 0;                         // notes past the last slot are dropped
     PromptLabelLineNote notes[kMaxNotes];
 };
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "config/prompt_labels.h"
 #include "driver/machine.h"
 #include "driver/memory_door.h"
 #include "driver/memory_files.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
+#include "prompts/prompt_table.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -275,6 +277,52 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     const uint64_t writes = files.calls[static_cast<int>(MemoryCall::WriteText)];
     Run(90);
     EXPECT_EQ(files.calls[static_cast<int>(MemoryCall::WriteText)], writes) << "told once, not at every look";
+}
+
+} // namespace
+
+namespace {
+
+// A label file that cannot be read whole at the script's start: every prompt shows its built-in
+// English label, none half a file's, and Orv.log says why.
+TEST_F(MachineFaults, ALabelFileThatCannotBeReadWholeGivesTheBuiltInLabels) {
+    std::string keyed;
+    for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "ORV_LABEL_%02zu=", i);
+        keyed += key + std::string("label ") + std::to_string(i) + "\r\n";
+    }
+    struct Row {
+        const char* name;
+        std::function<void(sim::MemoryNode&)> make;
+        const char* why;
+    };
+    const std::vector<Row> rows = {
+        {"held by another program", [](sim::MemoryNode& n) { n.held = true; }, "another program holds it"},
+        {"the read fails halfway", [](sim::MemoryNode& n) { n.failAfter = 100; },
+         "the disk failed halfway through it"},
+        {"the read ends short", [](sim::MemoryNode& n) { n.shortAfter = 100; },
+         "the disk failed halfway through it"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Again();
+        row.make(sim::WriteMemoryFile(files, "lml/Orv/prompts.gxt2", keyed));
+        sim::LoadPlugin(world, nullptr);
+        Run(1);
+        for (std::size_t i = 0; i < orv::kPromptCount; ++i) {
+            const sim::PromptState* p =
+                sim::FindPrompt(world.model, orv::library.prompts.*orv::kPromptSlots[i]);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->label, orv::BuiltInPromptLabel(static_cast<size_t>(orv::kPromptLabelOf[i])));
+        }
+        const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
+        EXPECT_NE(log.find("/game/lml/Orv/prompts.gxt2: could not be read (" + std::string(row.why) +
+                           "); every prompt shows its built-in English label until the script starts again"),
+                  std::string::npos)
+            << log;
+        EXPECT_TRUE(MenuOpensWith(89));
+    }
 }
 
 } // namespace
