@@ -1,4 +1,6 @@
 // orv-sim check [DIR]: the game folder as the plug-in reads it, with the plug-in's own report code.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -8,7 +10,9 @@
 #include "cli/commands.h"
 #include "cli/label_listing.h"
 #include "config/load_report.h"
+#include "config/log_text.h"
 #include "config/settings.h"
+#include "config/settings_file.h"
 
 namespace sim::cli {
 
@@ -33,14 +37,30 @@ int CheckCommand(int argc, char** argv) {
         if (ec) return UsageError((std::string(dir) + ": cannot enter the folder").c_str());
     }
 
-    // The plug-in's load step reads the settings; the report then reads the labels as the script does.
+    // The plug-in's load step reads the settings, only from a read that succeeds whole; the report then
+    // reads the labels as the script does.
     orv::FilePlaces settingsFile;
     orv::FindSettingsFile(settingsFile);
-    const orv::Settings loaded = orv::ReadSettings(settingsFile.Used());
+    orv::Settings loaded;
+    const uint64_t stamp = orv::platform::FileStamp(settingsFile.Used());
+    const orv::platform::Fault fault =
+        stamp != 0 ? orv::ReadSettingsFile(settingsFile.Used(), stamp, loaded) : orv::platform::Fault::None;
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(loaded, *report);
+    orv::AddSettingsFault(*report, fault, true);
     std::string folder = fs::current_path(ec).string();
     fs::current_path(before, ec);
+    // Where the game will write Orv.log: beside Orv.asi, here, unless that cannot be.
+    std::string logWarning;
+    const fs::path log = fs::path(folder) / "Orv.log";
+    if (fs::is_directory(log, ec))
+        logWarning = log.string() + ": a folder of that name stands there";
+    else if (access(folder.c_str(), W_OK) != 0 ||
+             (fs::exists(log, ec) && access(log.string().c_str(), W_OK) != 0))
+        logWarning = (fs::exists(log, ec) ? log : fs::path(folder)).string() + ": this user may not write it";
+    if (!logWarning.empty())
+        logWarning += ", so the game writes its log to the user's folder for temporary files instead "
+                      "(%TEMP%\\Orv.log), its first line saying why";
 
     std::vector<char> buffer(1 << 16);
     orv::TextOut out{buffer.data(), buffer.size()};
@@ -66,11 +86,13 @@ int CheckCommand(int argc, char** argv) {
         orv::FormatWarning(*report, report->warnings.list[i], w);
         std::fprintf(stderr, "%s\n", line);
     }
-    if (report->warnings.count == 0) {
+    const std::size_t warnings = report->warnings.count + (logWarning.empty() ? 0 : 1);
+    if (!logWarning.empty()) std::fprintf(stderr, "%s\n", logWarning.c_str());
+    if (warnings == 0) {
         std::puts("no warnings");
         return 0;
     }
-    std::printf("%zu warning%s\n", report->warnings.count, report->warnings.count == 1 ? "" : "s");
+    std::printf("%zu warning%s\n", warnings, warnings == 1 ? "" : "s");
     return 1;
 }
 

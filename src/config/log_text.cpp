@@ -73,15 +73,17 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     }
 }
 
+void AddSettingsFault(LoadReport& report, Fault fault, bool atLoad) {
+    if (fault == Fault::None) return;
+    TextOut t = Warn(report.warnings, ReportFile::Settings);
+    t.Add("could not be read (");
+    t.Add(FaultWords(fault));
+    t.Add(atLoad ? "); the defaults are used until it can be, and it is read again shortly"
+                 : "); the settings in force are kept and it is read again shortly");
+}
+
 void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {
-    if (settingsFault != Fault::None) {
-        TextOut t = Warn(report.warnings, ReportFile::Settings);
-        t.Add("could not be read (");
-        t.Add(FaultWords(settingsFault));
-        t.Add(reason == LogReason::Start
-                  ? "); the defaults are used until it can be, and it is read again shortly"
-                  : "); the settings in force are kept and it is read again shortly");
-    }
+    AddSettingsFault(report, settingsFault, reason == LogReason::Start);
     char text[4096];
     char host[kReportPathBytes];
     TextOut out{text, sizeof text};

@@ -19,6 +19,10 @@ enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
+// The warning for a settings file whose read gave nothing: why, and that the defaults (`atLoad`) or
+// the settings in force are kept until a read succeeds.
+void AddSettingsFault(LoadReport& report, platform::Fault fault, bool atLoad);
+
 // Rewrites Orv.log beside the library with `report`, built for the game's language; `settingsFault`
 // says why the settings file's last read gave nothing, a warning added to the report. Where Orv.log
 // cannot be written, it goes to the user's folder for temporary files, its first line saying why; a
