@@ -30,9 +30,11 @@ done >"$out/instructions.txt"
 "$bench" --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$out/wall.txt"
 
 size=$(stat -c %s "$asi")
+# The limit package.pe holds it to, from CMakeLists.txt.
+limit=$(sed -n 's/^set(ORV_ASI_MAX_BYTES \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
 imports=$(x86_64-w64-mingw32-objdump -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u | paste -sd, -)
 
-awk -v frames="$frames" -v size="$size" -v imports="$imports" '
+awk -v frames="$frames" -v size="$size" -v limit="$limit" -v imports="$imports" '
     FILENAME ~ /counts.txt$/ && $1 == "calls" { kinds[++n] = $2; calls[$2] = $3 }
     FILENAME ~ /counts.txt$/ && $1 == "allocs" { allocs[$2] = $3 }
     FILENAME ~ /instructions.txt$/ { ir[$1 " " $2] = $3 / frames; dump[$1 " " $2] = $4 }
@@ -57,7 +59,7 @@ awk -v frames="$frames" -v size="$size" -v imports="$imports" '
             if (allocs[k] != 0) { print "missed: allocs " k " not 0"; missed = 1 }
         }
         if (calls["idle"] != 299) { print "missed: calls idle not 299"; missed = 1 }
-        if (size > 40960) { print "missed: asi-bytes above 40 KiB"; missed = 1 }
+        if (size > limit) { print "missed: asi-bytes above " limit; missed = 1 }
         m = split(imports, dlls, ",")
         for (i = 1; i <= m; i++)
             if (tolower(dlls[i]) !~ /^(kernel32|msvcrt|user32|advapi32|ntdll)\.dll$/) { print "missed: asi-imports " dlls[i] " is not a system DLL"; missed = 1 }

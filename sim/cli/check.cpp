@@ -47,7 +47,7 @@ int CheckCommand(int argc, char** argv) {
         stamp != 0 ? orv::ReadSettingsFile(settingsFile.Used(), stamp, loaded) : orv::platform::Fault::None;
     auto report = std::make_unique<orv::LoadReport>();
     orv::BuildLoadReport(loaded, *report);
-    orv::AddSettingsFault(*report, fault, true);
+    orv::AddSettingsFault(*report, fault);
     std::string folder = fs::current_path(ec).string();
     fs::current_path(before, ec);
     // Where the game will write Orv.log: beside Orv.asi, here, unless that cannot be.

@@ -6,19 +6,19 @@ const char* FaultWords(platform::Fault fault) {
     using platform::Fault;
     switch (fault) {
     case Fault::Missing:
-        return "it went away as it was read";
+        return "it went away";
     case Fault::Held:
         return "another program holds it";
     case Fault::Folder:
-        return "a folder of that name stands there";
+        return "a folder stands in its place";
     case Fault::Denied:
-        return "Windows refuses this user, as it does under Program Files";
+        return "this user may not write there (as under Program Files)";
     case Fault::NoRoom:
         return "the disk is full";
     case Fault::Changed:
-        return "it was written while it was read";
+        return "it changed while read";
     default:
-        return "the disk failed halfway through it";
+        return "the disk failed halfway";
     }
 }
 

@@ -28,7 +28,7 @@ void WriteLogText(const TextOut& text) {
     if (!platform::TempPath("Orv.log", temp, sizeof temp)) return;
     char both[4096 + kPathBytes + 128];
     TextOut out{both, sizeof both};
-    out.Add("Orv.log could not be written beside Orv.asi, as ");
+    out.Add("Orv.log could not be written as ");
     out.Add(path);
     out.Add(" (");
     out.Add(FaultWords(why));
@@ -44,8 +44,6 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     if (reason == LogReason::SettingsReloaded)
         out.Add("settings reloaded: the file was edited while the game ran (a new LANGUAGE shows at the next "
                 "start)\n");
-    if (reason == LogReason::SettingsUnread)
-        out.Add("settings not reloaded: the file was edited while the game ran, but could not be read\n");
     if (hostPath != nullptr) {
         out.Add("host: found, ");
         out.Add(hostPath);
@@ -73,17 +71,16 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     }
 }
 
-void AddSettingsFault(LoadReport& report, Fault fault, bool atLoad) {
+void AddSettingsFault(LoadReport& report, Fault fault) {
     if (fault == Fault::None) return;
     TextOut t = Warn(report.warnings, ReportFile::Settings);
     t.Add("could not be read (");
     t.Add(FaultWords(fault));
-    t.Add(atLoad ? "); the defaults are used until it can be, and it is read again shortly"
-                 : "); the settings in force are kept and it is read again shortly");
+    t.Add("); the settings in force are kept and it is read again shortly");
 }
 
 void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {
-    AddSettingsFault(report, settingsFault, reason == LogReason::Start);
+    AddSettingsFault(report, settingsFault);
     char text[4096];
     char host[kReportPathBytes];
     TextOut out{text, sizeof text};

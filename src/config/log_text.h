@@ -11,7 +11,7 @@
 namespace orv {
 
 // Why Orv.log is written: the script's start, settings read again while the game runs, or an edited
-// settings file that could not be read.
+// settings file that could not be read (its warning says so).
 enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 
 // The whole of Orv.log: version, host, files looked for, settings, the game's language and the
@@ -19,9 +19,9 @@ enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
-// The warning for a settings file whose read gave nothing: why, and that the defaults (`atLoad`) or
-// the settings in force are kept until a read succeeds.
-void AddSettingsFault(LoadReport& report, platform::Fault fault, bool atLoad);
+// The warning for a settings file whose read gave nothing: why, and that the settings in force (at
+// load, the defaults) are kept until a read succeeds.
+void AddSettingsFault(LoadReport& report, platform::Fault fault);
 
 // Rewrites Orv.log beside the library with `report`, built for the game's language; `settingsFault`
 // says why the settings file's last read gave nothing, a warning added to the report. Where Orv.log

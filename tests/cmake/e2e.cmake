@@ -34,5 +34,5 @@ if(ORV_E2E)
                      ${ORV_WIN_BUILD_DIR}/asi-loadcheck.exe Z:${ORV_PACKAGE_DIR}/Orv.asi)
     set_tests_properties(package.loads_without_host PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
     add_test(NAME package.pe COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/pe_check.sh ${ORV_PACKAGE_DIR}/Orv.asi
-                                     ${PROJECT_VERSION} ${ORV_WIN_BUILD_DIR}/Orv.map)
+                                     ${PROJECT_VERSION} ${ORV_WIN_BUILD_DIR}/Orv.map ${ORV_ASI_MAX_BYTES})
 endif()

@@ -1,5 +1,5 @@
 #!/bin/sh
-# A game folder where Orv.log cannot be written (a folder of that name stands there): the real
+# A game folder where Orv.log cannot be written (a folder stands in its place): the real
 # Orv.asi under Wine plays the session as the plug-in in-process does, record for record, and its log
 # lands in the user's folder for temporary files, the first line saying why.
 #   log_elsewhere.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION
@@ -25,7 +25,7 @@ if ! cmp -s "$work/linux.txt" "$work/wine.txt"; then
 fi
 [ -d "$work/game/Orv.log" ] || { echo "the folder Orv.log was replaced"; exit 1; }
 beside=$(echo "Z:$work/game/Orv.log" | tr / '\\')
-first="Orv.log could not be written beside Orv.asi, as $beside (a folder of that name stands there), so it is here"
+first="Orv.log could not be written as $beside (a folder stands in its place), so it is here"
 [ -f "$log" ] && [ "$(head -n 1 "$log" | tr -d '\r')" = "$first" ] || {
     echo "$log does not begin with: $first"
     cat "$log" 2>/dev/null | head -5

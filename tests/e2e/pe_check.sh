@@ -2,11 +2,14 @@
 # The shipped plug-in as Windows sees it: a stripped 64-bit PE that imports system libraries only (no
 # host library, no C++ runtime DLL), exports nothing, carries a version resource of VERSION, and
 # needs no C runtime start-up: its link map (MAP) shows no static constructor, destructor,
-# C runtime initialiser or thread-local, which nothing would run.
-#   pe_check.sh ORV_ASI VERSION MAP
+# C runtime initialiser or thread-local, which nothing would run; and takes at most MAX_BYTES.
+#   pe_check.sh ORV_ASI VERSION MAP MAX_BYTES
 set -eu
-asi=$1 version=$2 map=$3
+asi=$1 version=$2 map=$3 max=$4
 od=x86_64-w64-mingw32-objdump
+size=$(stat -c %s "$asi")
+[ "$size" -le "$max" ] || { echo "Orv.asi takes $size bytes, more than $max (build/win/Orv.map tells where they go)"; exit 1; }
+echo "size: $size bytes, at most $max"
 dlls=$($od -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
 echo "imports: $(echo $dlls)"
 for d in $dlls; do

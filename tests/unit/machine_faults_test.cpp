@@ -221,10 +221,10 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
     };
     const std::vector<Row> rows = {
         {"a folder in its place", [](MachineFaults& t) { sim::MemoryFolder(t.files, "Orv.log"); },
-         "a folder of that name stands there"},
+         "a folder stands in its place"},
         {"a folder the player may not write to",
          [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").denied = true; },
-         "Windows refuses this user, as it does under Program Files"},
+         "this user may not write there (as under Program Files)"},
         {"a disk that fills up halfway",
          [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").roomLeft = 40; }, "the disk is full"},
         {"held by another program",
@@ -240,7 +240,7 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
         const sim::MemoryNode* log = sim::FindMemoryFile(files, "/temp/Orv.log");
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(log->bytes.substr(0, log->bytes.find('\n')),
-                  std::string("Orv.log could not be written beside Orv.asi, as /game/Orv.log (") + row.why +
+                  std::string("Orv.log could not be written as /game/Orv.log (") + row.why +
                       "), so it is here");
         EXPECT_NE(log->bytes.find("\nOrv 1.0.0\n"), std::string::npos) << log->bytes;
         EXPECT_TRUE(MenuOpensWith(89));
@@ -254,8 +254,9 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     Run(1);
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
     EXPECT_NE(
-        log.find("/game/Orv.ini: could not be read (another program holds it); the defaults are used until "
-                 "it can be, and it is read again shortly"),
+        log.find(
+            "/game/Orv.ini: could not be read (another program holds it); the settings in force are kept "
+            "and it is read again shortly"),
         std::string::npos)
         << log;
 
@@ -265,14 +266,9 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     Ini("72").failAfter = 3;
     Run(30);
     const std::string told = sim::FindMemoryFile(files, "Orv.log")->bytes;
-    EXPECT_NE(
-        told.find("settings not reloaded: the file was edited while the game ran, but could not be read\n"),
-        std::string::npos)
-        << told;
-    EXPECT_NE(
-        told.find("/game/Orv.ini: could not be read (the disk failed halfway through it); the settings in "
-                  "force are kept and it is read again shortly"),
-        std::string::npos)
+    EXPECT_NE(told.find("/game/Orv.ini: could not be read (the disk failed halfway); the settings in "
+                        "force are kept and it is read again shortly"),
+              std::string::npos)
         << told;
     const uint64_t writes = files.calls[static_cast<int>(MemoryCall::WriteText)];
     Run(90);
@@ -299,10 +295,8 @@ TEST_F(MachineFaults, ALabelFileThatCannotBeReadWholeGivesTheBuiltInLabels) {
     };
     const std::vector<Row> rows = {
         {"held by another program", [](sim::MemoryNode& n) { n.held = true; }, "another program holds it"},
-        {"the read fails halfway", [](sim::MemoryNode& n) { n.failAfter = 100; },
-         "the disk failed halfway through it"},
-        {"the read ends short", [](sim::MemoryNode& n) { n.shortAfter = 100; },
-         "the disk failed halfway through it"},
+        {"the read fails halfway", [](sim::MemoryNode& n) { n.failAfter = 100; }, "the disk failed halfway"},
+        {"the read ends short", [](sim::MemoryNode& n) { n.shortAfter = 100; }, "the disk failed halfway"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -318,7 +312,7 @@ TEST_F(MachineFaults, ALabelFileThatCannotBeReadWholeGivesTheBuiltInLabels) {
         }
         const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
         EXPECT_NE(log.find("/game/lml/Orv/prompts.gxt2: could not be read (" + std::string(row.why) +
-                           "); every prompt shows its built-in English label until the script starts again"),
+                           "); every prompt shows its built-in English label until the next start"),
                   std::string::npos)
             << log;
         EXPECT_TRUE(MenuOpensWith(89));
