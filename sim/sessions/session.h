@@ -20,7 +20,10 @@
 // start, so a session sets it at frame 1 or before a restart);
 // ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY replaced or added, in the run's
 // own copy of the file, which starts from the session's ini lines or else the folder's Orv.ini; the
-// plug-in looks at the file every 30th pass of its frame loop).
+// plug-in looks at the file every 30th pass of its frame loop);
+// file hold|free PATH (another program holds the file at PATH, relative to the game folder, open
+// without sharing, or lets go of it); file stamp PATH SECONDS (its time stamp moved, back where
+// negative, its bytes as they are).
 //
 // Names are the plug-in's own (sessions/names.h; `orv-sim names` lists them), in any letter case: the
 // scenarios of its catalogue and of its launches, the controls of its prompts and the others it reads,
