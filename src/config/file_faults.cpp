@@ -12,7 +12,7 @@ const char* FaultWords(platform::Fault fault) {
     case Fault::Folder:
         return "a folder stands in its place";
     case Fault::Denied:
-        return "this user may not write there (as under Program Files)";
+        return "this user may not write there";
     case Fault::NoRoom:
         return "the disk is full";
     case Fault::Changed:

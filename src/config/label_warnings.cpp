@@ -100,7 +100,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         TextOut t = Warn(warnings, ReportFile::Labels);
         t.Add("could not be read (");
         t.Add(FaultWords(facts.fault));
-        t.Add("); every prompt shows its built-in English label until the next start");
+        t.Add("); the prompts show built-in English labels until the next start");
         return;
     }
     if (!facts.found) {

@@ -76,7 +76,7 @@ void AddSettingsFault(LoadReport& report, Fault fault) {
     TextOut t = Warn(report.warnings, ReportFile::Settings);
     t.Add("could not be read (");
     t.Add(FaultWords(fault));
-    t.Add("); the settings in force are kept and it is read again shortly");
+    t.Add("); the settings in force stay; it is read again shortly");
 }
 
 void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {

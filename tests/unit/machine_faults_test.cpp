@@ -224,7 +224,7 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
          "a folder stands in its place"},
         {"a folder the player may not write to",
          [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").denied = true; },
-         "this user may not write there (as under Program Files)"},
+         "this user may not write there"},
         {"a disk that fills up halfway",
          [](MachineFaults& t) { sim::MemoryFolder(t.files, "/game").roomLeft = 40; }, "the disk is full"},
         {"held by another program",
@@ -255,8 +255,8 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
     EXPECT_NE(
         log.find(
-            "/game/Orv.ini: could not be read (another program holds it); the settings in force are kept "
-            "and it is read again shortly"),
+            "/game/Orv.ini: could not be read (another program holds it); the settings in force stay; it is "
+            "read again shortly"),
         std::string::npos)
         << log;
 
@@ -267,7 +267,7 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     Run(30);
     const std::string told = sim::FindMemoryFile(files, "Orv.log")->bytes;
     EXPECT_NE(told.find("/game/Orv.ini: could not be read (the disk failed halfway); the settings in "
-                        "force are kept and it is read again shortly"),
+                        "force stay; it is read again shortly"),
               std::string::npos)
         << told;
     const uint64_t writes = files.calls[static_cast<int>(MemoryCall::WriteText)];
@@ -312,7 +312,7 @@ TEST_F(MachineFaults, ALabelFileThatCannotBeReadWholeGivesTheBuiltInLabels) {
         }
         const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
         EXPECT_NE(log.find("/game/lml/Orv/prompts.gxt2: could not be read (" + std::string(row.why) +
-                           "); every prompt shows its built-in English label until the next start"),
+                           "); the prompts show built-in English labels until the next start"),
                   std::string::npos)
             << log;
         EXPECT_TRUE(MenuOpensWith(89));
