@@ -31,7 +31,11 @@ orv_cli_case(check_language 0 "LANGUAGE = auto (the game's language)" check @GAM
 orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can match" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives labels 4 to " check ${ORV_CLI_DATA}/broken_game)
-orv_cli_case(check_log_folder 1 "Orv.log: a folder of that name stands there, so the game writes its log to the user's folder for temporary files instead" check ${ORV_CLI_DATA}/log_folder_game)
+# A game folder with a folder where Orv.log would go (made here: git keeps no folder of that name).
+set(ORV_LOG_FOLDER_GAME ${CMAKE_CURRENT_BINARY_DIR}/log_folder_game)
+file(MAKE_DIRECTORY ${ORV_LOG_FOLDER_GAME}/Orv.log)
+file(COPY ${CMAKE_SOURCE_DIR}/dist/Orv.ini DESTINATION ${ORV_LOG_FOLDER_GAME})
+orv_cli_case(check_log_folder 1 "Orv.log: a folder of that name stands there, so the game writes its log to the user's folder for temporary files instead" check ${ORV_LOG_FOLDER_GAME})
 orv_cli_case(check_missing_folder 2 "no-such-folder: no such folder" check no-such-folder)
 orv_cli_case(check_file 2 "Orv.ini: is a file; check takes the game folder that holds Orv.ini" check @GAME@/Orv.ini)
 orv_cli_case(check_unknown_option 2 "unknown option '-v' for check" check -v)
