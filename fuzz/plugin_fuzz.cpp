@@ -193,6 +193,21 @@ struct GameFolder {
 
 GameFolder folder;
 
+// The frames this process has stepped, told when it exits (libFuzzer's exit runs static destructors),
+// so that make fuzz can give the frames played per second beside the executions.
+struct FramesPlayed {
+    uint64_t count = 0;
+    ~FramesPlayed() {
+        std::fprintf(stderr, "stat::frames_played: %llu\n", static_cast<unsigned long long>(count));
+    }
+} framesPlayed;
+
+// One frame of the run, counted.
+void Step(sim::World& world) {
+    sim::StepFrame(world);
+    ++framesPlayed.count;
+}
+
 // A value as a player might type it: a number, a key name, an option word, or any bytes.
 std::string SettingValue(orvfuzz::Bytes& in) {
     static const char* const names[] = {
@@ -384,8 +399,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 loaded = true;
             }
         }
-        if (events & 0x20 && !(events & 0x40)) sim::StepFrame(world); // an extra frame without events
-        sim::StepFrame(world);
+        if (events & 0x20 && !(events & 0x40)) Step(world); // an extra frame without events
+        Step(world);
         if (in.Exhausted() && folder.pending.empty()) ++idleTail;
     }
     if (loaded) sim::UnloadPlugin();
