@@ -50,7 +50,8 @@ bench: package linux
 
 # Each fuzz target for FUZZ_SECONDS (default 60), seeded with its checked-in corpus (tests/data/fuzz/),
 # new inputs kept in build/fuzz/corpus/; FUZZ_JOBS processes per target share that corpus;
-# FUZZ_TARGETS picks targets. Each prints its executions and executions per second; logs in build/fuzz/logs/.
+# FUZZ_TARGETS picks targets. Each prints its executions and executions per second, the whole-plug-in
+# target also the frames it played and frames per second (its depth); logs in build/fuzz/logs/.
 # The artifact prefix is absolute: a target may be inside a scratch folder of its own when it crashes.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

@@ -1,17 +1,17 @@
 // The whole plug-in over the substitute host, with the fuzz input standing behind every native answer:
 // handles of 0 or of any value, any clock hour and timer, any completion, every key event, restarts,
-// reloads and the number of frames, and the player's files: Orv.ini rewritten while the game runs
-// (numbers, key names, words, junk) or deleted, and the label file in UTF-8 or UTF-16 for the next
-// start. The plug-in must not crash, trip a sanitizer, or run on without handing the frame back.
+// reloads and the number of frames, and the player's files in the world's in-memory files: Orv.ini
+// rewritten while the game runs (numbers, key names, words, junk) or deleted, the label file in UTF-8
+// or UTF-16 for the next start, and the machine saying no: a file held, failing or ending short
+// halfway, denied, its stamp set back or touched, a trigger that deletes, rewrites, holds or moves a
+// file the moment the plug-in reaches for it, Orv.log unwritable, no claim on the process. The plug-in
+// must not crash, trip a sanitizer, or run on without handing the frame back.
 #include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +19,9 @@
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "driver/host.h"
+#include "driver/machine.h"
+#include "driver/memory_door.h"
+#include "driver/memory_files.h"
 #include "driver/plugin.h"
 #include "driver/world.h"
 #include "fuzz_bytes.h"
@@ -114,78 +117,61 @@ struct SettingsPatch {
     }
 };
 
-// One change to a file of the game folder, made at the start of its frame.
+// One change to the game folder, made at the start of its frame: a file written whole or removed, or
+// a fault of the machine set or lifted (ApplyFault).
 struct FileEdit {
+    enum Kind : uint8_t { Write, Remove, Fault };
     int frame = 0;
-    std::filesystem::path file;
-    bool remove = false;
+    Kind kind = Write;
+    std::string file;       // a full path of the memory files; for a fault "" may mean any path
     bool sameStamp = false; // keeps the time stamp given last, so the plug-in cannot see the edit
     std::string bytes;
+    uint8_t fault = 0; // for a fault: which (FaultEdit), on which file, on or off
+    int64_t value = 0;
+    sim::MemoryTrigger trigger;
 };
 
-// The game folder of this fuzzing process, the current directory while an input runs, with the
-// plug-in's own folder (where a loader's Orv.asi lies) inside it. Emptied before every input, so an
-// input plays the same whatever ran before it. Edits may wait for a later frame, so that a short
-// input still reaches the reloads of a long run.
+// The game folder of an input, in its world's in-memory files: the game's at /game, the plug-in's (where
+// a loader's Orv.asi lies) at /game/scripts. Fresh for every input, so an input plays the same
+// whatever ran before it. Edits may wait for a later frame, so that a short input still reaches the
+// reloads of a long run.
 struct GameFolder {
     static constexpr size_t kMostPending = 16; // one step of EditFolder adds up to three
+    static constexpr size_t kMostTriggers = 8;
 
-    std::filesystem::path game, plugin, home;
-    uint32_t stamps = 0; // time stamps handed out during this input
+    sim::MemoryFiles* files = nullptr;
+    uint64_t lastStamp = 0; // the stamp the edits gave last
     std::vector<FileEdit> pending;
 
-    ~GameFolder() {
-        std::error_code ec;
-        if (!game.empty()) std::filesystem::remove_all(game, ec);
-    }
-
-    bool Enter(sim::World& world) {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        if (game.empty()) {
-            game =
-                fs::temp_directory_path(ec) / ("orv-plugin-fuzz-" + std::to_string(std::random_device{}()));
-            plugin = game / "scripts";
-        }
-        home = fs::current_path(ec);
-        if (ec) return false;
-        fs::remove_all(game, ec);
-        fs::create_directories(game / "lml/Orv", ec);
-        fs::create_directories(plugin / "lml/Orv", ec);
-        fs::current_path(game, ec);
-        if (ec) return false;
-        world.files.pluginFolder = plugin.string();
-        stamps = 0;
+    void Enter(sim::World& world) {
+        sim::SetMachine(world, sim::MemoryFilesDoor());
+        files = &world.files.memory;
+        files->pluginFolder = "/game/scripts";
+        lastStamp = 0;
         pending.clear();
-        return true;
-    }
-    void Leave() {
-        std::error_code ec;
-        std::filesystem::current_path(home, ec);
     }
 
     void Add(FileEdit edit) { pending.push_back(std::move(edit)); }
 
-    // Makes the edits due in `frame`, in the order they were decided. A file is written whole, then
-    // its time stamp set to the next one of this input (or to the last one given), whatever the file
-    // system's clock says.
+    void ApplyFault(const FileEdit& e);
+
+    // Makes the edits due in `frame`, in the order they were decided. A file is written whole, with
+    // the next stamp or the last one given.
     void MakeDue(int frame) {
-        std::error_code ec;
         for (size_t i = 0; i < pending.size();) {
             FileEdit& e = pending[i];
             if (e.frame > frame) {
                 ++i;
                 continue;
             }
-            if (e.remove) {
-                std::filesystem::remove(e.file, ec);
+            if (e.kind == FileEdit::Remove) {
+                sim::RemoveMemoryFile(*files, e.file);
+            } else if (e.kind == FileEdit::Fault) {
+                ApplyFault(e);
             } else {
-                std::ofstream(e.file, std::ios::binary | std::ios::trunc)
-                    .write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
-                if (!e.sameStamp || stamps == 0) ++stamps;
-                const auto base = std::chrono::file_clock::from_sys(
-                    std::chrono::sys_seconds{std::chrono::seconds{1700000000}});
-                std::filesystem::last_write_time(e.file, base + std::chrono::seconds{stamps}, ec);
+                sim::MemoryNode& node = sim::WriteMemoryFile(*files, e.file, e.bytes);
+                if (e.sameStamp && lastStamp != 0) node.stamp = lastStamp;
+                lastStamp = node.stamp;
             }
             pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -193,6 +179,32 @@ struct GameFolder {
 };
 
 GameFolder folder;
+
+// The files a fault may be set on: Orv.ini in its two places, the label file in its three, Orv.log
+// beside the plug-in and in the temporary folder; a trigger on the last fires at any path.
+const char* const kFaultFiles[8] = {"/game/Orv.ini",
+                                    "/game/scripts/Orv.ini",
+                                    "/game/lml/Orv/prompts.gxt2",
+                                    "/game/scripts/lml/Orv/prompts.gxt2",
+                                    "/game/scripts/prompts.gxt2",
+                                    "/game/scripts/Orv.log",
+                                    "/temp/Orv.log",
+                                    ""};
+
+// The frames this process has stepped, told when it exits (libFuzzer's exit runs static destructors),
+// so that make fuzz can give the frames played per second beside the executions.
+struct FramesPlayed {
+    uint64_t count = 0;
+    ~FramesPlayed() {
+        std::fprintf(stderr, "stat::frames_played: %llu\n", static_cast<unsigned long long>(count));
+    }
+} framesPlayed;
+
+// One frame of the run, counted.
+void Step(sim::World& world) {
+    sim::StepFrame(world);
+    ++framesPlayed.count;
+}
 
 // A value as a player might type it: a number, a key name, an option word, or any bytes.
 std::string SettingValue(orvfuzz::Bytes& in) {
@@ -250,7 +262,7 @@ FileEdit SettingsFile(orvfuzz::Bytes& in) {
     static const std::vector<std::string> keys = SettingsKeys();
     const uint8_t shape = in.Byte();
     FileEdit edit;
-    edit.file = ((shape & 0x80) ? folder.plugin : folder.game) / "Orv.ini";
+    edit.file = (shape & 0x80) ? kFaultFiles[1] : kFaultFiles[0];
     edit.sameStamp = shape & 0x40;
     edit.bytes = (shape & 8) ? "" : (shape & 16) ? "[settings]\r\n" : "[SETTINGS]\r\n";
     for (int lines = shape & 7; lines > 0; --lines) {
@@ -303,9 +315,7 @@ FileEdit LabelFile(orvfuzz::Bytes& in) {
     }
     if (wide && (shape & 16)) edit.bytes += '\0'; // an odd byte at the end
     const int place = (shape >> 5) % 3;
-    edit.file = place == 0   ? folder.game / orv::kPromptLabelPath
-                : place == 1 ? folder.plugin / orv::kPromptLabelPath
-                             : folder.plugin / "prompts.gxt2";
+    edit.file = kFaultFiles[2 + place];
     return edit;
 }
 
@@ -323,23 +333,167 @@ void FuzzKey(sim::World& world, orvfuzz::Bytes& in, bool loaded) {
     }
 }
 
-// What the player does to the folder, now or some frames on; one edit after another while bit 7 says
-// so and there is room for it. A label file written before a restart or a load is what that start reads.
+// The faults of the machine an edit may set or lift, in the low three bits of its byte; the next three
+// pick the file (kFaultFiles), bit 6 sets or lifts.
+enum FaultEdit : uint8_t {
+    kHold,       // another program holds the file, or lets go
+    kFailAfter,  // a read fails after so many bytes, or no longer
+    kShortAfter, // reads end early, or no longer
+    kTrigger,    // something happens to it the moment the plug-in reaches for it
+    kStamp,      // its stamp set back some seconds, or touched (a new stamp, the same bytes)
+    kLog,        // Orv.log unwritable: the file picks how (LogFault), or every way lifted
+    kClaim,      // no claim on the process can be made, from the next load on
+    kDeny,       // the file may not be opened
+};
+
+// How Orv.log is kept from being written, by the file bits of a kLog edit; the last lifts them all.
+enum LogFault : uint8_t {
+    kLogFolder, // a folder in its place
+    kLogDenied, // the plug-in's folder may not be written
+    kLogNoRoom, // the plug-in's disk is full but for a few bytes
+    kLogHeld,   // another program holds it
+    kTempDenied,
+    kTempNoRoom, // where it goes instead, too
+    kGameDenied,
+    kLogWritable,
+};
+
+FileEdit ReadFault(orvfuzz::Bytes& in) {
+    FileEdit edit;
+    edit.kind = FileEdit::Fault;
+    edit.fault = in.Byte();
+    const uint8_t which = (edit.fault >> 3) & 7;
+    edit.file = kFaultFiles[which];
+    switch (edit.fault & 7) {
+    case kFailAfter:
+    case kShortAfter: // past the first block too, for a long label file
+        edit.value = (edit.fault & 0x80) ? static_cast<int64_t>(in.Word(2)) : in.Byte();
+        break;
+    case kTrigger: {
+        const uint8_t how = in.Byte();
+        sim::MemoryTrigger& t = edit.trigger;
+        t.on = static_cast<sim::MemoryCall>(how % 6);
+        t.action = static_cast<sim::MemoryTrigger::Action>((how >> 3) % 7);
+        t.skip = in.Byte() % 8;
+        t.path = edit.file;
+        if (t.action == sim::MemoryTrigger::Rewrite)
+            t.bytes = which >= 2 && which <= 4 ? LabelFile(in).bytes : SettingsFile(in).bytes;
+        break;
+    }
+    case kStamp:
+        edit.value = 1 + in.Byte() % 16; // seconds back
+        break;
+    case kLog:
+        edit.value = in.Byte(); // the room left on a full disk
+        break;
+    default:
+        break;
+    }
+    return edit;
+}
+
+void GameFolder::ApplyFault(const FileEdit& e) {
+    sim::MemoryFiles& m = *files;
+    const bool on = e.fault & 0x40;
+    sim::MemoryNode* node = e.file.empty() ? nullptr : sim::FindMemoryFile(m, e.file);
+    if (node != nullptr && node->folder) node = nullptr; // the file faults are a file's
+    std::string error;
+    switch (e.fault & 7) {
+    case kHold:
+        if (!e.file.empty()) sim::HoldMemoryFile(m, e.file, on, error);
+        break;
+    case kFailAfter:
+        if (node) node->failAfter = on ? e.value : -1;
+        break;
+    case kShortAfter:
+        if (node) node->shortAfter = on ? e.value : -1;
+        break;
+    case kTrigger:
+        if (m.triggers.size() < kMostTriggers) m.triggers.push_back(e.trigger);
+        break;
+    case kStamp:
+        if (node && on) node->stamp = sim::NextMemoryStamp(m);
+        if (node && !on && node->stamp > static_cast<uint64_t>(e.value) * 10000000)
+            node->stamp -= static_cast<uint64_t>(e.value) * 10000000;
+        break;
+    case kLog: {
+        const std::string log = m.pluginFolder + "/Orv.log";
+        switch ((e.fault >> 3) & 7) {
+        case kLogFolder:
+            if (on) sim::MemoryFolder(m, log);
+            if (const sim::MemoryNode* n = sim::FindMemoryFile(m, log); !on && n && n->folder)
+                sim::RemoveMemoryFile(m, log);
+            break;
+        case kLogDenied:
+            sim::MemoryFolder(m, m.pluginFolder).denied = on;
+            break;
+        case kLogNoRoom:
+            sim::MemoryFolder(m, m.pluginFolder).roomLeft = on ? e.value : -1;
+            break;
+        case kLogHeld:
+            if (on && sim::FindMemoryFile(m, log) == nullptr) sim::WriteMemoryFile(m, log, "");
+            sim::HoldMemoryFile(m, log, on, error);
+            break;
+        case kTempDenied:
+            sim::MemoryFolder(m, m.tempFolder).denied = on;
+            break;
+        case kTempNoRoom:
+            sim::MemoryFolder(m, m.tempFolder).roomLeft = on ? e.value : -1;
+            break;
+        case kGameDenied:
+            sim::MemoryFolder(m, m.cwd).denied = on;
+            break;
+        default:
+            for (const std::string& f : {m.pluginFolder, m.tempFolder, m.cwd}) {
+                sim::MemoryFolder(m, f).denied = false;
+                sim::MemoryFolder(m, f).roomLeft = -1;
+            }
+            if (const sim::MemoryNode* n = sim::FindMemoryFile(m, log); n && n->folder)
+                sim::RemoveMemoryFile(m, log);
+            sim::HoldMemoryFile(m, log, false, error);
+            break;
+        }
+        break;
+    }
+    case kClaim:
+        m.claimUnavailable = on;
+        break;
+    default:
+        if (node) node->denied = on;
+        break;
+    }
+}
+
+// What the player, or the machine, does to the folder, now or some frames on; one edit after another
+// while bit 7 says so and there is room for it. A label file written before a restart or a load is
+// what that start reads.
 void EditFolder(orvfuzz::Bytes& in, int frame) {
     for (uint8_t what = 0x80; (what & 0x80) && folder.pending.size() + 3 <= GameFolder::kMostPending;) {
         what = in.Byte();
         const int at = (what & 0x20) ? frame + 1 + in.Byte() % 96 : frame; // up to three looks on
         FileEdit edit;
-        switch (what & 3) {
+        switch (what & 7) {
         case 1:
         case 2:
+        case 5:
+        case 6:
             edit = SettingsFile(in);
             edit.frame = at;
             folder.Add(std::move(edit));
             break;
         case 3: // gone, from one place or from both
-            folder.Add({at, folder.game / "Orv.ini", true, false, {}});
-            if (what & 4) folder.Add({at, folder.plugin / "Orv.ini", true, false, {}});
+        case 7:
+            edit.kind = FileEdit::Remove;
+            edit.frame = at;
+            edit.file = kFaultFiles[0];
+            folder.Add(edit);
+            edit.file = kFaultFiles[1];
+            if (what & 4) folder.Add(std::move(edit));
+            break;
+        case 4: // the machine says no
+            edit = ReadFault(in);
+            edit.frame = at;
+            folder.Add(std::move(edit));
             break;
         default:
             break;
@@ -349,7 +503,13 @@ void EditFolder(orvfuzz::Bytes& in, int frame) {
             edit.frame = at;
             folder.Add(std::move(edit));
         }
-        if (what & 16) folder.Add({at, folder.game / orv::kPromptLabelPath, true, false, {}});
+        if (what & 16) {
+            edit = FileEdit{};
+            edit.kind = FileEdit::Remove;
+            edit.frame = at;
+            edit.file = kFaultFiles[2];
+            folder.Add(std::move(edit));
+        }
     }
 }
 
@@ -359,8 +519,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each input in a world of its own.
     sim::World world;
     const sim::WorldScope current(world);
-    // The plug-in reads and writes its files in the current directory: never the one the run began in.
-    if (!folder.Enter(world)) return 0;
+    folder.Enter(world);
     Input input{{data, size}, world};
     orvfuzz::Bytes& in = input.bytes;
     world.host.recordCalls = false;
@@ -394,11 +553,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 loaded = true;
             }
         }
-        if (events & 0x20 && !(events & 0x40)) sim::StepFrame(world); // an extra frame without events
-        sim::StepFrame(world);
+        if (events & 0x20 && !(events & 0x40)) Step(world); // an extra frame without events
+        Step(world);
         if (in.Exhausted() && folder.pending.empty()) ++idleTail;
     }
     if (loaded) sim::UnloadPlugin();
-    folder.Leave();
     return 0;
 }

@@ -1,9 +1,12 @@
 // Seeded random play through the substitute host, checked every frame. Each seed is one run from a
 // fresh world: a player who walks about, sits, lies and leans in scenarios, taps the hotkey, presses
 // menu controls, changes the hour and the timer, and is restarted or reloaded now and then. It plays
-// in a scratch game folder; for some seeds the settings come from an Orv.ini there that the player
-// rewrites while playing, and the labels from a UTF-16 label file. A finding names its seed and frame;
-// the same seed replays the same run exactly.
+// in the world's in-memory files; for some seeds the settings come from an Orv.ini there that the
+// player rewrites while playing, and the labels from a UTF-16 label file. The machine says no as a
+// player's does, drawn from the seed: Orv.ini held by another program, failing halfway, gone or a
+// folder at the moment it is read, rewritten while it is read, its stamp set back or touched; Orv.log
+// unwritable beside the plug-in; the label file held at a start; no claim on the process. A finding
+// names its seed and frame; the same seed replays the same run exactly.
 //
 //   orv-soak [--seed N] [--seeds COUNT] [--frames F] [--record]   seeds N .. N+COUNT-1, F frames each
 #include <algorithm>
@@ -12,19 +15,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "cli/sleep_budget.h"
+#include "config/file_faults.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
 #include "context/sleep_budget.h"
 #include "context/sleep_budget_test_seam.h"
 #include "driver/host.h"
+#include "driver/machine.h"
+#include "driver/memory_door.h"
+#include "driver/memory_files.h"
 #include "driver/plugin.h"
 #include "driver/world.h"
 #include "host/keyboard.h"
@@ -94,6 +98,37 @@ struct Rng {
     bool OneIn(uint32_t n) { return Below(n) == 0; }
 };
 
+// What a read of Orv.ini met: it read whole, or the file was held, failed or ended short halfway,
+// went or became a folder as it was opened, or was rewritten while it was read.
+enum IniTrouble : uint8_t { kReadWhole, kIniHeld, kIniFails, kIniShort, kIniGone, kIniFolder, kIniRewritten };
+constexpr int kIniTroubles = kIniRewritten + 1;
+
+// Orv.ini in one of the places the plug-in looks, as it stood before the plug-in looked.
+struct IniPlace {
+    bool file = false; // a file stands there (held or not), so the plug-in takes this place
+    uint64_t stamp = 0;
+    bool held = false;
+    IniTrouble fails = kReadWhole; // kIniFails or kIniShort: its reads stop halfway
+};
+
+// What stood in the plug-in's places before it looked, the trigger waiting on Orv.ini in the game
+// folder, and the opens made so far.
+struct IniView {
+    IniPlace at[2];
+    bool armed = false;
+    sim::MemoryCall on = sim::MemoryCall::OpenRead;
+    sim::MemoryTrigger::Action action = sim::MemoryTrigger::Delete;
+    uint64_t opens = 0;
+};
+
+// What the plug-in should remember of its reads of Orv.ini: the place read last, the stamp of its last
+// whole read, and whether a read is owed (the last one failed).
+struct IniMemory {
+    int place = 0;
+    uint64_t goodStamp = 0;
+    bool owed = false;
+};
+
 // What the checks follow from call to call and from wait to wait.
 struct Watch {
     uint64_t passCalls = 0;
@@ -112,6 +147,8 @@ struct Watch {
     // the music flag it still owes after a reload turned the option off.
     uint32_t loopPasses = 0;
     orv::Settings inForce;
+    IniView view;  // Orv.ini before this frame, for the look it may make
+    IniMemory ini; // what the plug-in should remember of its reads
     bool musicFlagOffDue = false;
     uint64_t audioCalls = 0; // SetAudioFlag in this pass of the frame loop
     bool audioOn = false;    // what the last of them wrote
@@ -130,22 +167,59 @@ struct Watch {
 Watch watch;
 bool keepRecord = false; // --record: a finding prints the record of its frame and the one before
 
-// The game folder the soak plays in, the current directory for the whole run. What stands in it comes
-// from the seed alone, the time stamps included: they are set, not taken from the clock, so a reload
-// never hangs on the file system's clock granularity.
+// The game folder the soak plays in: the seed's world's in-memory files, the plug-in's folder the game
+// folder or, for some seeds, a loader's scripts folder in it with an Orv.ini of its own. What stands
+// there comes from the seed alone, the time stamps included: the memory files hand them out in order.
 struct GameFolder {
-    std::filesystem::path dir, home;
+    sim::MemoryFiles* files = nullptr; // the seed's world's
     Rng rng{0};           // the folder's own draws, so the play of a seed is the same with or without files
     bool withIni = false; // the settings come from Orv.ini, which the player rewrites during play
-    bool iniPresent = false;                    // Orv.ini is there now
-    orv::Settings fileSettings;                 // what orv::ReadSettings gives for the file written last
+    int places = 1;       // 2: the plug-in in /game/scripts, where Orv.ini is looked for second
+    orv::Settings fileSettings[2];              // what orv::ReadSettings gives for each place's file now
     int labelKind = 0;                          // 0: no label file; 1, 2: UTF-16 LE, BE
     std::string labels[orv::kPromptLabelCount]; // what each label should read at the next start
-    uint32_t stamps = 0;
     uint64_t iniWrites = 0, iniRemovals = 0, labelWrites = 0;
 };
 
 GameFolder folder;
+
+// Where the plug-in looks for Orv.ini: the game folder, then beside the plug-in when it is elsewhere.
+const char* const kIniPaths[2] = {"/game/Orv.ini", "/game/scripts/Orv.ini"};
+constexpr uint64_t kSecond = 10000000; // of the memory files' stamps
+
+// Orv.log beside the plug-in: writable, or not for one of four reasons, each the fault whose words
+// (the plug-in's own, config/file_faults.h) its first line in the temporary folder gives.
+enum LogTrouble : uint8_t { kLogWritable, kLogFolder, kLogDenied, kLogNoRoom, kLogHeld };
+constexpr int kLogTroubles = kLogHeld + 1;
+constexpr orv::platform::Fault kLogFault[kLogTroubles] = {
+    orv::platform::Fault::None, orv::platform::Fault::Folder, orv::platform::Fault::Denied,
+    orv::platform::Fault::NoRoom, orv::platform::Fault::Held};
+
+// The machine's faults as the seed draws them, and how often the plug-in met each.
+struct Faults {
+    Rng rng{0}; // the faults' own draws, so the files hold what they would without faults
+    // Orv.ini in the game folder held, or its reads stopping halfway, until these frames.
+    int heldUntil = 0, failUntil = 0;
+    bool shortReads = false; // ending short, not failing
+    int64_t failAt = 0;      // bytes read before a read stops, short of the file's end
+    // The trigger waiting on Orv.ini's next read, and what its rewrite reads as.
+    bool armed = false;
+    sim::MemoryTrigger::Action action = sim::MemoryTrigger::Delete;
+    orv::Settings rewrite;
+    int stampMoved[2] = {}; // a place's last change: 1 its stamp set back on a rewrite, 2 a touch
+    LogTrouble log = kLogWritable;
+    int logUntil = 0;
+    bool labelsHeld = false; // for the start under way
+};
+
+Faults faults;
+
+// How often the plug-in met each fault, over all seeds.
+struct FaultsMet {
+    uint64_t reads[kIniTroubles] = {}, stampsBack = 0, stampsBackRead = 0, touches = 0, touchesRead = 0;
+    uint64_t besideReads = 0, triggersFired = 0, logs[kLogTroubles] = {}, labelsHeldStarts = 0;
+    uint64_t claimlessSeeds = 0;
+} met;
 
 void Finding(const std::string& what) {
     if (watch.finding.empty()) watch.finding = what;
@@ -305,6 +379,87 @@ void CheckBudget() {
                 (b.budgetStamped ? ", stamped " + std::to_string(b.budgetStampMs) : ""));
 }
 
+// Orv.ini as it stands now in the places the plug-in looks, with the trigger waiting on it.
+IniView ViewIni() {
+    const sim::MemoryFiles& files = *folder.files;
+    IniView v;
+    for (int p = 0; p < folder.places; ++p) {
+        const auto it = files.nodes.find(sim::MemoryKey(files, kIniPaths[p]));
+        if (it == files.nodes.end() || it->second.folder) continue;
+        const sim::MemoryNode& n = it->second;
+        v.at[p] = {true, n.stamp, n.held,
+                   n.failAfter >= 0    ? kIniFails
+                   : n.shortAfter >= 0 ? kIniShort
+                                       : kReadWhole};
+    }
+    if (!files.triggers.empty()) {
+        v.armed = true;
+        v.on = files.triggers.front().on;
+        v.action = files.triggers.front().action;
+    }
+    v.opens = files.calls[static_cast<int>(sim::MemoryCall::OpenRead)];
+    return v;
+}
+
+// A look at Orv.ini, at load or at a 30th pass, as a sound plug-in makes it from what stood there
+// before: it takes the first place holding a file, held or not; it reads it at load, and later when
+// the place or its stamp (either way) is not that of its last whole read or when its last read failed;
+// it takes the settings only from a read that opened, read whole and saw the same stamp after. Its
+// opens must say the same, and a trigger on the way of its read must have fired.
+void LookAtIni(const IniView& v, bool load) {
+    IniMemory& m = watch.ini;
+    int used = -1;
+    for (int p = 0; p < folder.places && used < 0; ++p)
+        if (v.at[p].file) used = p;
+    if (load) {
+        m = IniMemory{};
+        m.place = used > 0 ? used : 0;
+        watch.inForce = orv::Settings{};
+    }
+    const bool read = used >= 0 && (load || m.owed || used != m.place || v.at[used].stamp != m.goodStamp);
+    const bool opened = folder.files->calls[static_cast<int>(sim::MemoryCall::OpenRead)] != v.opens;
+    if (opened != read) {
+        Finding(read ? "the plug-in did not read Orv.ini at a look that owed a read"
+                     : "the plug-in read Orv.ini at a look where nothing had changed");
+        return;
+    }
+    if (!read) return;
+    m.place = used;
+    const IniPlace& at = v.at[used];
+    // Each trigger the soak sets is met by every read that gets to its call: the open, or one of the
+    // three numbers and the text every read asks for.
+    const bool trigger = v.armed && used == 0;
+    IniTrouble trouble = kReadWhole;
+    if (trigger && v.on == sim::MemoryCall::OpenRead)
+        trouble = v.action == sim::MemoryTrigger::Delete ? kIniGone : kIniFolder;
+    else if (at.held)
+        trouble = kIniHeld;
+    else if (at.fails != kReadWhole)
+        trouble = at.fails;
+    else if (trigger)
+        trouble = kIniRewritten;
+    if ((trouble == kIniGone || trouble == kIniFolder || trouble == kIniRewritten) &&
+        !folder.files->triggers.empty())
+        Finding("a read of Orv.ini did not get to the call a trigger waited on");
+    ++met.reads[trouble];
+    if (used == 1) ++met.besideReads;
+    if (faults.stampMoved[used] == 1) ++met.stampsBackRead;
+    if (faults.stampMoved[used] == 2) ++met.touchesRead;
+    faults.stampMoved[used] = 0;
+    if (trouble != kReadWhole) {
+        m.owed = true; // the settings in force stay (at load: the defaults), and the next look reads again
+        return;
+    }
+    const orv::Settings& taken = folder.fileSettings[used];
+    if (!load) {
+        if (!Same(watch.inForce, taken)) ++watch.reloadsTaken;
+        watch.musicFlagOffDue = watch.inForce.disableCombatMusic != 0 && taken.disableCombatMusic == 0;
+    }
+    watch.inForce = taken;
+    m.goodStamp = at.stamp;
+    m.owed = false;
+}
+
 // The end of a pass of the frame loop, its settings look made when it is the 30th.
 void EndOfLoopPass() {
     // The music flag: written in every pass while the option is on; while it is off, not at all, but
@@ -319,15 +474,10 @@ void EndOfLoopPass() {
     if (watch.musicFlagOffDue) ++watch.musicFlagOffs;
     watch.musicFlagOffDue = false;
     watch.audioCalls = 0;
-    // Every 30th pass the plug-in takes up Orv.ini when it was written since it was read; a file
-    // that is gone leaves the settings in force.
+    // Every 30th pass the plug-in looks at Orv.ini; a file that is gone leaves the settings in force.
     if (++watch.loopPasses % orv::kReloadEveryPasses == 0 && folder.withIni) {
         ++watch.reloadLooks;
-        if (folder.iniPresent) {
-            if (!Same(watch.inForce, folder.fileSettings)) ++watch.reloadsTaken;
-            watch.musicFlagOffDue = musicOn && folder.fileSettings.disableCombatMusic == 0;
-            watch.inForce = folder.fileSettings;
-        }
+        LookAtIni(watch.view, false);
     }
     if (!Same(orv::library.settings, watch.inForce))
         Finding("after pass " + std::to_string(watch.loopPasses) + " of the frame loop the plug-in holds " +
@@ -370,17 +520,34 @@ void PassRestarts(const sim::World& world) {
     BudgetStarts();
 }
 
-// A load: the library's record made anew, the music flag owed with it gone; the settings are the
-// file's (none: the defaults), or, for a seed without one, the chosen ones set in place.
+// A load: the library's record made anew, the music flag owed with it gone; the settings are what the
+// load's look at the file gave, or, for a seed without one, the chosen ones set in place.
 void Loaded(const sim::World& world, const orv::Settings& chosen) {
-    if (folder.withIni) {
-        watch.inForce = folder.iniPresent ? folder.fileSettings : orv::Settings{};
-    } else {
+    if (!folder.withIni) {
         orv::library.settings = chosen;
         watch.inForce = chosen;
     }
     watch.musicFlagOffDue = false;
     PassRestarts(world);
+}
+
+// A trigger that has fired, at a read or at a log the plug-in wrote, has changed Orv.ini.
+void NoteTrigger() {
+    if (!faults.armed || !folder.files->triggers.empty()) return;
+    faults.armed = false;
+    ++met.triggersFired;
+    if (faults.action != sim::MemoryTrigger::Rewrite) return;
+    folder.fileSettings[0] = faults.rewrite;
+    faults.stampMoved[0] = 0;
+}
+
+// The plug-in loaded into the seed's world, its look at Orv.ini held against what stood there.
+void Load(sim::World& world, const orv::Settings& chosen) {
+    const IniView before = ViewIni();
+    sim::LoadPlugin(world, nullptr);
+    if (folder.withIni) LookAtIni(before, true);
+    NoteTrigger();
+    Loaded(world, chosen);
 }
 
 // A fresh world, the soak's answers and checks in place.
@@ -412,6 +579,7 @@ void MakeIdle(sim::Model& m) {
 uint64_t MeasureIdle(const orv::Settings& settings) {
     sim::World world;
     const sim::WorldScope current(world);
+    sim::SetMachine(world, sim::MemoryFilesDoor());
     WatchWorld(world);
     MakeIdle(world.model);
     sim::LoadPlugin(world, nullptr);
@@ -449,34 +617,55 @@ std::string OptionText(Rng& rng) {
     return texts[rng.Below(Count(texts))];
 }
 
-// Orv.ini written anew, each key there or not, its time stamp the next one; the soak then knows what
-// the plug-in's own reader makes of it.
-void WriteIni() {
-    Rng& rng = folder.rng;
+// Orv.ini's text, each key there or not.
+std::string IniText(Rng& rng) {
     const char* const end = rng.OneIn(2) ? "\r\n" : "\n";
     std::string text = std::string("[SETTINGS]") + end;
     if (!rng.OneIn(4)) text += "PROMPTS_HOTKEY=" + HotkeyText(rng) + end;
     if (!rng.OneIn(4)) text += "CLEANER_HORSES=" + OptionText(rng) + end;
     if (!rng.OneIn(4)) text += "DISABLE_COMBAT_MUSIC=" + OptionText(rng) + end;
-    const std::filesystem::path ini = folder.dir / "Orv.ini";
-    std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
-    const auto base =
-        std::chrono::file_clock::from_sys(std::chrono::sys_seconds{std::chrono::seconds{1700000000}});
-    std::filesystem::last_write_time(ini, base + std::chrono::seconds{++folder.stamps});
-    folder.fileSettings = orv::ReadSettings(ini.string().c_str());
-    folder.iniPresent = true;
+    return text;
+}
+
+// What the plug-in's own reader makes of an Orv.ini holding `text`, read in a world of its own, so
+// that the seed's files, triggers and counts see nothing of it (the machine door open is the memory
+// files' in every world of the soak).
+orv::Settings SettingsOfText(const std::string& text) {
+    static sim::World reader;
+    const sim::WorldScope current(reader);
+    sim::WriteMemoryFile(reader.files.memory, "Orv.ini", text);
+    return orv::ReadSettings(kIniPaths[0]);
+}
+
+bool IsFile(const sim::MemoryNode* node) { return node != nullptr && !node->folder; }
+
+// Orv.ini written anew at a place, its time stamp the next one; the soak then knows what the
+// plug-in's own reader makes of it.
+void WriteIni(int place, Rng& rng) {
+    const std::string text = IniText(rng);
+    sim::WriteMemoryFile(*folder.files, kIniPaths[place], text);
+    folder.fileSettings[place] = SettingsOfText(text);
+    faults.stampMoved[place] = 0;
     ++folder.iniWrites;
 }
 
-// The player edits Orv.ini during play; now and then it goes away for a while.
+// The player edits Orv.ini in the game folder during play; now and then it goes away for a while, and
+// now and then the editor, or a copy from a backup, gives it an older stamp than the one it had.
 void EditIni() {
-    if (folder.iniPresent && folder.rng.OneIn(10)) {
-        std::filesystem::remove(folder.dir / "Orv.ini");
-        folder.iniPresent = false;
+    sim::MemoryFiles& files = *folder.files;
+    const sim::MemoryNode* ini = sim::FindMemoryFile(files, kIniPaths[0]);
+    if (IsFile(ini) && folder.rng.OneIn(10)) {
+        sim::RemoveMemoryFile(files, kIniPaths[0]);
         ++folder.iniRemovals;
         return;
     }
-    WriteIni();
+    const uint64_t stamp = IsFile(ini) ? ini->stamp : 0, back = (1 + faults.rng.Below(3)) * kSecond;
+    WriteIni(0, folder.rng);
+    if (faults.rng.OneIn(6) && stamp > back) {
+        sim::FindMemoryFile(files, kIniPaths[0])->stamp = stamp - back;
+        faults.stampMoved[0] = 1;
+        ++met.stampsBack;
+    }
 }
 
 void PutUtf16(std::string& out, uint32_t unit, bool little) {
@@ -538,16 +727,19 @@ void WriteLabels() {
             PutUtf16(bytes, 0xDC00 + ((c - 0x10000) & 0x3FF), little);
         }
     }
-    std::ofstream(folder.dir / orv::kPromptLabelPath, std::ios::binary | std::ios::trunc) << bytes;
+    sim::WriteMemoryFile(*folder.files, orv::kPromptLabelPath, bytes);
     ++folder.labelWrites;
 }
 
-// Each prompt made at this start shows the label the file gives it, UTF-8 as the game takes it.
+// Each prompt made at this start shows the label the file gives it, UTF-8 as the game takes it; where
+// another program held the file, the built-in English label.
 void CheckLabels(sim::Model& model) {
     ++watch.startsChecked;
     for (size_t i = 0; i < orv::kPromptCount; ++i) {
         const sim::PromptState* p = sim::FindPrompt(model, orv::library.prompts.*orv::kPromptSlots[i]);
-        const std::string& want = folder.labels[orv::kPromptLabelOf[i]];
+        const std::string want = faults.labelsHeld
+                                     ? std::string(orv::BuiltInPromptLabel(orv::kPromptLabelOf[i]))
+                                     : folder.labels[orv::kPromptLabelOf[i]];
         if (p == nullptr || p->label != want)
             Finding(std::string("prompt ") + orv::kPromptNames[i] + " shows \"" + (p ? p->label : "") +
                     "\" at a start, the label file gives \"" + want + "\"");
@@ -557,6 +749,150 @@ void CheckLabels(sim::Model& model) {
 // Before a start, the player may have saved the label file again.
 void MaybeRewriteLabels() {
     if (folder.labelKind != 0 && folder.rng.OneIn(2)) WriteLabels();
+}
+
+std::string LogBeside() { return sim::MemoryPath(*folder.files, folder.files->pluginFolder + "/Orv.log"); }
+
+// Orv.log made unwritable beside the plug-in until frame `until`, for one of the reasons a player's
+// machine has: a folder of that name, a folder this user may not write to, a full disk, another
+// program holding it.
+void BeginLogFault(int until) {
+    sim::MemoryFiles& files = *folder.files;
+    const std::string log = LogBeside();
+    faults.log = static_cast<LogTrouble>(1 + faults.rng.Below(kLogTroubles - 1));
+    faults.logUntil = until;
+    if (faults.log == kLogFolder) sim::MemoryFolder(files, log);
+    if (faults.log == kLogDenied) sim::MemoryFolder(files, files.pluginFolder).denied = true;
+    if (faults.log == kLogNoRoom) // less than any log needs
+        sim::MemoryFolder(files, files.pluginFolder).roomLeft = faults.rng.Below(100);
+    if (faults.log == kLogHeld) {
+        sim::MemoryNode* node = sim::FindMemoryFile(files, log);
+        (IsFile(node) ? *node : sim::WriteMemoryFile(files, log, "")).held = true;
+    }
+}
+
+void EndLogFault() {
+    sim::MemoryFiles& files = *folder.files;
+    const std::string log = LogBeside();
+    if (faults.log == kLogFolder) sim::RemoveMemoryFile(files, log);
+    if (faults.log == kLogDenied) sim::MemoryFolder(files, files.pluginFolder).denied = false;
+    if (faults.log == kLogNoRoom) sim::MemoryFolder(files, files.pluginFolder).roomLeft = -1;
+    if (sim::MemoryNode* node = sim::FindMemoryFile(files, log); faults.log == kLogHeld && node != nullptr)
+        node->held = false;
+    faults.log = kLogWritable;
+}
+
+// A trigger on Orv.ini in the game folder, fired by the next read that gets to its call: the file
+// gone or made a folder as it is opened, or rewritten while its numbers or texts are read.
+void Arm() {
+    Rng& r = faults.rng;
+    const uint32_t kind = r.Below(4);
+    sim::MemoryTrigger t;
+    t.path = "Orv.ini";
+    t.on = kind < 2    ? sim::MemoryCall::OpenRead
+           : kind == 2 ? sim::MemoryCall::ProfileInt
+                       : sim::MemoryCall::ProfileText;
+    t.action = kind == 0   ? sim::MemoryTrigger::Delete
+               : kind == 1 ? sim::MemoryTrigger::Folder
+                           : sim::MemoryTrigger::Rewrite;
+    t.skip = t.on == sim::MemoryCall::ProfileInt ? r.Below(3) : 0; // every read asks three numbers
+    if (t.action == sim::MemoryTrigger::Rewrite) {
+        t.bytes = IniText(r);
+        faults.rewrite = SettingsOfText(t.bytes);
+    }
+    faults.armed = true;
+    faults.action = t.action;
+    folder.files->triggers.push_back(std::move(t));
+}
+
+// The machine's faults of this frame, drawn from the seed: Orv.ini in the game folder held by another
+// program or its reads stopping halfway for a while, a trigger waiting on its next read, a touch that
+// moves its stamp and keeps its bytes, now and then a new copy beside the plug-in; Orv.log unwritable
+// beside the plug-in for a while.
+void DrawFaults(int now) {
+    sim::MemoryFiles& files = *folder.files;
+    Rng& r = faults.rng;
+    if (folder.withIni) {
+        if (now >= faults.heldUntil && r.OneIn(2000))
+            faults.heldUntil = now + 30 + static_cast<int>(r.Below(600));
+        if (now >= faults.failUntil && r.OneIn(2000)) {
+            faults.failUntil = now + 30 + static_cast<int>(r.Below(600));
+            faults.shortReads = r.OneIn(2);
+            faults.failAt = r.Below(64);
+        }
+        sim::MemoryNode* ini = sim::FindMemoryFile(files, kIniPaths[0]);
+        if (!faults.armed && IsFile(ini) && r.OneIn(600)) Arm();
+        if (IsFile(ini) && r.OneIn(700)) {
+            ini->stamp = sim::NextMemoryStamp(files);
+            faults.stampMoved[0] = 2;
+            ++met.touches;
+        }
+        if (folder.places == 2 && r.OneIn(4000)) WriteIni(1, r);
+    }
+    if (faults.log != kLogWritable && now >= faults.logUntil) EndLogFault();
+    if (faults.log == kLogWritable && r.OneIn(2500))
+        BeginLogFault(now + 30 + static_cast<int>(r.Below(2000)));
+}
+
+// Orv.ini in the game folder held or failing as this frame's faults say, whichever file stands there
+// now; a read stops short of the file's end, so it always fails.
+void ApplyIniFaults(int now) {
+    sim::MemoryNode* ini = sim::FindMemoryFile(*folder.files, kIniPaths[0]);
+    if (!IsFile(ini)) return;
+    ini->held = now < faults.heldUntil;
+    const bool fails = now < faults.failUntil;
+    const int64_t at = std::min<int64_t>(faults.failAt, static_cast<int64_t>(ini->bytes.size()) - 1);
+    ini->failAfter = fails && !faults.shortReads ? at : -1;
+    ini->shortAfter = fails && faults.shortReads ? at : -1;
+}
+
+// Before a start of the script: the label file held by another program now and then, and Orv.log
+// unwritable beside the plug-in for a while from here.
+void BeforeStart(int now) {
+    Rng& r = faults.rng;
+    std::string error;
+    if (folder.labelKind != 0 && !faults.labelsHeld && r.OneIn(2))
+        faults.labelsHeld = sim::HoldMemoryFile(*folder.files, orv::kPromptLabelPath, true, error);
+    if (faults.log == kLogWritable && r.OneIn(3)) BeginLogFault(now + 1 + static_cast<int>(r.Below(600)));
+}
+
+// After every start Orv.log is written anew beside the plug-in, or, where it cannot be, in the
+// temporary folder, its first line saying where it should have been and why not.
+void CheckLog(uint64_t stampsBefore) {
+    const std::string beside = LogBeside();
+    const char* const where = faults.log == kLogWritable ? "beside the plug-in" : "in the temporary folder";
+    const sim::MemoryNode* log =
+        sim::FindMemoryFile(*folder.files, faults.log == kLogWritable ? beside : "/temp/Orv.log");
+    if (!IsFile(log) || log->stamp <= stampsBefore) {
+        Finding(std::string("Orv.log was not written ") + where + " at a start");
+        return;
+    }
+    std::string head;
+    if (faults.log != kLogWritable)
+        head = "Orv.log could not be written as " + beside + " (" + orv::FaultWords(kLogFault[faults.log]) +
+               "), so it is here\n";
+    head += "Orv ";
+    if (log->bytes.compare(0, head.size(), head) != 0)
+        Finding(std::string("Orv.log ") + where + " begins \"" + log->bytes.substr(0, log->bytes.find('\n')) +
+                "\" at a start; it should begin \"" + head.substr(0, head.find('\n')) + "\"");
+    ++met.logs[faults.log];
+}
+
+// The start is checked: the label file is let go.
+void ReleaseLabels() {
+    if (!faults.labelsHeld) return;
+    std::string error;
+    sim::HoldMemoryFile(*folder.files, orv::kPromptLabelPath, false, error);
+    faults.labelsHeld = false;
+    ++met.labelsHeldStarts;
+}
+
+// Whether a look may make `code` the hotkey: one of the files, or a rewrite waiting, names it.
+bool LookMayMakeHotkey(int32_t code) {
+    for (int p = 0; p < folder.places; ++p)
+        if (folder.fileSettings[p].promptsHotkey == code) return true;
+    return faults.armed && faults.action == sim::MemoryTrigger::Rewrite &&
+           faults.rewrite.promptsHotkey == code;
 }
 
 struct Player {
@@ -609,7 +945,7 @@ bool Play(sim::World& world, Rng& rng, Player& p, const orv::Settings& chosen) {
         if (rng.OneIn(50)) { // a key that is not the hotkey, nor the one a look may make it, changes nothing
             uint32_t other = 90;
             while (static_cast<int32_t>(other) == settings.promptsHotkey ||
-                   static_cast<int32_t>(other) == folder.fileSettings.promptsHotkey)
+                   LookMayMakeHotkey(static_cast<int32_t>(other)))
                 ++other;
             Tap(world, other);
         }
@@ -645,6 +981,7 @@ bool Play(sim::World& world, Rng& rng, Player& p, const orv::Settings& chosen) {
     if (rng.OneIn(2000)) sim::ThreadNotify(2 + rng.Below(2));
     if (rng.OneIn(4000)) {
         MaybeRewriteLabels();
+        BeforeStart(world.host.frame);
         sim::RestartScript(world);
         PassRestarts(world);
     }
@@ -652,8 +989,8 @@ bool Play(sim::World& world, Rng& rng, Player& p, const orv::Settings& chosen) {
         sim::UnloadPlugin();
         orv::KeyboardHandler(hotkey, 1, 0, 0, 0, 1, 1);
         MaybeRewriteLabels();
-        sim::LoadPlugin(world, nullptr);
-        Loaded(world, chosen);
+        BeforeStart(world.host.frame);
+        Load(world, chosen);
     }
     return false;
 }
@@ -671,47 +1008,62 @@ void PrintRecord(const sim::World& world, int from, int to) {
     }
 }
 
-// Empties the game folder but for the label file's folder.
-void ClearFolder() {
-    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder.dir))
-        std::filesystem::remove_all(e.path());
-    std::filesystem::create_directories(folder.dir / "lml/Orv");
-    folder.iniPresent = false;
-    folder.stamps = 0;
-}
-
-// One seed: a fresh world, the plug-in loaded, `frames` frames of play; false at the first finding.
+// One seed: a fresh world over fresh memory files, the plug-in loaded, `frames` frames of play; false
+// at the first finding.
 bool RunSeed(uint32_t seed, int frames) {
     Rng rng{0x5EED0000ull ^ (uint64_t{seed} * 0x100000001B3ull)};
     const orv::Settings chosen = SettingsFor(rng);
+    sim::World world;
+    const sim::WorldScope current(world);
+    sim::SetMachine(world, sim::MemoryFilesDoor());
+    sim::MemoryFiles& files = world.files.memory;
+    folder.files = &files;
     // The folder's draws: half the seeds play with Orv.ini, a third with a UTF-16 label file.
     folder.rng = Rng{0xF01DE700ull ^ (uint64_t{seed} * 0x100000001B3ull)};
-    ClearFolder();
+    faults = Faults{};
+    faults.rng = Rng{0xFA017000ull ^ (uint64_t{seed} * 0x100000001B3ull)};
     folder.withIni = folder.rng.OneIn(2);
     folder.labelKind =
         static_cast<int>(folder.rng.Below(3)) == 0 ? 1 + static_cast<int>(folder.rng.Below(2)) : 0;
     WriteLabels();
-    folder.fileSettings = chosen;
-    if (folder.withIni) WriteIni();
-    sim::World world;
-    const sim::WorldScope current(world);
+    folder.fileSettings[0] = folder.fileSettings[1] = chosen;
+    folder.places = 1;
+    if (folder.withIni) WriteIni(0, folder.rng);
+    // A third of the seeds with Orv.ini have the plug-in in a loader's folder, with a copy of its own
+    // that stands in only while the game folder holds none; every fourth seed can make no claim on the
+    // process (and runs, as a lone copy does).
+    if (folder.withIni && faults.rng.OneIn(3)) {
+        files.pluginFolder = "/game/scripts";
+        folder.places = 2;
+        WriteIni(1, faults.rng);
+    }
+    files.claimUnavailable = seed % 4 == 0;
+    met.claimlessSeeds += files.claimUnavailable ? 1 : 0;
     WatchWorld(world);
     world.model.rng = static_cast<uint32_t>(rng.Next()) | 1u;
     MakeIdle(world.model);
-    sim::LoadPlugin(world, nullptr);
-    Loaded(world, chosen);
+    BeforeStart(0);
+    ApplyIniFaults(0);
+    Load(world, chosen);
     Player player;
     for (int frame = 1; frame <= frames; ++frame) {
+        DrawFaults(world.host.frame);
         if (folder.withIni && folder.rng.OneIn(150)) EditIni();
+        ApplyIniFaults(world.host.frame);
         watch.idleBefore = watch.idleFrame;
         watch.idleFrame = Play(world, rng, player, chosen);
+        watch.view = ViewIni();
+        const uint64_t stampsBefore = files.clock;
         watch.frameCalls = 0;
         sim::StepFrame(world);
+        NoteTrigger();
         CheckBudget();
         if (world.host.frameAllocations != 0) Finding("the frame allocated");
         if (watch.labelsDue) {
             watch.labelsDue = false;
             CheckLabels(world.model);
+            CheckLog(stampsBefore);
+            ReleaseLabels();
         }
         if (!watch.finding.empty()) {
             std::printf("soak: seed %u frame %d: %s\n", seed, world.host.frame, watch.finding.c_str());
@@ -750,19 +1102,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: orv-soak [--seed N] [--seeds COUNT] [--frames F]\n");
         return 2;
     }
-    // The plug-in reads and writes its files in the current directory: a scratch folder, never the
-    // one the soak was started in.
-    folder.home = std::filesystem::current_path();
-    folder.dir =
-        std::filesystem::temp_directory_path() / ("orv-soak-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder.dir);
-    std::filesystem::current_path(folder.dir);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::current_path(folder.home, ec);
-        std::filesystem::remove_all(folder.dir, ec);
-    });
-    ClearFolder();
     orv::sleepBudgetObserver = OnBudget;
     uint64_t reference[4];
     for (int options = 0; options < 4; ++options)
@@ -784,7 +1123,7 @@ int main(int argc, char** argv) {
         "and %llu sleeps checked (at most %d hours slept in a window); %llu prompts shown, %llu "
         "launches, %llu waits above 0; %llu looks at Orv.ini checked over %llu rewrites and %llu "
         "removals, %llu reloads that changed the settings, %llu music flags written off after one; "
-        "%llu starts' labels checked (%llu UTF-16 label files written); no findings\n",
+        "%llu starts' labels checked (%llu UTF-16 label files written)\n",
         first, first + seeds - 1, total, seconds, seconds > 0 ? total / seconds : 0.0,
         static_cast<unsigned long long>(watch.passesChecked),
         static_cast<unsigned long long>(watch.idlePassesChecked),
@@ -797,5 +1136,20 @@ int main(int argc, char** argv) {
         static_cast<unsigned long long>(watch.musicFlagOffs),
         static_cast<unsigned long long>(watch.startsChecked),
         static_cast<unsigned long long>(folder.labelWrites));
+    const auto n = [](uint64_t v) { return static_cast<unsigned long long>(v); };
+    std::printf("soak: faults met: reads of Orv.ini %llu whole, %llu held by another program, %llu failing "
+                "halfway, %llu ending short, %llu gone as opened, %llu a folder as opened, %llu rewritten "
+                "while read (%llu triggers fired); %llu reads after a stamp set back (of %llu), %llu after a "
+                "touch (of %llu), %llu of the copy beside the plug-in; Orv.log written beside the plug-in "
+                "at %llu starts, in the temporary folder at %llu (%llu a folder in its place, %llu the "
+                "folder denied, %llu no room, %llu held); the label file held at %llu starts; %llu seeds "
+                "without a claim on the process; no findings\n",
+                n(met.reads[kReadWhole]), n(met.reads[kIniHeld]), n(met.reads[kIniFails]),
+                n(met.reads[kIniShort]), n(met.reads[kIniGone]), n(met.reads[kIniFolder]),
+                n(met.reads[kIniRewritten]), n(met.triggersFired), n(met.stampsBackRead), n(met.stampsBack),
+                n(met.touchesRead), n(met.touches), n(met.besideReads), n(met.logs[kLogWritable]),
+                n(met.logs[kLogFolder] + met.logs[kLogDenied] + met.logs[kLogNoRoom] + met.logs[kLogHeld]),
+                n(met.logs[kLogFolder]), n(met.logs[kLogDenied]), n(met.logs[kLogNoRoom]),
+                n(met.logs[kLogHeld]), n(met.labelsHeldStarts), n(met.claimlessSeeds));
     return 0;
 }
