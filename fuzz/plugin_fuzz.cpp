@@ -333,6 +333,11 @@ void FuzzKey(sim::World& world, orvfuzz::Bytes& in, bool loaded) {
     }
 }
 
+// The door calls a trigger can wait on (a read of an open file fires none).
+constexpr sim::MemoryCall kTriggerCalls[5] = {sim::MemoryCall::FileStamp, sim::MemoryCall::OpenRead,
+                                              sim::MemoryCall::ProfileInt, sim::MemoryCall::ProfileText,
+                                              sim::MemoryCall::WriteText};
+
 // The faults of the machine an edit may set or lift, in the low three bits of its byte; the next three
 // pick the file (kFaultFiles), bit 6 sets or lifts.
 enum FaultEdit : uint8_t {
@@ -372,7 +377,7 @@ FileEdit ReadFault(orvfuzz::Bytes& in) {
     case kTrigger: {
         const uint8_t how = in.Byte();
         sim::MemoryTrigger& t = edit.trigger;
-        t.on = static_cast<sim::MemoryCall>(how % 6);
+        t.on = kTriggerCalls[how % 5];
         t.action = static_cast<sim::MemoryTrigger::Action>((how >> 3) % 7);
         t.skip = in.Byte() % 8;
         t.path = edit.file;
