@@ -53,14 +53,19 @@ int CheckCommand(int argc, char** argv) {
     // Where the game will write Orv.log: beside Orv.asi, here, unless that cannot be.
     std::string logWarning;
     const fs::path log = fs::path(folder) / "Orv.log";
-    if (fs::is_directory(log, ec))
+    const char* remedy = "";
+    if (fs::is_directory(log, ec)) {
         logWarning = log.string() + ": a folder of that name stands there";
-    else if (access(folder.c_str(), W_OK) != 0 ||
-             (fs::exists(log, ec) && access(log.string().c_str(), W_OK) != 0))
+        remedy = "; remove or rename that folder to have the log here";
+    } else if (access(folder.c_str(), W_OK) != 0 ||
+               (fs::exists(log, ec) && access(log.string().c_str(), W_OK) != 0)) {
         logWarning = (fs::exists(log, ec) ? log : fs::path(folder)).string() + ": this user may not write it";
+        remedy = "; give this user the right to write there, or keep the game outside Program Files";
+    }
     if (!logWarning.empty())
-        logWarning += ", so the game writes its log to the user's folder for temporary files instead "
-                      "(%TEMP%\\Orv.log), its first line saying why";
+        logWarning += std::string(", so the game writes its log to the user's folder for temporary files "
+                                  "instead (%TEMP%\\Orv.log), its first line saying why") +
+                      remedy;
 
     std::vector<char> buffer(1 << 16);
     orv::TextOut out{buffer.data(), buffer.size()};

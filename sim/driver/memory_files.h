@@ -26,6 +26,7 @@ struct MemoryNode {
 
 // The door calls a fault can be tied to.
 enum class MemoryCall : uint8_t { FileStamp, OpenRead, Read, ProfileInt, ProfileText, WriteText };
+inline constexpr int kMemoryCalls = static_cast<int>(MemoryCall::WriteText) + 1;
 
 // What happens to a file the moment the plug-in reaches for it, before the door answers.
 struct MemoryTrigger {
@@ -53,7 +54,7 @@ struct MemoryFiles {
     uint64_t clock = 0;                      // the last stamp handed out
     bool claimUnavailable = false;           // no claim on the process can be made
     std::vector<MemoryTrigger> triggers;     // each fires once, in order, then is dropped
-    uint64_t calls[6] = {};                  // door calls by MemoryCall, for tests
+    uint64_t calls[kMemoryCalls] = {};       // door calls by MemoryCall, for tests
 };
 
 // The stamp of a write made now, later than every stamp handed out before.
