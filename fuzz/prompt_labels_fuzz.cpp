@@ -58,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t i = 0; i < report.warnings.count; ++i) {
         const orv::LoadWarning& w = report.warnings.list[i];
+        if (i > 0 &&
+            (report.warnings.list[i - 1].file > w.file ||
+             (report.warnings.list[i - 1].file == w.file && report.warnings.list[i - 1].line > w.line)))
+            __builtin_trap(); // out of line order
         if (w.file != orv::ReportFile::Labels) continue;
-        if (w.line > facts.lines || std::strlen(w.text) + 1 >= sizeof w.text) __builtin_trap();
+        if ((w.line > facts.lines && w.line != orv::kAfterLines) || std::strlen(w.text) + 1 >= sizeof w.text)
+            __builtin_trap();
         char line[1024];
         orv::TextOut out{line, sizeof line};
         orv::FormatWarning(report, w, out);

@@ -91,7 +91,7 @@ int CheckCommand(int argc, char** argv) {
         orv::FormatWarning(*report, report->warnings.list[i], w);
         std::fprintf(stderr, "%s\n", line);
     }
-    const std::size_t warnings = report->warnings.count + (logWarning.empty() ? 0 : 1);
+    const std::size_t warnings = report->warnings.Warnings() + (logWarning.empty() ? 0 : 1);
     if (!logWarning.empty()) std::fprintf(stderr, "%s\n", logWarning.c_str());
     if (warnings == 0) {
         std::puts("no warnings");

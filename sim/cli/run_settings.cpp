@@ -70,13 +70,13 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     orv::FormatSettings(*report, settingsText);
     out.report = {"settings in effect:"};
     for (const std::string& l : LinesOf(text)) out.report.push_back(l);
-    if (report->warnings.count == 0) out.report.push_back("no warnings");
+    if (report->warnings.Warnings() == 0) out.report.push_back("no warnings");
     for (size_t i = 0; i < report->warnings.count; ++i) {
         orv::TextOut warning{text, sizeof text};
         orv::FormatWarning(*report, report->warnings.list[i], warning);
         std::string line = WithoutFolder(text, here);
         if (!pluginFolder.empty()) line = WithoutFolder(line, Utf8OfPath(fs::absolute(pluginFolder, ec)));
-        out.report.push_back("warning: " + line);
+        out.report.push_back(report->warnings.list[i].note ? line : "warning: " + line);
     }
     out.report.push_back("one frame is " + std::to_string(frameMs) + " ms of game time");
     out.hotkey = loaded.promptsHotkey;

@@ -135,7 +135,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         if (facts.from[i] != 0) continue;
         std::size_t last = i;
         while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
-        TextOut t = Warn(warnings, ReportFile::Labels);
+        TextOut t = Warn(warnings, ReportFile::Labels, kAfterLines);
         if (last == i) {
             t.Add("no line gives ");
             AddLabelName(i, t);

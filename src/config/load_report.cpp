@@ -32,7 +32,7 @@ void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off");
 } // namespace
 
 void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
-    report.warnings.count = 0;
+    report.warnings.count = report.warnings.notes = 0;
     report.settings = loaded;
     report.gameAsked = gameLanguage != nullptr;
     report.gameLanguage = gameLanguage != nullptr ? *gameLanguage : 0;
@@ -78,9 +78,10 @@ void FormatLabelSource(const LoadReport& report, TextOut& out) {
 }
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
+    if (warning.note) out.Add("note: ");
     out.Add(warning.file == ReportFile::Settings ? report.settingsPlaces.Used() : report.labelPlaces.Used());
     out.Add(":");
-    if (warning.line != 0) {
+    if (warning.line != 0 && warning.line != kAfterLines) {
         out.AddInt(warning.line);
         out.Add(":");
     }

@@ -40,7 +40,7 @@ void FormatPlaces(const LoadReport& report, TextOut& out);
 void FormatSettings(const LoadReport& report, TextOut& out);
 // Whose labels the prompts show and from where: "fr-FR, from PATH", without a line end.
 void FormatLabelSource(const LoadReport& report, TextOut& out);
-// "PATH:LINE: text" (or "PATH: text"), without a line end.
+// "PATH:LINE: text" (or "PATH: text"), "note: " before a note's, without a line end.
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out);
 
 } // namespace orv

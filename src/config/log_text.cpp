@@ -62,10 +62,10 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     out.Add("labels: ");
     FormatLabelSource(report, out);
     out.Add("\n");
-    if (report.warnings.count == 0) return out.Add("no warnings\n");
-    out.Add("warnings:\n");
+    const bool none = report.warnings.Warnings() == 0;
+    out.Add(none ? "no warnings\n" : "warnings:\n");
     for (std::size_t i = 0; i < report.warnings.count; ++i) {
-        out.Add("  ");
+        if (!none) out.Add("  ");
         FormatWarning(report, report.warnings.list[i], out);
         out.Add("\n");
     }

@@ -1,5 +1,6 @@
 #include "config/settings_scan.h"
 
+#include "config/load_warnings.h"
 #include "host/platform.h"
 #include "text/letters.h"
 #include "text/unit_reader.h"
@@ -69,7 +70,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
             // A CR LF pair ends one line, as every other line end does.
             if (!(c == '\n' && lastCr)) {
                 scanner.End(line);
-                if (line.number < 65535) ++line.number;
+                if (line.number < kLastLine) ++line.number;
             }
             line.size = 0;
             lastCr = c == '\r';
