@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "driver/alloc_count.h"
+#include "driver/machine.h"
 #include "driver/profile_reader.h"
 #include "driver/world.h"
 
@@ -73,6 +74,8 @@ bool ProfileBytes(const char* path, std::string& bytes) {
 }
 
 uint32_t Tick() { return CurrentWorld()->tickMs.load(std::memory_order_relaxed); }
+
+void LocalTime(orv::platform::LocalTime& out) { out = kSimLocalTime; }
 
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     HostScope host;
@@ -152,7 +155,7 @@ void Close(orv::platform::File file) {
 
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    return Copy(MemoryPath(Current(), Current().pluginFolder + "/" + name), out, size);
+    return Copy(MemoryPath(Current(), Current().pluginFolder + "/" + (name ? name : "Orv.asi")), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
@@ -193,8 +196,8 @@ Fault WriteText(const char* path, const char* text, std::size_t size) {
 }
 
 constexpr orv::platform::Door kMemoryDoor = {
-    Tick,  ProfileInt, ProfileText, FullPath, FileStamp,    OpenRead,       Read,
-    Close, PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
+    Tick,  LocalTime,  ProfileInt, ProfileText, FullPath,     FileStamp,      OpenRead,  Read,
+    Close, PluginPath, TempPath,   HostPath,    ClaimProcess, ReleaseProcess, WriteText,
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "config/log_text.h"
 
 #include "config/file_faults.h"
+#include "config/languages.h"
 #include "host/platform.h"
 
 #ifndef ORV_VERSION
@@ -37,10 +38,31 @@ void WriteLogText(const TextOut& text) {
     platform::WriteText(temp, out.data, out.size);
 }
 
+// The log's head: the version, when and why it was written (so that a player tells it from one an
+// earlier game left), and the plug-in's own file.
+void AddHead(TextOut& out, const char* why) {
+    out.Add("Orv " ORV_VERSION "\nwritten: ");
+    platform::LocalTime t;
+    platform::LocalNow(t);
+    char when[] = "0000-00-00 00:00:00";
+    // From the end, a part's digits from its last, then past the separator before it.
+    for (unsigned i = 6, at = sizeof when - 1; i-- > 0; --at)
+        for (unsigned v = t.parts[i], n = i == 0 ? 4 : 2; n > 0; --n, v /= 10)
+            when[--at] = static_cast<char>('0' + v % 10);
+    out.Add(when);
+    out.Add(why);
+    char self[kPathBytes];
+    if (platform::PluginPath(nullptr, self, sizeof self)) {
+        out.Add("plug-in: ");
+        out.Add(self);
+        out.Add("\n");
+    }
+}
+
 } // namespace
 
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out, LogReason reason) {
-    out.Add("Orv " ORV_VERSION "\n");
+    AddHead(out, reason == LogReason::Start ? ", at the script's start\n" : ", after Orv.ini was saved\n");
     if (reason == LogReason::SettingsReloaded)
         out.Add("settings reloaded: the file was edited while the game ran (a new LANGUAGE shows at the next "
                 "start)\n");
@@ -54,10 +76,14 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     FormatPlaces(report, out);
     out.Add("settings:\n");
     FormatSettings(report, out);
-    if (report.gameAsked) { // its number: the label language below tells what it counted as
+    if (report.gameAsked) { // its number and code; the label language below tells what was used
         out.Add("game language: ");
         out.AddInt(report.gameLanguage);
-        out.Add("\n");
+        out.Add(" (");
+        out.Add(static_cast<uint32_t>(report.gameLanguage) < kLanguageCount
+                    ? kLanguageCodes[report.gameLanguage]
+                    : "not one of the thirteen languages; counts as en-US");
+        out.Add(")\n");
     }
     out.Add("labels: ");
     FormatLabelSource(report, out);
@@ -96,9 +122,9 @@ void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason
 }
 
 void WriteSecondCopyLog(const char* holder) {
-    char text[kReportPathBytes + 256];
+    char text[kPathBytes + kReportPathBytes + 256];
     TextOut out{text, sizeof text};
-    out.Add("Orv " ORV_VERSION "\n");
+    AddHead(out, ", when the game loaded this copy\n");
     out.Add("another copy of Orv already runs in this game: ");
     out.Add(holder);
     out.Add("\nthis copy does nothing; keep one of the two\n");

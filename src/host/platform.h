@@ -24,6 +24,12 @@ enum class Fault : uint8_t {
     Changed, // not the door's: a reader found the file written while it read it
 };
 
+// A moment of the local clock, as the player's own calendar and watch show it: the year, month (1 to
+// 12), day, hour, minute and second, in the order the log writes them.
+struct LocalTime {
+    uint16_t parts[6];
+};
+
 // A file open for reading; null: none.
 using File = void*;
 
@@ -33,6 +39,9 @@ enum class Claim : uint8_t { Claimed, HeldByOther, Unavailable };
 struct Door {
     // Milliseconds since the machine started, wrapping after 2^32 (GetTickCount on Windows).
     uint32_t (*tickMs)();
+    // The local date and time now (GetLocalTime on Windows); read when Orv.log is written, never in a
+    // frame.
+    void (*localTime)(LocalTime& out);
     // The integer value of `key` in `section` of the profile file `path`, or `fallback`, exactly as
     // GetPrivateProfileIntW gives it.
     int32_t (*profileInt)(const char* section, const char* key, int32_t fallback, const char* path);
@@ -54,7 +63,8 @@ struct Door {
     int64_t (*read)(File file, void* out, std::size_t size);
     void (*close)(File file);
     // The full path of `name` (a relative path, '\\' between its parts) in the folder that holds the
-    // plug-in's own file; false when it does not fit.
+    // plug-in's own file; with a null `name`, that file's own full path, under whatever name the
+    // player gave it. False when it does not fit.
     bool (*pluginPath)(const char* name, char* out, std::size_t size);
     // The full path of `name` in the user's folder for temporary files; false when there is none.
     bool (*tempPath)(const char* name, char* out, std::size_t size);
@@ -77,6 +87,7 @@ void OpenDoor(const Door& door);
 extern const Door* door;
 
 inline uint32_t TickMs() { return door->tickMs(); }
+inline void LocalNow(LocalTime& out) { door->localTime(out); }
 inline int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     return door->profileInt(section, key, fallback, path);
 }

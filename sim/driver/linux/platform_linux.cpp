@@ -63,6 +63,8 @@ uint32_t Tick() {
     return world ? world->tickMs.load(std::memory_order_relaxed) : 0;
 }
 
+void LocalTime(orv::platform::LocalTime& out) { out = kSimLocalTime; }
+
 // Whether another program holds the file: then no one else can open it.
 bool Held(const char* path) {
     const World* world = CurrentWorld();
@@ -141,7 +143,8 @@ uint64_t FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1;
 }
 
-// In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
+// In-process the plug-in's folder is the game folder, the current directory, unless the run names one;
+// its file there is Orv.asi.
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
     const World* world = CurrentWorld();
@@ -152,7 +155,7 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
         folder = cwd;
     }
     if (folder.back() != '/') folder += '/';
-    return Copy(folder + Local(name), out, size);
+    return Copy(folder + Local(name ? name : "Orv.asi"), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
@@ -175,8 +178,8 @@ Fault WriteText(const char* path, const char* text, std::size_t size) {
 }
 
 constexpr orv::platform::Door kRealFiles = {
-    Tick,  ProfileInt, ProfileText, FullPath, FileStamp,    OpenRead,       Read,
-    Close, PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
+    Tick,  LocalTime,  ProfileInt, ProfileText, FullPath,     FileStamp,      OpenRead,  Read,
+    Close, PluginPath, TempPath,   HostPath,    ClaimProcess, ReleaseProcess, WriteText,
 };
 
 } // namespace

@@ -62,6 +62,12 @@ Fault LastFault(const wchar_t* path) {
 
 uint32_t TickMs() { return GetTickCount(); }
 
+void LocalTime(platform::LocalTime& out) {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    out = {{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond}};
+}
+
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     return static_cast<int32_t>(
         GetPrivateProfileIntW(Wide(section).text, Wide(key).text, fallback, Wide(path).text));
@@ -196,7 +202,10 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
     wchar_t self[kWideChars];
     DWORD length = GetModuleFileNameW(ThisModule(), self, kWideChars);
     if (length == 0 || length >= kWideChars) return false;
-    while (length > 0 && self[length - 1] != L'\\' && self[length - 1] != L'/') --length;
+    if (name == nullptr)
+        name = ""; // the file itself
+    else
+        while (length > 0 && self[length - 1] != L'\\' && self[length - 1] != L'/') --length;
     return InFolder(self, length, name, out, size);
 }
 
@@ -230,8 +239,8 @@ Fault WriteText(const char* path, const char* text, std::size_t size) {
 }
 
 constexpr platform::Door kDoor = {
-    TickMs, ProfileInt, ProfileText, FullPath, FileStamp,    OpenRead,       Read,
-    Close,  PluginPath, TempPath,    HostPath, ClaimProcess, ReleaseProcess, WriteText,
+    TickMs, LocalTime,  ProfileInt, ProfileText, FullPath,     FileStamp,      OpenRead,  Read,
+    Close,  PluginPath, TempPath,   HostPath,    ClaimProcess, ReleaseProcess, WriteText,
 };
 
 } // namespace
