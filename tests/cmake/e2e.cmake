@@ -36,3 +36,11 @@ if(ORV_E2E)
     add_test(NAME package.pe COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/pe_check.sh ${ORV_PACKAGE_DIR}/Orv.asi
                                      ${PROJECT_VERSION} ${ORV_WIN_BUILD_DIR}/Orv.map ${ORV_ASI_MAX_BYTES})
 endif()
+# Orv.log's head from the real Orv.asi: the local time it was written, its own path, the game's language.
+if(ORV_E2E)
+    add_test(NAME package.log_lines
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_lines.sh ${ORV_WIN_BUILD_DIR} ${ORV_PACKAGE_DIR}
+                     ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_lines ${CMAKE_SOURCE_DIR}/tests/e2e/sessions/language_fr.session)
+    set_tests_properties(package.log_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()

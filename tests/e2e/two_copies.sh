@@ -32,6 +32,14 @@ grep -qF "another copy of Orv already runs in this game: $first" "$work/game/scr
     cat "$work/game/scripts/Orv.log" 2>/dev/null
     exit 1
 }
+# Under the version, as in every log: when it was written (the time masked), and by which file.
+second=$(echo "Z:$work/game/scripts/Orv.asi" | tr / '\\')
+head=$(tr -d '\r' <"$work/game/scripts/Orv.log" | sed -n '2s/^written: [0-9-]* [0-9:]*,/written: TIME,/;2,3p')
+[ "$head" = "$(printf 'written: TIME, when the game loaded this copy\nplug-in: %s' "$second")" ] || {
+    echo "the second copy's Orv.log does not begin with when it was written and $second:"
+    cat "$work/game/scripts/Orv.log"
+    exit 1
+}
 grep -q "^settings file: " "$work/game/later/Orv.log" || {
     echo "the copy loaded later wrote no load report:"
     cat "$work/game/later/Orv.log" 2>/dev/null

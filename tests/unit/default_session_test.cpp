@@ -84,7 +84,9 @@ TEST(LanguageSessions, ThePromptsSpeakTheGamesLanguage) {
 
         std::ifstream in(game.dir / "Orv.log", std::ios::binary);
         const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(log.find("game language: " + std::to_string(c.number) + "\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("game language: " + std::to_string(c.number) + " (" + c.code + ")\n"),
+                  std::string::npos)
+            << log;
         const std::string file = (game.dir / "lml/Orv/prompts.").string() + c.code + ".gxt2";
         EXPECT_NE(log.find("labels: " + std::string(c.code) + ", from " + file + "\n"), std::string::npos)
             << log;

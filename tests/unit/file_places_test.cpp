@@ -186,7 +186,14 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
         for (const auto& [dir, name] :
              {std::pair{game.dir.string(), "GAME"}, {scripts.dir.string(), "SCRIPTS"}})
             for (size_t at; (at = log.find(dir)) != std::string::npos;) log.replace(at, dir.size(), name);
-        EXPECT_NE(log.find("game language: " + std::to_string(c.game) + "\n"), std::string::npos) << log;
+        // Beside the plug-in's folder, its file; the game's answer with its code, or what it counts as.
+        EXPECT_NE(log.find("\nplug-in: SCRIPTS/Orv.asi\n"), std::string::npos) << log;
+        const char* code = c.game == 0   ? "en-US"
+                           : c.game == 1 ? "fr-FR"
+                                         : "not one of the thirteen languages; counts as en-US";
+        EXPECT_NE(log.find("game language: " + std::to_string(c.game) + " (" + code + ")\n"),
+                  std::string::npos)
+            << log;
         EXPECT_NE(log.find("\nlabels: " + c.labels + "\n"), std::string::npos) << log;
     }
 }

@@ -280,21 +280,30 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     Put("Orv.ini", "[SETTINGS]\nPROMPTS_HOTKEY=114\nCLEANER_HORSES=1\n");
     Put("lml/Orv/prompts.gxt2", Labels(kLabels));
     ASSERT_TRUE(Warnings().empty());
+    const int32_t french = 1; // a game in French, with no French label file in the folder
+    orv::BuildLoadReport(orv::library.settings, *report, &french);
     char text[8192];
     orv::TextOut out{text, sizeof text};
     orv::FormatLoadLog(*report, "C:\\game\\ScriptHookRDR2.dll", out);
     const std::string here = fs::current_path().string();
     EXPECT_EQ(std::string(text), "Orv " ORV_VERSION "\n"
-                                 "host: found, C:\\game\\ScriptHookRDR2.dll\n"
-                                 "settings file: " +
+                                 "written: 2026-12-18 21:40:05, at the script's start\n"
+                                 "plug-in: " +
+                                     here +
+                                     "/Orv.asi\n"
+                                     "host: found, C:\\game\\ScriptHookRDR2.dll\n"
+                                     "settings file: " +
                                      here + "/Orv.ini (found)\n" + "label file: " + here +
+                                     "/lml/Orv/prompts.fr-FR.gxt2 (not found)\n" + "label file: " + here +
+                                     "/prompts.fr-FR.gxt2 (not found)\n" + "label file: " + here +
                                      "/lml/Orv/prompts.gxt2 (found)\n"
                                      "settings:\n"
                                      "  PROMPTS_HOTKEY = 114 (F3)\n"
                                      "  CLEANER_HORSES = 1 (on)\n"
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
                                      "  LANGUAGE = auto (the game's language)\n"
-                                     "labels: from " +
+                                     "game language: 1 (fr-FR)\n"
+                                     "labels: fr-FR, from " +
                                      here + "/lml/Orv/prompts.gxt2\n" + "no warnings\n");
     out = orv::TextOut{text, sizeof text};
     sim::cli::FormatLabels(*report, out);
@@ -304,6 +313,58 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
         std::string::npos)
         << labels;
     EXPECT_NE(labels.find("  20 \"label 20\" on PromptGroundGuitar\n"), std::string::npos) << labels;
+}
+
+// Which log it is and what the game said: when and why it was written (the simulator's clock stands
+// still), and the game's language by its code, or what an answer that is none counts as.
+TEST_F(GameFolder, TheLogTellsWhenAndWhyItWasWrittenAndTheGamesLanguageByItsCode) {
+    using orv::LogReason;
+    const char* const start = "at the script's start";
+    const char* const saved = "after Orv.ini was saved";
+    const std::string none = " (not one of the thirteen languages; counts as en-US)";
+    struct Case {
+        LogReason reason;
+        int32_t game;
+        const char* written;
+        std::string language;
+    };
+    const std::vector<Case> cases = {
+        {LogReason::Start, 0, start, "0 (en-US)"},
+        {LogReason::SettingsReloaded, 1, saved, "1 (fr-FR)"},
+        {LogReason::SettingsUnread, 12, saved, "12 (zh-CN)"},
+        {LogReason::Start, 13, start, "13" + none},
+        {LogReason::Start, -1, start, "-1" + none},
+    };
+    Put("Orv.ini", "[SETTINGS]\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        report = std::make_unique<orv::LoadReport>();
+        orv::BuildLoadReport(orv::Settings{}, *report, &c.game);
+        char text[8192];
+        orv::TextOut out{text, sizeof text};
+        orv::FormatLoadLog(*report, nullptr, out, c.reason);
+        const std::string log = text;
+        EXPECT_EQ(log.rfind("Orv " ORV_VERSION "\nwritten: 2026-12-18 21:40:05, " + std::string(c.written) +
+                                "\nplug-in: " + fs::current_path().string() + "/Orv.asi\n",
+                            0),
+                  0u)
+            << log;
+        EXPECT_NE(log.find("\ngame language: " + c.language + "\n"), std::string::npos) << log;
+    }
+}
+
+// A copy that stands down says so in its own Orv.log, under the same head.
+TEST_F(GameFolder, TheLogOfACopyThatStandsDownNamesTheCopyThatRuns) {
+    orv::WriteSecondCopyLog("C:\\Games\\RDR2\\Orv.asi");
+    std::ifstream in(dir / "Orv.log", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log, "Orv " ORV_VERSION "\n"
+                   "written: 2026-12-18 21:40:05, when the game loaded this copy\n"
+                   "plug-in: " +
+                       fs::current_path().string() +
+                       "/Orv.asi\n"
+                       "another copy of Orv already runs in this game: C:\\Games\\RDR2\\Orv.asi\n"
+                       "this copy does nothing; keep one of the two\n");
 }
 
 // The shipped game folder with LANGUAGE set to each language, in any letter case: `orv-sim check` reads

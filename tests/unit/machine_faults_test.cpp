@@ -253,6 +253,8 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     sim::LoadPlugin(world, nullptr);
     Run(1);
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    const std::string head = "Orv 1.0.0\nwritten: 2026-12-18 21:40:05, ";
+    EXPECT_EQ(log.rfind(head + "at the script's start\nplug-in: /game/Orv.asi\n", 0), 0u) << log;
     EXPECT_NE(
         log.find(
             "/game/Orv.ini: could not be read (another program holds it); the settings in force stay; it is "
@@ -262,10 +264,14 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
 
     sim::FindMemoryFile(files, "Orv.ini")->held = false;
     Run(30);
-    EXPECT_NE(sim::FindMemoryFile(files, "Orv.log")->bytes.find("settings reloaded"), std::string::npos);
+    const std::string& reloaded = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    EXPECT_EQ(reloaded.rfind(head + "after Orv.ini was saved\nplug-in: /game/Orv.asi\nsettings reloaded", 0),
+              0u)
+        << reloaded;
     Ini("72").failAfter = 3;
     Run(30);
     const std::string told = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    EXPECT_EQ(told.rfind(head + "after Orv.ini was saved\n", 0), 0u) << told;
     EXPECT_NE(told.find("/game/Orv.ini: could not be read (the disk failed halfway); the settings in "
                         "force stay; it is read again shortly"),
               std::string::npos)
