@@ -34,4 +34,4 @@ self=$(z "$asi" | tr / '\\')
 for line in "plug-in: $self" "game language: 1 (fr-FR)"; do
     grep -qxF "$line" "$work/log.txt" || fail "no line \"$line\""
 done
-echo "Orv.log written $when by $self"
+printf "Orv.log written %s by %s\n" "$when" "$self"
