@@ -14,8 +14,8 @@ namespace orv {
 // settings file that could not be read (its warning says so).
 enum class LogReason : uint8_t { Start, SettingsReloaded, SettingsUnread };
 
-// The whole of Orv.log: version, host, files looked for, settings, the game's language and the
-// labels' source, warnings.
+// The whole of Orv.log: version, when and why it was written, the plug-in's own file, host, files
+// looked for, settings, the game's language and the labels' source, warnings.
 void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
                    LogReason reason = LogReason::Start);
 
@@ -36,7 +36,7 @@ void WriteLoadLog(const Settings& loaded, int32_t gameLanguage, LogReason reason
                   platform::Fault settingsFault = platform::Fault::None);
 
 // For a copy that stands down because the copy at `holder` already runs: Orv.log beside this copy
-// says so and where.
+// says so and where, under the same head (version, when, its own file).
 void WriteSecondCopyLog(const char* holder);
 
 } // namespace orv
