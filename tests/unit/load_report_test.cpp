@@ -299,11 +299,10 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     out = orv::TextOut{text, sizeof text};
     sim::cli::FormatLabels(*report, out);
     const std::string labels = text;
-    EXPECT_NE(
-        labels.find("   9 \"label 9\" on PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack\n"),
-        std::string::npos)
+    EXPECT_NE(labels.find("  ORV_LABEL_08  \"label 9\"\n                close the menu"), std::string::npos)
         << labels;
-    EXPECT_NE(labels.find("  20 \"label 20\" on PromptGroundGuitar\n"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("  ORV_LABEL_19  \"label 20\"\n"), std::string::npos) << labels;
+    EXPECT_EQ(labels.find("Prompt"), std::string::npos) << "the code's names stay out: " << labels;
 }
 
 // The shipped game folder with LANGUAGE set to each language, in any letter case: `orv-sim check` reads
