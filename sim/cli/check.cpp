@@ -166,7 +166,8 @@ std::string LabelFileOf(const orv::LoadReport& report, const Folders& folders, i
 void AddLabelPlaces(const orv::LoadReport& report, std::string& out) {
     const orv::FilePlaces& places = report.labelPlaces;
     for (uint8_t i = 0; i < places.Looked(); ++i)
-        out += std::string("label file: ") + places.paths[i] + (i == places.used ? " (found)\n" : " (not found)\n");
+        out += std::string("label file: ") + places.paths[i] +
+               (i == places.used ? " (found)\n" : " (not found)\n");
 }
 
 // Whether Orv.asi and the script host stand where the game loads them.
@@ -186,8 +187,8 @@ void AddInstall(const Folders& folders, std::string& out, Messages& messages) {
                                     "folder needs is told in notes",
                      true);
     if (own && gameHas && pluginHas)
-        messages.Fact(inGame + " and " + inPlugin +
-                          ": two copies: the game runs only the first it loads; keep one",
+        messages.Fact(inGame + ": two copies, this and " + inPlugin +
+                          ": the game runs only the first it loads; keep one",
                       folders.holdsGame);
     else if (!gameHas && !pluginHas)
         messages.Fact(std::string(own ? inPlugin : inGame) +
@@ -213,7 +214,8 @@ void AddLog(const Folders& folders, Messages& messages) {
     if (fs::is_directory(log, ec)) {
         warning = log + ": a folder of that name stands there";
         remedy = "; remove or rename that folder to have the log here";
-    } else if (access(folders.plugin.c_str(), W_OK) != 0 || (fs::exists(log, ec) && access(log.c_str(), W_OK) != 0)) {
+    } else if (access(folders.plugin.c_str(), W_OK) != 0 ||
+               (fs::exists(log, ec) && access(log.c_str(), W_OK) != 0)) {
         warning = (fs::exists(log, ec) ? log : folders.plugin) + ": this user may not write it";
         remedy = "; give this user the right to write there, or keep the game outside Program Files";
     }
@@ -272,8 +274,9 @@ int ParseOptions(int argc, char** argv, Options& o) {
             }
             o.language = orv::LanguageOfSetting(value);
             if (o.language == orv::kNoLanguage || value[0] == '\0')
-                return UsageError(("unknown language '" + std::string(value) + "' for --language; did you mean " +
-                                   NearestLanguage(value) + "? (the languages: " + AllCodes() + ")")
+                return UsageError(("unknown language '" + std::string(value) +
+                                   "' for --language; did you mean " + NearestLanguage(value) +
+                                   "? (the languages: " + AllCodes() + ")")
                                       .c_str());
             continue;
         }
@@ -362,7 +365,8 @@ int CheckCommand(int argc, char** argv) {
 
     const bool setting = loaded.language >= 0; // LANGUAGE names a code: it wins over the game's
     if (o.language < 0 && setting) {
-        out += std::string("label file, in every language (LANGUAGE = ") + orv::kLanguageCodes[loaded.language] +
+        out += std::string("label file, in every language (LANGUAGE = ") +
+               orv::kLanguageCodes[loaded.language] +
                "): " + LabelFileOf(*reports[0], folders, loaded.language) + "\n";
     } else if (o.language < 0) {
         out += "label file, by the game's language:\n";
@@ -373,8 +377,8 @@ int CheckCommand(int argc, char** argv) {
         AddLabelPlaces(*reports[0], out);
     }
     if (o.language >= 0 && setting && loaded.language != o.language)
-        messages.Add(std::string(plain->settingsPlaces.Used()) + ": LANGUAGE = " +
-                         orv::kLanguageCodes[loaded.language] + ": every player sees the " +
+        messages.Add(std::string(plain->settingsPlaces.Used()) +
+                         ": LANGUAGE = " + orv::kLanguageCodes[loaded.language] + ": every player sees the " +
                          orv::kLanguageCodes[loaded.language] + " labels, also one whose game speaks " +
                          orv::kLanguageCodes[o.language] + "; LANGUAGE=auto follows the game's language",
                      true);
@@ -402,7 +406,8 @@ int CheckCommand(int argc, char** argv) {
     const orv::LoadReport& listed = *reports[0];
     out += "labels (";
     out += orv::kLanguageCodes[listed.language];
-    out += listed.labelPlaces.used < 0 ? ", built-in English: no label file" : ", from " + folders.Shown(listed.labelPlaces.Used());
+    out += listed.labelPlaces.used < 0 ? ", built-in English: no label file"
+                                       : ", from " + folders.Shown(listed.labelPlaces.Used());
     out += o.language < 0 && !setting ? "; --language CODE lists another language's):\n" : "):\n";
     {
         std::vector<char> buffer(1 << 16);
@@ -415,10 +420,12 @@ int CheckCommand(int argc, char** argv) {
     std::vector<std::string> read = labelFiles;
     if (plain->settingsPlaces.used >= 0) read.push_back(plain->settingsPlaces.Used());
     for (const std::string* folder : {&folders.game, &folders.plugin})
-        for (const char* name : {"Orv.asi", "RDR2.exe", kHost, "Orv.log"}) read.push_back(InFolder(*folder, name));
+        for (const char* name : {"Orv.asi", "RDR2.exe", kHost, "Orv.log"})
+            read.push_back(InFolder(*folder, name));
     for (const std::string& path : read) AddTwins(path, folders, messages);
     AddLog(folders, messages);
-    AddStaleLog(folders, plain->settingsPlaces.used >= 0 ? plain->settingsPlaces.Used() : "", labelFiles, messages);
+    AddStaleLog(folders, plain->settingsPlaces.used >= 0 ? plain->settingsPlaces.Used() : "", labelFiles,
+                messages);
     fs::current_path(before, ec);
 
     std::fputs(out.c_str(), stdout);
