@@ -246,12 +246,17 @@ void AddStaleLog(const Folders& folders, const std::string& settings, const std:
                          ": the game has not read this version of it yet; while it runs it does within a "
                          "second or two and writes Orv.log anew, else at its next start",
                      true);
+    // The label files in one note: a game reads them all at the one start.
+    std::vector<std::string> changed;
     for (const std::string& file : labels)
-        if (newer(file))
-            messages.Add(log + ": older than " + folders.Shown(file) +
-                             ": the game reads labels only when it starts, so it shows these from its next "
-                             "start",
-                         true);
+        if (newer(file)) changed.push_back(folders.Shown(file));
+    if (!changed.empty())
+        messages.Add(log + ": older than " + changed[0] +
+                         (changed.size() == 1 ? std::string()
+                                              : " and " + std::to_string(changed.size() - 1) +
+                                                    " more label file" + (changed.size() == 2 ? "" : "s")) +
+                         ": the game reads labels only when it starts, so it shows these from its next start",
+                     true);
 }
 
 struct Options {

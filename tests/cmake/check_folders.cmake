@@ -56,6 +56,7 @@ orv_cli_case(check_package 0 "note: ${F}/package: no RDR2.exe here, so this is n
 note: ${F}/package/ScriptHookRDR2.dll: not found
 no warnings" check ${F}/package)
 orv_cli_case(check_stale_log 0 "note: ${F}/stale_log/Orv.log: older than Orv.ini: the game has not read this version of it yet
+note: ${F}/stale_log/Orv.log: older than lml/Orv/prompts.gxt2 and 12 more label files: the game reads labels only when it starts
 no warnings" check ${F}/stale_log)
 orv_cli_case(check_loader 0 "settings file: ${F}/loader/scripts/Orv.ini (found)
 PROMPTS_HOTKEY = 114
