@@ -34,12 +34,12 @@ constexpr Place kPlaces[] = {
     {PromptId::PromptSleepSixHours, "sleep 6 hours, in the menu of a bed"},
     {PromptId::PromptPastimeMenu, "the title of the pastime menu, in the menu of a seat"},
     {PromptId::PromptCleanGun, "clean the gun, in the pastime menu of a seat"},
-    {PromptId::PromptCleanBoots, "clean the boots, in the pastime menu of a seat, while boots are worn"},
-    {PromptId::PromptBrushHat, "brush the hat, in the pastime menu of a seat, while a hat is worn"},
+    {PromptId::PromptCleanBoots, "clean the boots, in the pastime menu of a seat (with boots on)"},
+    {PromptId::PromptBrushHat, "brush the hat, in the pastime menu of a seat (with a hat on)"},
     {PromptId::PromptLeanWhittle, "whittle, in the menu of leaning on a wall"},
     {PromptId::PromptWhittle, "whittle, in the pastime menu of a seat"},
     {PromptId::PromptRailingDrink, "have a drink, in the menu of leaning on a railing"},
-    {PromptId::PromptHolsterItem, "put away the item in hand, shown on its own while no menu is open"},
+    {PromptId::PromptHolsterItem, "put away the item in hand, shown on foot, outside every menu"},
     {PromptId::PromptGroundGuitar, "play the guitar, in the menu of sitting on the ground"},
 };
 static_assert(std::size(kPlaces) == orv::kPromptCount, "a place for every prompt");

@@ -104,7 +104,7 @@ bool Copy(const std::string& s, char* out, std::size_t size) {
 
 bool FullPath(const char* path, char* out, std::size_t size) {
     HostScope host;
-    return Copy(MemoryPath(Current(), path), out, size);
+    return Copy(MemoryName(Current(), path), out, size);
 }
 
 uint64_t FileStamp(const char* path) {
@@ -155,12 +155,12 @@ void Close(orv::platform::File file) {
 
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    return Copy(MemoryPath(Current(), Current().pluginFolder + "/" + (name ? name : "Orv.asi")), out, size);
+    return Copy(MemoryName(Current(), Current().pluginFolder + "/" + (name ? name : "Orv.asi")), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
     HostScope host;
-    return Copy(MemoryPath(Current(), Current().tempFolder + "/" + name), out, size);
+    return Copy(MemoryName(Current(), Current().tempFolder + "/" + name), out, size);
 }
 
 bool HostPath(char* out, std::size_t size) {

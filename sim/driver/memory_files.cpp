@@ -47,8 +47,26 @@ std::string MemoryPath(const MemoryFiles& files, const std::string& path) {
     return Normal(full ? path : files.cwd + "/" + path);
 }
 
+std::string MemoryName(const MemoryFiles& files, const std::string& path) {
+    const std::string full = MemoryPath(files, path);
+    const std::string key = Lower(full);
+    // The longest part of the path that stands, as a node or as a folder that holds one; a case-only
+    // change keeps every byte in its place, so the name found covers the same bytes.
+    for (std::size_t end = key.size(); end > 1 && end != std::string::npos; end = key.rfind('/', end - 1)) {
+        const std::string head = key.substr(0, end);
+        auto it = files.nodes.lower_bound(head);
+        for (; it != files.nodes.end() && it->first.compare(0, head.size(), head) == 0; ++it) {
+            const bool whole = it->first.size() == head.size() || it->first[head.size()] == '/';
+            if (whole && it->second.name.size() >= head.size())
+                return it->second.name.substr(0, head.size()) + full.substr(head.size());
+        }
+    }
+    return full;
+}
+
 MemoryNode& WriteMemoryFile(MemoryFiles& files, const std::string& path, const std::string& bytes) {
     MemoryNode& node = files.nodes[Key(files, path)];
+    if (node.name.empty()) node.name = MemoryPath(files, path); // a file written over keeps its name
     node.folder = false;
     node.bytes = bytes;
     node.stamp = NextMemoryStamp(files);
@@ -73,6 +91,7 @@ bool HoldMemoryFile(MemoryFiles& files, const std::string& path, bool hold, std:
 
 MemoryNode& MemoryFolder(MemoryFiles& files, const std::string& path) {
     MemoryNode& node = files.nodes[Key(files, path)];
+    if (node.name.empty()) node.name = MemoryPath(files, path);
     node.folder = true;
     return node;
 }

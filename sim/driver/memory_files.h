@@ -14,6 +14,7 @@
 namespace sim {
 
 struct MemoryNode {
+    std::string name; // its full path in the letters it was first written with; "" where none was given
     std::string bytes;
     uint64_t stamp = 0;      // the last write, in the file system's units; never 0 for a file
     bool folder = false;     // a folder: it reads as no file and cannot be written over
@@ -65,6 +66,9 @@ std::string MemoryParent(const std::string& key);
 
 // The full path, in the file system's form, of `path` (relative to the game folder or full).
 std::string MemoryPath(const MemoryFiles& files, const std::string& path);
+// The same in the letters the files hold it in: of a file or folder that stands, its name as it was
+// written, whatever the case `path` gives; past the last folder that stands, `path`'s own letters.
+std::string MemoryName(const MemoryFiles& files, const std::string& path);
 
 // A file written at `path` (relative to the game folder or full), with a fresh stamp; its folders need
 // not exist. Returns the node for faults to be set on.

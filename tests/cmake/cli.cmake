@@ -1,4 +1,6 @@
-# The orv-sim command as a user meets it: each case an exit status and a text its output must hold.
+# The orv-sim command as a user meets it: each case an exit status and the texts its output must hold
+# (one a line; see cli_expect.sh). The folders `check` sees as the game would are check_folders.cmake's.
+include_guard(GLOBAL) # check_folders.cmake, which uses orv_cli_case, may come first
 set(ORV_CLI_DATA ${CMAKE_SOURCE_DIR}/tests/data/cli)
 set(ORV_DEFAULT_SESSION ${CMAKE_SOURCE_DIR}/sim/sessions/default.session)
 set(ORV_SEAT_SESSION ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)

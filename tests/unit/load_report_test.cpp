@@ -308,11 +308,10 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     out = orv::TextOut{text, sizeof text};
     sim::cli::FormatLabels(*report, out);
     const std::string labels = text;
-    EXPECT_NE(
-        labels.find("   9 \"label 9\" on PromptClose, PromptMusicBack, PromptSmokeBack, PromptPastimeBack\n"),
-        std::string::npos)
+    EXPECT_NE(labels.find("  ORV_LABEL_08  \"label 9\"\n                close the menu"), std::string::npos)
         << labels;
-    EXPECT_NE(labels.find("  20 \"label 20\" on PromptGroundGuitar\n"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("  ORV_LABEL_19  \"label 20\"\n"), std::string::npos) << labels;
+    EXPECT_EQ(labels.find("Prompt"), std::string::npos) << "the code's names stay out: " << labels;
 }
 
 // Which log it is and what the game said: when and why it was written (the simulator's clock stands

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "driver/alloc_count.h"
+#include "driver/letter_case.h"
 #include "driver/machine.h"
 #include "driver/memory_door.h"
 #include "driver/profile_reader.h"
@@ -32,6 +33,10 @@ std::string Local(const char* path) {
     if (local.rfind("./", 0) == 0) local.erase(0, 2);
     return local;
 }
+
+// The file the plug-in means: on Windows names match in any letter case, so where the exact name is
+// missing the one that differs only in case serves (driver/letter_case.h).
+std::string Found(const char* path) { return FindInAnyCase(Local(path)); }
 
 bool Copy(const std::string& s, char* out, std::size_t size) {
     if (s.size() + 1 > size) return false;
@@ -78,7 +83,7 @@ bool Held(const char* path) {
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     HostScope host;
     if (Held(path)) return fallback;
-    return orv::ReadProfileInt(section, key, fallback, Local(path).c_str());
+    return orv::ReadProfileInt(section, key, fallback, Found(path).c_str());
 }
 
 std::size_t ProfileText(const char* section, const char* key, char* out, std::size_t size, const char* path) {
@@ -87,14 +92,14 @@ std::size_t ProfileText(const char* section, const char* key, char* out, std::si
         if (size > 0) out[0] = '\0';
         return 0;
     }
-    return orv::ReadProfileText(section, key, out, size, Local(path).c_str());
+    return orv::ReadProfileText(section, key, out, size, Found(path).c_str());
 }
 
 bool FullPath(const char* path, char* out, std::size_t size) {
     sim::HostScope host;
     char cwd[4096];
     if (!getcwd(cwd, sizeof cwd)) return false;
-    return Copy(std::string(cwd) + "/" + Local(path), out, size);
+    return Copy(FindInAnyCase(std::string(cwd) + "/" + Local(path)), out, size);
 }
 
 // As fopen opens them: a folder opens too, and then reads nothing.
@@ -104,7 +109,7 @@ orv::platform::File OpenRead(const char* path, uint64_t* size, Fault* why) {
         *why = Fault::Held;
         return nullptr;
     }
-    std::FILE* f = std::fopen(Local(path).c_str(), "rb");
+    std::FILE* f = std::fopen(Found(path).c_str(), "rb");
     if (!f) {
         *why = FaultOf(errno);
         return nullptr;
@@ -138,7 +143,7 @@ void ReleaseProcess() {}
 uint64_t FileStamp(const char* path) {
     HostScope host;
     struct stat s;
-    if (stat(Local(path).c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
+    if (stat(Found(path).c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
     const uint64_t stamp = uint64_t(s.st_mtim.tv_sec) * 1000000000u + uint64_t(s.st_mtim.tv_nsec);
     return stamp != 0 ? stamp : 1;
 }
@@ -155,7 +160,7 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
         folder = cwd;
     }
     if (folder.back() != '/') folder += '/';
-    return Copy(folder + Local(name ? name : "Orv.asi"), out, size);
+    return Copy(FindInAnyCase(folder + Local(name ? name : "Orv.asi")), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
@@ -163,13 +168,13 @@ bool TempPath(const char* name, char* out, std::size_t size) {
     const World* world = CurrentWorld();
     if (world == nullptr || world->files.tempFolder.empty()) return false;
     const std::string& folder = world->files.tempFolder;
-    return Copy(folder + (folder.back() == '/' ? "" : "/") + Local(name), out, size);
+    return Copy(FindInAnyCase(folder + (folder.back() == '/' ? "" : "/") + Local(name)), out, size);
 }
 
 Fault WriteText(const char* path, const char* text, std::size_t size) {
     HostScope host;
     if (Held(path)) return Fault::Held;
-    std::FILE* f = std::fopen(Local(path).c_str(), "wb");
+    std::FILE* f = std::fopen(Found(path).c_str(), "wb");
     if (!f) return FaultOf(errno);
     const bool whole = std::fwrite(text, 1, size, f) == size;
     const int error = errno;
