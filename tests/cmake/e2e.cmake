@@ -36,3 +36,12 @@ if(ORV_E2E)
     add_test(NAME package.pe COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/pe_check.sh ${ORV_PACKAGE_DIR}/Orv.asi
                                      ${PROJECT_VERSION} ${ORV_WIN_BUILD_DIR}/Orv.map ${ORV_ASI_MAX_BYTES})
 endif()
+# Label files in UTF-16 without a byte order mark, either byte order, English and Chinese, keyed and
+# not: read alike in-process and under Wine, every label shown.
+if(ORV_E2E)
+    add_test(NAME e2e.utf16_labels
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/utf16_labels.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
+    set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()
