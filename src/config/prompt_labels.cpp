@@ -122,15 +122,9 @@ struct LineReader {
         equals = nearKey = lastKeptIsCr = note = false;
     }
 
-    // Once the whole file is read: in a file with keys, the notes for translators give no label,
-    // which then shows its built-in text, unless a key gave it after all.
-    void LabelsOfNotes() {
-        if (!facts.keyed) return;
-        const uint32_t freed = noteLabels & ~keyedLabels;
-        for (std::size_t i = 0; i < kPromptLabelCount; ++i)
-            if (freed & (1u << i)) facts.from[i] = 0;
-        facts.notUtf8 &= ~freed;
-    }
+    // Once the whole file is read, the labels a line that begins with ';' gave by its place: in a file
+    // with keys such a line is a note for translators and gives none, unless a key gave it after all.
+    uint32_t LabelsOfNotes() const { return facts.keyed ? noteLabels & ~keyedLabels : 0; }
 
     // A code point as UTF-8.
     void CodePoint(uint32_t c) {
@@ -187,6 +181,7 @@ void ReadPromptLabels(PromptLabels& labels, int language) {
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts) {
     PromptLabelFileFacts seen;
     LineReader reader{labels, seen};
+    uint32_t notes = 0; // labels that lines for translators gave, which they do not
     labels = PromptLabels{};
     uint64_t size = 0;
     if (platform::File file = platform::OpenRead(path, &size, &seen.fault)) {
@@ -199,7 +194,7 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
             reader.lastKeptIsCr = false;
             reader.EndLine();
         }
-        reader.LabelsOfNotes();
+        notes = reader.LabelsOfNotes();
         // Half a file would put some labels on their prompts and leave others: all or nothing.
         if (!whole) {
             std::memset(seen.from, 0, sizeof seen.from);
@@ -220,7 +215,9 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     }
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;
+    seen.notUtf8 &= ~notes;
     for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
+        if (notes & (1u << i)) seen.from[i] = 0;
         if (seen.from[i] != 0) continue;
         const std::size_t n = std::strlen(builtIn);
         std::memcpy(labels.text[i], builtIn, n + 1); // over what half a file may have left
