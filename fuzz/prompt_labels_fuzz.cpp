@@ -1,6 +1,8 @@
 // Arbitrary bytes as the label file of a game folder, read and reported on as the plug-in does:
 // the reader must not crash, no label may hold a line feed or run past its bound, a label no line
 // gives is the built-in one, and every warning names a line of the file and fits its slot whole.
+// UTF-16 without a byte order mark is told only of a file whose first block has NUL bytes, and in a
+// file of bytes with a label key no line that begins with ';' gives a label.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (facts.from[n] > facts.lines) __builtin_trap();
         if (facts.from[n] == 0 && text != orv::BuiltInPromptLabel(n)) __builtin_trap();
         if (facts.from[n] != 0) fromFile += text.size();
+    }
+    // The reader's first block is 4096 bytes: text without a NUL there is bytes unless it has a mark.
+    const bool utf16Mark = size >= 2 && (data[0] == 0xFF || data[0] == 0xFE) && data[1] == (data[0] ^ 1);
+    const size_t block = size < 4096 ? size : 4096;
+    if (facts.unmarked != orv::TextEncoding::Bytes && (utf16Mark || std::memchr(data, 0, block) == nullptr))
+        __builtin_trap();
+    if (facts.keyed && !utf16Mark && facts.unmarked == orv::TextEncoding::Bytes) {
+        const bool utf8Mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+        size_t line = 1;
+        for (size_t at = utf8Mark ? 3 : 0; at < size && line <= orv::kPromptLabelCount; ++line) {
+            for (size_t n = 0; n < orv::kPromptLabelCount; ++n)
+                if (facts.from[n] == line && data[at] == ';') __builtin_trap();
+            const void* end = std::memchr(data + at, '\n', size - at);
+            at = end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - data) + 1 : size;
+        }
     }
     // UTF-16 turns two bytes into at most three.
     if (fromFile > size / 2 * 3 + size % 2) __builtin_trap();

@@ -34,19 +34,11 @@ constexpr auto kPastTheLabels = WithNumber<kPromptLabelCount, Digits(kPromptLabe
 constexpr auto kNotALabelKey = WithNumber<kPromptLabelCount - 1, 2>(
     "not a label key (ORV_LABEL_00 to ORV_LABEL_", ", in capitals, nothing around it)");
 
+// A label is named by its key, as the file and check's listing name it.
 void AddLabelKey(std::size_t label, TextOut& t) {
     const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
     t.Add("ORV_LABEL_");
     t.Add(digits);
-}
-
-// "label 6 (ORV_LABEL_05)": the number check lists it by and the key that names it.
-void AddLabelName(std::size_t label, TextOut& t) {
-    t.Add("label ");
-    t.AddInt(static_cast<int64_t>(label + 1));
-    t.Add(" (");
-    AddLabelKey(label, t);
-    t.Add(")");
 }
 
 // What a line without a label key does, by its place in the file.
@@ -55,24 +47,23 @@ void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNot
     const std::size_t label = note.label;
     if (facts.from[label] != note.line) {
         t.Add("; its place is ");
-        AddLabelName(label, t);
+        AddLabelKey(label, t);
         t.Add(", which line ");
         t.AddInt(facts.from[label]);
         return t.Add(" gives by its key, so the line is ignored");
     }
     t.Add(note.noEquals && !note.empty ? "; by its place the whole line is " : "; by its place it is ");
-    AddLabelName(label, t);
+    AddLabelKey(label, t);
     if (note.empty) t.Add(", which shows nothing");
 }
 
 void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note,
                   LoadWarnings& warnings) {
     const bool gives = note.line <= kPromptLabelCount && facts.from[note.label] == note.line;
-    // A file without keys is read by its order, as it always was: only a line without '=' is told.
-    // In a keyed file a blank line that gives no label changes nothing.
-    if (note.kind == PromptLabelLineNote::Plain &&
-        (facts.keyed ? note.empty && !gives : !note.noEquals || !gives))
-        return;
+    // A file without keys is read by its order, as it always was, so every line is whole by design:
+    // only an empty one, which leaves its prompt blank, is told. In a keyed file a blank line that
+    // gives no label changes nothing.
+    if (note.kind == PromptLabelLineNote::Plain && (facts.keyed ? note.empty && !gives : !note.empty)) return;
     TextOut t = Warn(warnings, ReportFile::Labels, note.line);
     if (note.kind == PromptLabelLineNote::Duplicate) {
         AddLabelKey(note.label, t);
@@ -82,9 +73,6 @@ void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& 
     }
     if (note.kind == PromptLabelLineNote::NearKey) {
         t.Add(kNotALabelKey.text);
-    } else if (!facts.keyed) {
-        t.Add("no '=' in this line; the whole line is label ");
-        return t.AddInt(note.line);
     } else {
         t.Add(note.empty      ? "this line is empty"
               : note.noEquals ? "no '=' in this line, so no label key"
@@ -104,12 +92,30 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         return;
     }
     if (!facts.found) {
-        Warn(warnings, ReportFile::Labels).Add("not found; every prompt shows its built-in English label");
+        TextOut t = Warn(warnings, ReportFile::Labels);
+        t.Add("not found");
+        if (facts.txtName[0] != '\0') {
+            t.Add(", but ");
+            t.Add(facts.txtName);
+            t.Add(" is there (Windows hides the .txt): take the .txt off its name");
+        }
+        t.Add("; every prompt shows its built-in English label");
         return;
     }
+    if (facts.unmarked != TextEncoding::Bytes) {
+        TextOut t = Note(warnings, ReportFile::Labels);
+        t.Add("read as UTF-16 (");
+        t.Add(facts.unmarked == TextEncoding::Utf16Le ? "little" : "big");
+        t.Add(" endian) without a byte-order mark");
+    }
+    if (!facts.keyed && facts.lines > 0)
+        Note(warnings, ReportFile::Labels)
+            .Add(
+                "no line has a label key, so each line is the label of its place (line 1 is ORV_LABEL_00); "
+                "with a key before each text (ORV_LABEL_00=Play guitar) a line added or lost moves no label");
     // The notes in the order of their lines, the keyless lines past the last label's told where they
-    // begin; in a file read by its order those say nothing.
-    bool straysTold = !facts.keyed || facts.strays == 0;
+    // begin.
+    bool straysTold = facts.strays == 0;
     for (std::size_t i = 0; i <= facts.noteCount; ++i) {
         if (!straysTold && (i == facts.noteCount || facts.notes[i].line > facts.firstStray)) {
             straysTold = true;
@@ -127,7 +133,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
         if ((facts.notUtf8 & (1u << i)) == 0) continue;
         TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
-        AddLabelName(i, t);
+        AddLabelKey(i, t);
         t.Add(" is not valid UTF-8, the text the game shows; its bytes pass as they are");
     }
     // Labels no line gives, each run of them in one warning.
@@ -136,22 +142,16 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         std::size_t last = i;
         while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
         TextOut t = Warn(warnings, ReportFile::Labels, kAfterLines);
+        t.Add("no line gives ");
+        AddLabelKey(i, t);
         if (last == i) {
-            t.Add("no line gives ");
-            AddLabelName(i, t);
             t.Add("; it shows the built-in \"");
             t.Add(BuiltInPromptLabel(i));
             t.Add("\"");
         } else {
-            t.Add("no line gives labels ");
-            t.AddInt(static_cast<int64_t>(i + 1));
-            t.Add(" to ");
-            t.AddInt(static_cast<int64_t>(last + 1));
-            t.Add(" (");
-            AddLabelKey(i, t);
             t.Add(" to ");
             AddLabelKey(last, t);
-            t.Add("); they show the built-in English labels");
+            t.Add("; they show the built-in English labels");
         }
         i = last;
     }

@@ -36,13 +36,14 @@ struct LineReader {
     uint32_t keyedLabels = 0; // bit i: label i is given by its key
     unsigned char text[kPromptLabelBytes] = {};
     std::size_t kept = 0, bytes = 0;
-    int key = -1; // the label this line's key names
-    bool equals = false, nearKey = false, lastKeptIsCr = false;
+    uint32_t noteLabels = 0; // bit i: label i is given by its place by a line that begins with ';'
+    int key = -1;            // the label this line's key names
+    bool equals = false, nearKey = false, lastKeptIsCr = false, note = false;
 
     void Byte(unsigned char c) {
         if (facts.lines == kPromptLabelFileLines) return;
         if (c == '\n') return EndLine();
-        ++bytes;
+        if (bytes++ == 0) note = c == ';';
         if (c == '=' && !equals) return Key();
         if (kept < kPromptLabelBytes) {
             text[kept++] = c;
@@ -100,12 +101,16 @@ struct LineReader {
                 Give(label, line);
             }
         } else if (line <= kPromptLabelCount) {
-            kind = nearKey ? PromptLabelLineNote::NearKey : PromptLabelLineNote::Plain;
+            // A note line has nothing to be told in either kind of file (see LabelsOfNotes).
+            kind = nearKey ? PromptLabelLineNote::NearKey : note ? -1 : PromptLabelLineNote::Plain;
             label = line - 1u;
-            if ((keyedLabels & (1u << label)) == 0) Give(label, line);
+            if ((keyedLabels & (1u << label)) == 0) {
+                Give(label, line);
+                if (note) noteLabels |= 1u << label;
+            }
         } else if (nearKey) {
             kind = PromptLabelLineNote::NearKey;
-        } else if (!empty && facts.strays++ == 0) {
+        } else if (!empty && !note && facts.strays++ == 0) {
             facts.firstStray = line;
         }
         if (kind >= 0 && facts.noteCount < PromptLabelFileFacts::kMaxNotes)
@@ -114,8 +119,12 @@ struct LineReader {
                                               kind != PromptLabelLineNote::Duplicate && empty};
         kept = bytes = 0;
         key = -1;
-        equals = nearKey = lastKeptIsCr = false;
+        equals = nearKey = lastKeptIsCr = note = false;
     }
+
+    // Once the whole file is read, the labels a line that begins with ';' gave by its place: in a file
+    // with keys such a line is a note for translators and gives none, unless a key gave it after all.
+    uint32_t LabelsOfNotes() const { return facts.keyed ? noteLabels & ~keyedLabels : 0; }
 
     // A code point as UTF-8.
     void CodePoint(uint32_t c) {
@@ -143,6 +152,7 @@ bool ReadFile(platform::File file, uint64_t size, LineReader& reader) {
     unsigned char block[4096];
     CountedFile counted{file};
     UnitReader in = ReaderOf(CountedRead, &counted, block);
+    in.tellUnmarked = true;
     // UTF-16 is handed to the game as UTF-8; other bytes pass as they are.
     for (int32_t c; (c = in.NextCodePoint()) >= 0;) {
         if (in.encoding == TextEncoding::Bytes)
@@ -150,6 +160,7 @@ bool ReadFile(platform::File file, uint64_t size, LineReader& reader) {
         else
             reader.CodePoint(static_cast<uint32_t>(c));
     }
+    reader.facts.unmarked = in.unmarked ? in.encoding : TextEncoding::Bytes;
     return !in.failed && counted.bytes == size;
 }
 
@@ -170,6 +181,7 @@ void ReadPromptLabels(PromptLabels& labels, int language) {
 void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFileFacts* facts) {
     PromptLabelFileFacts seen;
     LineReader reader{labels, seen};
+    uint32_t notes = 0; // labels that lines for translators gave, which they do not
     labels = PromptLabels{};
     uint64_t size = 0;
     if (platform::File file = platform::OpenRead(path, &size, &seen.fault)) {
@@ -182,16 +194,30 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
             reader.lastKeptIsCr = false;
             reader.EndLine();
         }
+        notes = reader.LabelsOfNotes();
         // Half a file would put some labels on their prompts and leave others: all or nothing.
         if (!whole) {
             std::memset(seen.from, 0, sizeof seen.from);
             seen.fault = platform::Fault::Failed;
         }
     }
-    if (seen.fault == platform::Fault::Missing) seen.fault = platform::Fault::None; // simply not found
+    if (seen.fault == platform::Fault::Missing) {
+        seen.fault = platform::Fault::None; // simply not found
+        // Notepad saves a new file as NAME.txt, and Windows hides the .txt from the player.
+        char txt[kPlaceBytes + 4];
+        std::size_t n = std::strlen(path), name = n;
+        while (name > 0 && path[name - 1] != '\\' && path[name - 1] != '/') --name;
+        if (n + 5 <= sizeof txt && n - name + 5 <= sizeof seen.txtName) {
+            std::memcpy(txt, path, n);
+            std::memcpy(txt + n, ".txt", 5);
+            if (platform::FileStamp(txt) != 0) std::memcpy(seen.txtName, txt + name, n - name + 5);
+        }
+    }
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;
+    seen.notUtf8 &= ~notes;
     for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
+        if (notes & (1u << i)) seen.from[i] = 0;
         if (seen.from[i] != 0) continue;
         const std::size_t n = std::strlen(builtIn);
         std::memcpy(labels.text[i], builtIn, n + 1); // over what half a file may have left

@@ -6,6 +6,7 @@
 
 #include "config/load_warnings.h"
 #include "host/platform.h"
+#include "text/unit_reader.h"
 
 #include "config/prompt_rows.h"
 
@@ -50,11 +51,13 @@ struct PromptLabelFileFacts {
     bool found = false;
     platform::Fault fault = platform::Fault::None; // why a file there could not be read whole
     bool keyed = false;                            // some line gives a label by its key
-    uint16_t lines = 0;                            // lines read; a last line without a line feed counts
-    uint16_t from[kPromptLabelCount] = {};         // the line that gives label i; 0: none, the built-in text
-    uint32_t notUtf8 = 0;                          // bit i: label i, as read, is not valid UTF-8
-    uint16_t firstStray = 0, strays = 0;           // non-empty lines past the last label's without a key
-    uint8_t noteCount = 0;                         // notes past the last slot are dropped
+    TextEncoding unmarked = TextEncoding::Bytes;   // UTF-16 told by its ASCII parts, without a mark
+    char txtName[24] = {}; // not found, but the file's name and .txt is there (as Notepad saves it)
+    uint16_t lines = 0;    // lines read; a last line without a line feed counts
+    uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
+    uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
+    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the last label's without a key
+    uint8_t noteCount = 0;                 // notes past the last slot are dropped
     PromptLabelLineNote notes[kMaxNotes];
 };
 
@@ -67,10 +70,13 @@ struct PromptLabelFileFacts {
 //   guessing could put a text on the wrong prompt; it is reported instead.
 // - Any other line gives label i from line i + 1, as the file's order has always given them,
 //   unless a keyed line gives that label.
+// - In a file with a label key, a line that begins with ';' is a note for translators: it takes no
+//   label's place. In a file without one it counts by its place as every other line.
 // - A label no line gives shows its built-in English text; an empty line or an empty text is kept
 //   empty, as the player wrote it.
 // - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
-//   UTF-8; a UTF-8 byte order mark is dropped. Other bytes pass unchanged, valid UTF-8 or not.
+//   UTF-8; a UTF-8 byte order mark is dropped. Without a mark, a first block whose ASCII parts are
+//   UTF-16 (Utf16ByAsciiParts) is read as UTF-16 too. Other bytes pass unchanged, valid UTF-8 or not.
 //
 // Reads the label file of `language` (a row of kLanguageCodes, or -1 for none) where the plug-in
 // looks for it, else the plain one (see file_places.h).

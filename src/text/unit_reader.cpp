@@ -9,6 +9,27 @@ UnitReader ReaderOf(std::string_view text) {
     return r;
 }
 
+TextEncoding Utf16ByAsciiParts(const unsigned char* bytes, std::size_t n) {
+    // Units with a NUL after their byte and before it, and of those the line ends and '=' signs.
+    std::size_t little = 0, big = 0, littleMarks = 0, bigMarks = 0;
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        const unsigned char a = bytes[i], b = bytes[i + 1];
+        if ((a == 0) == (b == 0)) continue;
+        const unsigned char c = a | b;
+        const bool mark = c == '\n' || c == '=';
+        if (b == 0) {
+            ++little;
+            littleMarks += mark;
+        } else {
+            ++big;
+            bigMarks += mark;
+        }
+    }
+    if (little >= 8 && little > big && littleMarks > 0 && bigMarks == 0) return TextEncoding::Utf16Le;
+    if (big >= 8 && big > little && bigMarks > 0 && littleMarks == 0) return TextEncoding::Utf16Be;
+    return TextEncoding::Bytes;
+}
+
 void UnitReader::Start() {
     started = true;
     // The first three bytes, however short the reads that bring them.
@@ -27,6 +48,9 @@ void UnitReader::Start() {
     } else if (got >= 2 && (bytes[0] == 0xFF || bytes[0] == 0xFE) && bytes[1] == (bytes[0] ^ 1)) {
         at = 2; // FF FE or FE FF
         encoding = bytes[0] == 0xFF ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+    } else if (tellUnmarked) {
+        encoding = Utf16ByAsciiParts(bytes, got);
+        unmarked = encoding != TextEncoding::Bytes;
     }
 }
 

@@ -31,8 +31,8 @@ orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_S
 orv_cli_case(check_shipped 0 "no warnings" check @GAME@)
 orv_cli_case(check_language 0 "LANGUAGE = auto (the game's language)" check @GAME@)
 orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can match" check ${ORV_CLI_DATA}/broken_game)
-orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line" check ${ORV_CLI_DATA}/broken_game)
-orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives labels 4 to " check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line, so no label key; by its place the whole line is ORV_LABEL_01" check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives ORV_LABEL_03 to " check ${ORV_CLI_DATA}/broken_game)
 # A game folder with a folder where Orv.log would go (made here: git keeps no folder of that name).
 set(ORV_LOG_FOLDER_GAME ${CMAKE_CURRENT_BINARY_DIR}/log_folder_game)
 file(MAKE_DIRECTORY ${ORV_LOG_FOLDER_GAME}/Orv.log)

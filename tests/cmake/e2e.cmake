@@ -44,3 +44,12 @@ if(ORV_E2E)
                      ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_lines ${CMAKE_SOURCE_DIR}/tests/e2e/sessions/language_fr.session)
     set_tests_properties(package.log_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
+# Label files in UTF-16 without a byte order mark, either byte order, English and Chinese, keyed and
+# not: read alike in-process and under Wine, every label shown.
+if(ORV_E2E)
+    add_test(NAME e2e.utf16_labels
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/utf16_labels.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
+    set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()

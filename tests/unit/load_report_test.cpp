@@ -30,9 +30,10 @@ const std::string kLast = std::to_string(kLabels);
 
 std::string Key(int n) { return (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n); }
 
+// The first `lines` labels, keyed in order as shipped.
 std::string Labels(int lines, const char* end = "\n") {
     std::string s;
-    for (int i = 1; i <= lines; ++i) s += "K" + std::to_string(i) + "=label " + std::to_string(i) + end;
+    for (int i = 1; i <= lines; ++i) s += Key(i - 1) + "=label " + std::to_string(i) + end;
     return s;
 }
 
@@ -58,8 +59,9 @@ struct GameFolder : ::testing::Test {
             orv::TextOut t{text, sizeof text};
             orv::FormatWarning(*report, report->warnings.list[i], t);
             std::string s = text;
-            std::string prefix = fs::current_path().string() + "/";
-            if (s.rfind(prefix, 0) == 0) s.erase(0, prefix.size());
+            const std::string prefix = fs::current_path().string() + "/";
+            if (const auto at = s.find(prefix); at != std::string::npos)
+                s.erase(at, prefix.size()); // a note's too
             out.push_back(s);
         }
         return out;
@@ -113,27 +115,18 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         {"five lines",
          ini,
          Labels(5),
-         {"lml/Orv/prompts.gxt2: no line gives labels 6 to " + kLast + " (ORV_LABEL_05 to " +
-          Key(kLabels - 1) + "); they show the built-in English labels"}},
+         {"lml/Orv/prompts.gxt2: no line gives ORV_LABEL_05 to " + Key(kLabels - 1) +
+          "; they show the built-in English labels"}},
         {"every line but the last",
          ini,
          Labels(kLabels - 1),
-         {"lml/Orv/prompts.gxt2: no line gives label " + kLast + " (" + Key(kLabels - 1) +
-          "); it shows the built-in \"" + std::string(orv::BuiltInPromptLabel(kLabels - 1)) + "\""}},
+         {"lml/Orv/prompts.gxt2: no line gives " + Key(kLabels - 1) + "; it shows the built-in \"" +
+          std::string(orv::BuiltInPromptLabel(kLabels - 1)) + "\""}},
         {"an empty file",
          ini,
          "",
-         {"lml/Orv/prompts.gxt2: no line gives labels 1 to " + kLast + " (ORV_LABEL_00 to " +
-          Key(kLabels - 1) + "); they show the built-in English labels"}},
-        {"lines without '=', an empty one among them",
-         ini,
-         "K1=a\nno sign here\n\n" + Labels(kLabels).substr(Labels(3).size()),
-         {"lml/Orv/prompts.gxt2:2: no '=' in this line; the whole line is label 2",
-          "lml/Orv/prompts.gxt2:3: no '=' in this line; the whole line is label 3"}},
-        {"lines after the last label's of a file without keys are ignored",
-         ini,
-         Labels(kLabels) + "junk without a sign\n",
-         {}},
+         {"lml/Orv/prompts.gxt2: no line gives ORV_LABEL_00 to " + Key(kLabels - 1) +
+          "; they show the built-in English labels"}},
     };
     for (const Case& c : cases) {
         Put("Orv.ini", c.settings);
@@ -149,11 +142,22 @@ std::vector<int> Order(int from = 0, int to = kLabels) {
     for (int n = from; n < to; ++n) v.push_back(n);
     return v;
 }
-std::string Keyed(const std::vector<int>& order, const char* end = "\n") {
+std::string Keyed(const std::vector<int>& order, const char* end = "\n", std::string (*text)(int) = Theirs) {
     std::string s;
-    for (int n : order) s += Key(n) + "=" + Theirs(n) + end;
+    for (int n : order) s += Key(n) + "=" + text(n) + end;
     return s;
 }
+// The same, each line under a note for translators.
+std::string KeyedWithNotes(const std::vector<int>& order) {
+    std::string s;
+    for (int n : order)
+        s += "; the prompt of " + Key(n) + "; keep it short\n" + Key(n) + "=" + Theirs(n) + "\n";
+    return s;
+}
+// Labels in Chinese, of letters that have no NUL byte in UTF-16.
+std::string Chinese(int n) {
+    return "\xE6\x96\x91\xE9\xB3\xA9\xE7\x90\xB4 " + std::to_string(n + 1);
+} // 斑鳩琴
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -182,8 +186,38 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         "not a label key (ORV_LABEL_00 to " + Key(kLabels - 1) + ", in capitals, nothing around it)";
     const std::string pastTheLabels = "; past line " + kLast + " only a key counts, so the line is ignored";
     const std::string afterTheLabels = file + ":" + std::to_string(kLabels + 1) + ": ";
-    const std::string music =
-        file + ": no line gives label 6 (ORV_LABEL_05); it shows the built-in \"Music\"";
+    const std::string music = file + ": no line gives ORV_LABEL_05; it shows the built-in \"Music\"";
+    const std::string unmarkedLe =
+        "note: " + file + ": read as UTF-16 (little endian) without a byte-order mark";
+    const std::string unmarkedBe =
+        "note: " + file + ": read as UTF-16 (big endian) without a byte-order mark";
+    const std::string keyless =
+        "note: " + file +
+        ": no line has a label key, so each line is the label of its place (line 1 is "
+        "ORV_LABEL_00); with a key before each text (ORV_LABEL_00=Play guitar) a line "
+        "added or lost moves no label";
+    std::string plain; // an old file: every label's line without a key, in order
+    std::vector<std::string> plainShown;
+    for (int n = 0; n < kLabels; ++n) {
+        plain += Theirs(n) + "\n";
+        plainShown.push_back(Theirs(n));
+    }
+    std::string chinesePlain;
+    std::vector<std::string> chineseShown;
+    for (int n = 0; n < kLabels; ++n) {
+        chinesePlain += Chinese(n) + "\n";
+        chineseShown.push_back(Chinese(n));
+    }
+    std::vector<std::string> added = plainShown; // a line on top moves each down, the last off the end
+    added.insert(added.begin(), "Tanzen");
+    added.pop_back();
+    const auto with = [](std::vector<std::string> v, size_t n, const std::string& text) {
+        v.at(n) = text;
+        return v;
+    };
+    const auto unmarked = [](const std::string& utf8, Endian endian) {
+        return orvtest::Utf16Bytes(orvtest::Utf16Units(utf8), endian, false);
+    };
     struct Case {
         const char* name;
         std::string labels;
@@ -211,49 +245,85 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"a key out of range in the place of the last",
          Keyed(Order(0, kLabels - 1)) + Key(kLabels) + "=" + Theirs(kLabels - 1) + "\n",
          Shown(),
-         {file + ":" + kLast + ": " + notAKey + "; by its place it is label " + kLast + " (" +
-          Key(kLabels - 1) + ")"}},
+         {file + ":" + kLast + ": " + notAKey + "; by its place it is " + Key(kLabels - 1)}},
         {"a key in small letters, moved",
          "orv_label_05=" + Theirs(5) + "\n" + Keyed(Order(0, 5) + Order(6)),
          Shown({{5, "Music"}}),
          {file + ":1: " + notAKey +
-              "; its place is label 1 (ORV_LABEL_00), which line 2 gives by its key, so the "
+              "; its place is ORV_LABEL_00, which line 2 gives by its key, so the "
               "line is ignored",
           music}},
         {"spaces around the '='",
          Keyed(Order(0, 5)) + Key(5) + " = " + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown({{5, " " + Theirs(5)}}),
-         {file + ":6: " + notAKey + "; by its place it is label 6 (ORV_LABEL_05)"}},
+         {file + ":6: " + notAKey + "; by its place it is ORV_LABEL_05"}},
         {"the key of a line deleted",
          Keyed(Order(0, 5)) + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown(),
-         {file +
-          ":6: no '=' in this line, so no label key; by its place the whole line is label 6 (ORV_LABEL_05)"}},
+         {file + ":6: no '=' in this line, so no label key; by its place the whole line is ORV_LABEL_05"}},
         {"another key",
          Keyed(Order(0, 5)) + "MUSIC=" + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown(),
-         {file + ":6: no label key in this line; by its place it is label 6 (ORV_LABEL_05)"}},
+         {file + ":6: no label key in this line; by its place it is ORV_LABEL_05"}},
         {"an empty text", Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6)), Shown({{5, ""}}), {}},
         {"a line emptied",
          Keyed(Order(0, 5)) + "\r\n" + Keyed(Order(6)),
          Shown({{5, ""}}),
-         {file + ":6: this line is empty; by its place it is label 6 (ORV_LABEL_05), which shows nothing"}},
+         {file + ":6: this line is empty; by its place it is ORV_LABEL_05, which shows nothing"}},
         {"blank lines among keyed ones", Keyed(Order(0, 10)) + "\n" + Keyed(Order(10)) + "\n\n", Shown(), {}},
         {"a comment on top",
          "# Deutsch\n" + Keyed(Order()),
          Shown(),
-         {file +
-          ":1: no '=' in this line, so no label key; its place is label 1 (ORV_LABEL_00), which line 2 "
-          "gives by its key, so the line is ignored"}},
+         {file + ":1: no '=' in this line, so no label key; its place is ORV_LABEL_00, which line 2 "
+                 "gives by its key, so the line is ignored"}},
+        {"notes for translators above each line", KeyedWithNotes(Order()), Shown(), {}},
+        {"a note for translators in the place of a label no key gives",
+         "; Deutsch\n" + Keyed(Order(1)),
+         Shown({{0, std::string(orv::BuiltInPromptLabel(0))}}),
+         {file + ": no line gives ORV_LABEL_00; it shows the built-in \"Play guitar\""}},
         {"comments below",
          Keyed(Order()) + "# end\n# really\n",
          Shown(),
          {afterTheLabels + "no label key in this line" + pastTheLabels + " (and 1 more line like it)"}},
+        // Old files without keys: each line is whole and the label of its place.
+        {"an old file without keys", plain, plainShown, {keyless}},
+        {"an old file with a line of 'key=text': the text after the '='",
+         "Eins=" + plain,
+         plainShown,
+         {keyless}},
+        {"an old file's ';' line is the label of its place",
+         "; " + plain,
+         with(plainShown, 0, "; " + Theirs(0)),
+         {keyless}},
+        {"an old file, a line emptied",
+         "\n" + plain.substr(plain.find('\n') + 1),
+         with(plainShown, 0, ""),
+         {keyless, file + ":1: this line is empty; by its place it is ORV_LABEL_00, which shows nothing"}},
+        {"an old file, a line added",
+         "Tanzen\n" + plain + "\n",
+         added,
+         {keyless, afterTheLabels + "no label key in this line" + pastTheLabels}},
         {"a short file without keys",
          "a=" + Theirs(0) + "\nb=" + Theirs(1) + "\n",
          BuiltInFrom(2, {Theirs(0), Theirs(1)}),
-         {file + ": no line gives labels 3 to " + kLast + " (ORV_LABEL_02 to " + Key(kLabels - 1) +
-          "); they show the built-in English labels"}},
+         {keyless, file + ": no line gives ORV_LABEL_02 to " + Key(kLabels - 1) +
+                       "; they show the built-in English labels"}},
+        // UTF-16 without a byte order mark, told by the NUL beside each key letter, '=' and line end.
+        {"UTF-16 LE without a mark", unmarked(Keyed(Order(), "\r\n"), Endian::Little), Shown(), {unmarkedLe}},
+        {"UTF-16 BE without a mark", unmarked(Keyed(Order(), "\r\n"), Endian::Big), Shown(), {unmarkedBe}},
+        {"UTF-16 LE without a mark, in Chinese",
+         unmarked(Keyed(Order(), "\r\n", Chinese), Endian::Little),
+         chineseShown,
+         {unmarkedLe}},
+        {"UTF-16 BE without a mark, in Chinese, an old file without keys",
+         unmarked(chinesePlain, Endian::Big),
+         chineseShown,
+         {unmarkedBe, keyless}},
+        {"UTF-8 in Chinese stays UTF-8", Keyed(Order(), "\n", Chinese), chineseShown, {}},
+        {"a stray NUL in a UTF-8 file is a byte",
+         Keyed(Order(0, 5)) + Key(5) + "=Mu" + std::string(1, '\0') + "sik\n" + Keyed(Order(6)),
+         Shown({{5, std::string("Mu\0sik", 6)}}),
+         {}},
         {"saved as Windows-1252",
          Keyed(Order(0, 8)) + Key(8) +
              "=Zur\xFC"
@@ -261,9 +331,8 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
              Keyed(Order(9)),
          Shown({{8, "Zur\xFC"
                     "ck"}}),
-         {file +
-          ":9: label 9 (ORV_LABEL_08) is not valid UTF-8, the text the game shows; its bytes pass as they "
-          "are"}},
+         {file + ":9: ORV_LABEL_08 is not valid UTF-8, the text the game shows; its bytes pass as they "
+                 "are"}},
     };
     Put("Orv.ini", "[SETTINGS]\n");
     for (const Case& c : cases) {
@@ -274,6 +343,13 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         for (size_t n = 0; n < orv::kPromptLabelCount; ++n) shown.emplace_back(report->labels.Text(n));
         EXPECT_EQ(shown, c.shown);
     }
+    // Notepad's "Save as" adds .txt to a new file's name, and Windows hides it.
+    Put(file, kNoFile);
+    Put(file + ".txt", Keyed(Order()));
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{file + ": not found, but prompts.gxt2.txt is there (Windows hides "
+                                              "the .txt): take the .txt off its name; every prompt "
+                                              "shows its built-in English label"});
 }
 
 TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,18 @@ std::vector<std::string> With(std::vector<std::string> labels, size_t n, const s
 
 std::string BuiltIn(size_t n) { return std::string(orv::BuiltInPromptLabel(n)); }
 
+constexpr orvtest::Endian kLe = orvtest::Endian::Little, kBe = orvtest::Endian::Big;
+std::string Unmarked(const std::string& utf8, orvtest::Endian endian) {
+    return orvtest::Utf16Bytes(orvtest::Utf16Units(utf8), endian, false);
+}
+const std::string kBanjo = "\xE6\x96\x91\xE9\xB3\xA9\xE7\x90\xB4"; // 斑鳩琴, no NUL byte in UTF-16
+const std::string kOne = "\xE4\xB8\x80";                           // U+4E00, a NUL byte in UTF-16
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 struct Case {
     std::string name;
     std::string file;
@@ -108,6 +121,13 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
          {"a", "b", "c", "d", "e", "f", "g", "h", "ORV_LABEL_08"}},
         {"the key is what stands before the first '='", "A=ORV_LABEL_05=x\n", {"ORV_LABEL_05=x"}},
         {"an empty key", "=x\n", {"x"}},
+        // Notes for translators.
+        {"a ';' line in a keyed file takes no place",
+         "; the guitar\nA=place\nORV_LABEL_02=keyed\n",
+         {BuiltIn(0), "place", "keyed"}},
+        {"a ';' line in a keyed file gives no label, the key later", "; x\nORV_LABEL_00=keyed\n", {"keyed"}},
+        {"only a ';' at the very start makes a note", " ; x\nORV_LABEL_01=keyed\n", {" ; x", "keyed"}},
+        {"a ';' line in a file without keys is the label of its place", "; x\nB=y\n", {"; x", "y"}},
         // Encodings.
         {"a UTF-8 byte order mark is dropped", "\xEF\xBB\xBFORV_LABEL_01=x\n", {BuiltIn(0), "x"}},
         {"a UTF-8 byte order mark later on is text", "A=\xEF\xBB\xBFx\n", {"\xEF\xBB\xBFx"}},
@@ -128,9 +148,28 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"a UTF-16 NUL is kept as a NUL byte",
          orvtest::Utf16("A=x", orvtest::Endian::Big) + "\0\0\0y"s,
          {"x\0y"s}},
-        {"UTF-16 without a byte order mark is bytes",
+        // UTF-16 without a byte order mark: told by the NUL beside each key letter, '=' and line end.
+        {"UTF-16 LE without a mark",
+         Unmarked("ORV_LABEL_00=Gitarre\r\nB=Zur\xC3\xBC"
+                  "ck\r\n",
+                  kLe),
+         {"Gitarre", "Zur\xC3\xBC"
+                     "ck"}},
+        {"UTF-16 BE without a mark, in Chinese",
+         Unmarked("ORV_LABEL_06=" + kBanjo + "\r\n", kBe),
+         {BuiltIn(0), BuiltIn(1), BuiltIn(2), BuiltIn(3), BuiltIn(4), BuiltIn(5), kBanjo}},
+        {"UTF-16 LE without a mark or keys, in Chinese, with letters that have a NUL",
+         Unmarked(kOne + kOne + "\n" + kOne + "\n" + Repeat(kBanjo + "\n", 10), kLe),
+         {kOne + kOne, kOne, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo, kBanjo}},
+        {"three UTF-16 units without a mark are too few to tell: bytes",
          orvtest::Utf16Bytes({'A', '=', 'x'}, orvtest::Endian::Little, false),
          {"\0x\0"s}},
+        {"UTF-8 in Chinese stays UTF-8",
+         "ORV_LABEL_06=" + kBanjo + "\n",
+         {BuiltIn(0), BuiltIn(1), BuiltIn(2), BuiltIn(3), BuiltIn(4), BuiltIn(5), kBanjo}},
+        {"stray NULs in a byte file are bytes",
+         "ORV_LABEL_00=\0Play\nORV_LABEL_01=Smoke\0\n"s,
+         {"\0Play"s, "Smoke\0"s}},
         {"FF FE later on is text", "A=x\n\xFF\xFE\n", {"x", "\xFF\xFE"}},
         {"4 MB line: the label is cut, the next line still read", "A=" + big + "\r\nB=x\n", {cut, "x"}},
         {"the cut applies to the label, not the key", big + "=y\n", {"y"}},
@@ -174,12 +213,66 @@ TEST_F(PromptLabelsTest, TellsWhichLabelsAreNotUtf8) {
     std::string file;
     for (const Line& l : lines) file += "\xFF=" + l.text + "\n"; // the key's bytes do not count
     file += "A=\xFF\nB=ok\n" + std::string("ORV_LABEL_13=ok\nORV_LABEL_14=\xFF\n");
+    file += "; \xFF\n"; // a note for translators in the place of label 17: no label's text
     orv::PromptLabelFileFacts facts;
     orv::ReadPromptLabelsFrom(Write("utf8", file).c_str(), labelsRead, &facts);
     for (size_t n = 0; n < lines.size(); ++n)
         EXPECT_EQ((facts.notUtf8 >> n & 1) == 0, lines[n].valid) << "label " << n;
     EXPECT_EQ(facts.notUtf8 >> 13 & 3, 2u) << "a keyed line's text counts, not the one it beat";
     EXPECT_EQ(facts.notUtf8 >> 15, 0u) << "the built-in labels";
+}
+
+// UTF-16 without a byte order mark is told on the first block, by the NULs beside its ASCII parts; any
+// text of bytes stays bytes, whatever its letters.
+TEST_F(PromptLabelsTest, TellsUtf16WithoutAMarkByItsAsciiPartsOnly) {
+    using orv::TextEncoding;
+    std::string keyed, chinese, plain; // every label, keyed and in English or Chinese; every label, no keys
+    for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
+        const std::string key = (n < 10 ? "ORV_LABEL_0" : "ORV_LABEL_") + std::to_string(n) + "=";
+        keyed += key + BuiltIn(n) + "\r\n";
+        chinese += key + kBanjo + kOne + "\r\n";
+        plain += BuiltIn(n) + "\n";
+    }
+    struct Tell {
+        const char* name;
+        std::string bytes;
+        TextEncoding told;
+    };
+    const std::vector<Tell> cases = {
+        {"LE", Unmarked(keyed, kLe), TextEncoding::Utf16Le},
+        {"BE", Unmarked(keyed, kBe), TextEncoding::Utf16Be},
+        {"LE in Chinese", Unmarked(chinese, kLe), TextEncoding::Utf16Le},
+        {"BE in Chinese", Unmarked(chinese, kBe), TextEncoding::Utf16Be},
+        {"BE without keys", Unmarked(plain, kBe), TextEncoding::Utf16Be},
+        {"one line of Chinese in LE", Unmarked("ORV_LABEL_06=" + kBanjo + "\n", kLe), TextEncoding::Utf16Le},
+        {"with a mark it is no guess", orvtest::Utf16(keyed, kLe), TextEncoding::Bytes},
+        {"UTF-8", keyed, TextEncoding::Bytes},
+        {"UTF-8 in Chinese", chinese, TextEncoding::Bytes},
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + chinese, TextEncoding::Bytes},
+        {"Windows-1252 with a NUL or two",
+         "ORV_LABEL_00=Zur\xFC"
+         "ck\0\nORV_LABEL_01=\0x\n"s +
+             keyed,
+         TextEncoding::Bytes},
+        {"NULs on both sides", Unmarked(keyed, kLe).substr(0, 64) + "\0"s + Unmarked(keyed, kLe),
+         TextEncoding::Bytes},
+        {"no line end nor '=' beside a NUL", Unmarked("Play guitar Play banjo", kLe), TextEncoding::Bytes},
+        {"UTF-16 past the first block", std::string(4096, 'x') + "\n" + Unmarked(keyed, kLe),
+         TextEncoding::Bytes},
+        {"empty", "", TextEncoding::Bytes},
+    };
+    for (const Tell& c : cases) {
+        SCOPED_TRACE(c.name);
+        orv::PromptLabelFileFacts facts;
+        orv::ReadPromptLabelsFrom(Write("tell", c.bytes).c_str(), labelsRead, &facts);
+        EXPECT_EQ(facts.unmarked, c.told);
+        if (c.told != TextEncoding::Bytes) {
+            EXPECT_EQ(labelsRead.Text(5),
+                      c.bytes == Unmarked(chinese, c.told == TextEncoding::Utf16Le ? kLe : kBe)
+                          ? kBanjo + kOne
+                          : BuiltIn(5));
+        }
+    }
 }
 
 // The reader works in blocks; a CRLF may straddle a block boundary wherever it falls.
@@ -212,11 +305,29 @@ TEST_F(PromptLabelsTest, MissingFileGivesTheBuiltInLabels) {
     }
 }
 
-// The shipped file is the built-in labels written out: each keyed by its number, in order, LF only.
+// A file's lines but its notes for translators (those that begin with ';'), and the line number of each.
+std::string WithoutNotes(const std::string& bytes, std::vector<size_t>* lines = nullptr) {
+    std::string out;
+    size_t number = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', at), bytes.size() - 1);
+        ++number;
+        if (bytes[at] != ';') {
+            out += bytes.substr(at, end + 1 - at);
+            if (lines) lines->push_back(number);
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+// The shipped file is the built-in labels written out: each keyed by its number, in order, LF only,
+// with notes for translators between them.
 TEST_F(PromptLabelsTest, ShippedFileIsTheBuiltInLabels) {
     const std::string path = ORV_SOURCE_DIR "/dist/lml/Orv/prompts.gxt2";
     std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        WithoutNotes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     std::string expected;
     for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
         EXPECT_FALSE(orv::BuiltInPromptLabel(n).empty()) << n;
@@ -228,8 +339,8 @@ TEST_F(PromptLabelsTest, ShippedFileIsTheBuiltInLabels) {
 }
 
 // The file of each language the package ships, read by the plug-in's own reader: every label, each
-// on the line of its key in order, UTF-8 without a byte order mark, LF only; the translations give
-// every label a text of their own.
+// on the line of its key in order (notes for translators between them), UTF-8 without a byte order
+// mark, LF only; the translations give every label a text of their own.
 TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesEveryLabel) {
     for (const char* code : orv::kLanguageCodes) {
         const bool english = std::string(code) == "en-US";
@@ -238,17 +349,20 @@ TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesEveryLabel) {
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(bytes.rfind("ORV_LABEL_00=", 0), std::string::npos)
+        std::vector<size_t> lines; // of the lines that are no note
+        EXPECT_EQ(WithoutNotes(bytes, &lines).rfind("ORV_LABEL_00=", 0), 0u)
             << "a byte order mark or another first line";
         EXPECT_EQ(bytes.find('\r'), std::string::npos);
+        ASSERT_EQ(lines.size(), orv::kPromptLabelCount);
         orv::PromptLabelFileFacts facts;
         orv::ReadPromptLabelsFrom(path.c_str(), labelsRead, &facts);
         ASSERT_TRUE(facts.found);
-        EXPECT_EQ(facts.lines, orv::kPromptLabelCount);
+        EXPECT_EQ(facts.lines, std::count(bytes.begin(), bytes.end(), '\n'));
         EXPECT_EQ(facts.noteCount, 0u);
         EXPECT_EQ(facts.notUtf8, 0u);
+        EXPECT_EQ(facts.unmarked, orv::TextEncoding::Bytes);
         for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
-            EXPECT_EQ(facts.from[n], n + 1) << "label " << n;
+            EXPECT_EQ(facts.from[n], lines[n]) << "label " << n;
             EXPECT_FALSE(labelsRead.Text(n).empty()) << "label " << n;
             if (!english) {
                 EXPECT_NE(labelsRead.Text(n), BuiltIn(n)) << "label " << n << " left in English";
