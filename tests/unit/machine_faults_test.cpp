@@ -242,7 +242,7 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
         EXPECT_EQ(log->bytes.substr(0, log->bytes.find('\n')),
                   std::string("Orv.log could not be written as /game/Orv.log (") + row.why +
                       "), so it is here");
-        EXPECT_NE(log->bytes.find("\nOrv 1.0.0\n"), std::string::npos) << log->bytes;
+        EXPECT_NE(log->bytes.find("\nOrv " ORV_VERSION "\n"), std::string::npos) << log->bytes;
         EXPECT_TRUE(MenuOpensWith(89));
     }
 }
