@@ -24,11 +24,11 @@ fi
 # line that Notepad joins to the next, or that a reader takes otherwise).
 cr=$(printf '\r')
 bad_ends() {
+    [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')" = 0a ] || { echo "$1: the last line has no LF"; return; }
     line=$(grep -n -v "$cr\$" "$1" | head -1 | cut -d: -f1)
     [ -z "$line" ] || { echo "$1:$line: the line ends in LF alone"; return; }
     line=$(grep -n "$cr." "$1" | head -1 | cut -d: -f1)
-    [ -z "$line" ] || { echo "$1:$line: a CR inside the line"; return; }
-    [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')" = 0a ] || echo "$1: the last line has no line end"
+    [ -z "$line" ] || echo "$1:$line: a CR inside the line"
 }
 zip=$(ls "$root"/build/Orv-*.zip)
 rc=0
