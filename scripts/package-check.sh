@@ -1,13 +1,43 @@
 #!/bin/sh
-# After the tests: build/package/ holds the package's files and nothing a run left behind.
+# After the tests: build/package/ holds the package's files and nothing a run left behind, and every
+# text file of it, there and in the zip, has CRLF line ends and nothing else.
+#   package-check.sh [--text]    --text: the line ends only (a test may run while others use the folder)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/build/package"
-found=$(find . -mindepth 1 | sort | tr '\n' ' ')
 # The English label file, then one for each other language of the plug-in's table.
 labels=$(for l in "" $(sh "$root/scripts/languages.sh" "$root" | grep -vx en-US | sed 's/^/./'); do
     echo "./lml/Orv/prompts$l.gxt2"
 done)
-expected=$(printf '%s\n' ./Orv-README.txt ./Orv.asi ./Orv.ini ./lml ./lml/Orv $labels | sort | tr '\n' ' ')
-[ "$found" = "$expected" ] || { echo "build/package/ holds more or less than the package: $found"; exit 1; }
-echo "build/package/ holds the package's files only"
+texts="./LICENSE ./Orv-README.txt ./Orv-TRANSLATING.txt ./Orv.ini $labels"
+if [ "${1:-}" != --text ]; then
+    found=$(find . -mindepth 1 | sort | tr '\n' ' ')
+    expected=$(printf '%s\n' ./Orv.asi ./lml ./lml/Orv $texts | sort | tr '\n' ' ')
+    [ "$found" = "$expected" ] || { echo "build/package/ holds more or less than the package: $found"; exit 1; }
+    echo "build/package/ holds the package's files only"
+    inzip=$(unzip -Z1 "$root"/build/Orv-*.zip | sed 's|^|./|' | sort | tr '\n' ' ')
+    expected=$(printf '%s\n' ./Orv.asi $texts | sort | tr '\n' ' ')
+    [ "$inzip" = "$expected" ] || { echo "the zip holds more or less than the package: $inzip"; exit 1; }
+fi
+
+# Each line ends in CR LF: no LF alone, no CR inside a line, no last line without its end (each a
+# line that Notepad joins to the next, or that a reader takes otherwise).
+cr=$(printf '\r')
+bad_ends() {
+    [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')" = 0a ] || { echo "$1: the last line has no LF"; return; }
+    line=$(grep -n -v "$cr\$" "$1" | head -1 | cut -d: -f1)
+    [ -z "$line" ] || { echo "$1:$line: the line ends in LF alone"; return; }
+    line=$(grep -n "$cr." "$1" | head -1 | cut -d: -f1)
+    [ -z "$line" ] || echo "$1:$line: a CR inside the line"
+}
+zip=$(ls "$root"/build/Orv-*.zip)
+rc=0
+for f in $texts; do
+    name=${f#./}
+    [ -s "$f" ] || { echo "$name is empty"; rc=1; continue; }
+    where=$(bad_ends "$name")
+    [ -z "$where" ] || { echo "$where"; rc=1; }
+    unzip -p "$zip" "$name" | cmp -s - "$f" || { echo "$name in $(basename "$zip") differs from build/package/$name"; rc=1; }
+done
+[ $rc = 0 ] && echo "every text file of the package and the zip ends its lines in CRLF"
+exit $rc

@@ -1,6 +1,7 @@
 #!/bin/sh
 # make repro: two clean builds of the committed HEAD, in fresh clones under two different paths, one
-# after the other and with different umasks, must give byte-identical Orv.asi and Orv-VERSION.zip.
+# after the other and with different umasks, must give byte-identical Orv.asi and Orv-VERSION.zip,
+# each with its text files in CRLF.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orv-repro.XXXXXX")
@@ -15,6 +16,10 @@ sleep 2 # a later build time, which must not show
 (cd "$two" && umask 077 && make package >"$work/two.log" 2>&1) || { cat "$work/two.log"; exit 1; }
 echo "HEAD $(git -C "$root" log --oneline -1)"
 rc=0
+# Each build's text files in CRLF, whatever the umask or the path of its checkout.
+for dir in "$one" "$two"; do
+    sh "$dir/scripts/package-check.sh" --text >/dev/null || { sh "$dir/scripts/package-check.sh" --text; rc=1; }
+done
 for f in package/Orv.asi $(cd "$one/build" && ls Orv-*.zip); do
     a=$(sha256sum <"$one/build/$f" | cut -d' ' -f1)
     b=$(sha256sum <"$two/build/$f" | cut -d' ' -f1)

@@ -242,7 +242,7 @@ TEST_F(MachineFaults, ALogThatCannotBeWrittenBesideTheLibraryGoesToTheTemporaryF
         EXPECT_EQ(log->bytes.substr(0, log->bytes.find('\n')),
                   std::string("Orv.log could not be written as /game/Orv.log (") + row.why +
                       "), so it is here");
-        EXPECT_NE(log->bytes.find("\nOrv 1.0.0\n"), std::string::npos) << log->bytes;
+        EXPECT_NE(log->bytes.find("\nOrv " ORV_VERSION "\n"), std::string::npos) << log->bytes;
         EXPECT_TRUE(MenuOpensWith(89));
     }
 }
@@ -253,7 +253,7 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     sim::LoadPlugin(world, nullptr);
     Run(1);
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
-    const std::string head = "Orv 1.0.0\nwritten: 2026-12-18 21:40:05, ";
+    const std::string head = "Orv " ORV_VERSION "\nwritten: 2026-12-18 21:40:05, ";
     EXPECT_EQ(log.rfind(head + "at the script's start\nplug-in: /game/Orv.asi\n", 0), 0u) << log;
     EXPECT_NE(
         log.find(
