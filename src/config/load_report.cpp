@@ -94,7 +94,9 @@ void FormatPlaces(const LoadReport& report, TextOut& out) {
         for (uint8_t i = 0; i < places->Looked(); ++i) {
             out.Add(places == &report.settingsPlaces ? "settings file: " : "label file: ");
             out.Add(places->paths[i]);
-            out.Add(i == places->used ? " (found)\n" : " (not found)\n");
+            out.Add(i == places->used            ? " (found)\n"
+                    : FolderAt(places->paths[i]) ? " (a folder)\n"
+                                                 : " (not found)\n");
         }
 }
 

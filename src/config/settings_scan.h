@@ -1,8 +1,11 @@
-// What the settings file holds line by line, for the warnings of the load report: its sections, and
-// the keys of its SETTINGS section with their lines. The values themselves come from the profile API.
+// What the settings file holds line by line, for the warnings of the load report: its sections, the
+// keys of its first SETTINGS section with their lines, and the settings' keys the game does not read
+// where they stand. The values themselves come from the profile API.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "config/settings.h"
 
 namespace orv {
 
@@ -16,18 +19,38 @@ struct ScannedName {
     uint16_t line;
 };
 
+// Where a key line stands, as the profile API reads the file: only the first SETTINGS section counts.
+enum class KeyPlace : uint8_t {
+    Settings, // in the first SETTINGS section: read
+    Above,    // above every section header
+    Again,    // in a later SETTINGS section
+    Other,    // in a section of another name
+};
+
+struct ScannedKey {
+    ScannedName name;
+    ScannedName section; // the header it stands under, for a key of Other
+    KeyPlace place;
+};
+
 struct SettingsFileScan {
     bool found = false;
-    bool hasSettings = false;            // a section SETTINGS, in any letter case
+    bool utf16 = false;                  // UTF-16 without a byte order mark: the game reads none of it
+    uint16_t settingsLine = 0;           // the first SETTINGS header (any letter case); 0: none
     ScannedName sections[kScanSections]; // the first sections' names, in order
     uint8_t sectionCount = 0;            // of all sections, not only those kept
-    ScannedName keys[kScanKeys];         // the key lines of the first SETTINGS section, notes left out
+    ScannedKey keys[kScanKeys]; // the key lines of the first SETTINGS section, notes left out, and the
+                                // settings' keys elsewhere, in line order
     uint8_t keyCount = 0;
 };
 
 // Reads the file at `path` as the profile API splits it: lines end at CR or LF, names are trimmed,
 // a line opening with '[' and holding ']' is a section header, a line whose first character is ';'
-// or '#' is a note. A UTF-16 file (by its byte-order mark) is read by its code units.
+// or '#' is a note. A UTF-16 file (by its byte-order mark) is read by its code units; one without the
+// mark is told by a NUL beside the ASCII of its first character.
 void ScanSettingsFile(const char* path, SettingsFileScan& scan);
+
+// The row of kSettingRows whose key `name` is, in any letter case, or null.
+const SettingRow* SettingOfKey(const char* name);
 
 } // namespace orv

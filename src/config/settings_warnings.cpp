@@ -21,12 +21,14 @@ struct Target {
     LoadWarnings& warnings;
 };
 
-TextOut Warn(Target& report, ReportFile file, uint16_t line = 0) { return Warn(report.warnings, file, line); }
+TextOut Warn(Target& report, uint16_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
 
-// The value's text as the profile API's string read gives it: what a warning quotes.
+// The value's text as the profile API's string read gives it: what a warning quotes; and the line
+// of the key it is read from (0: not known).
 struct ValueText {
     char bytes[kProfileTextBytes];
     std::string_view text;
+    uint16_t line;
 };
 
 void ReadValueText(const Target& report, const char* key, ValueText& out) {
@@ -35,10 +37,16 @@ void ReadValueText(const Target& report, const char* key, ValueText& out) {
     out.text = std::string_view(out.bytes, n);
 }
 
+// "KEY" at the head of a warning about a value, at the line of its key.
+TextOut WarnKey(Target& report, const char* key, const ValueText& v) {
+    TextOut t = Warn(report, v.line);
+    t.Add(key);
+    return t;
+}
+
 // "KEY=TEXT " at the head of a warning about a value's text.
 TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
-    TextOut t = Warn(report, ReportFile::Settings);
-    t.Add(key);
+    TextOut t = WarnKey(report, key, v);
     t.Add("=");
     t.Add(v.bytes);
     t.Add(" ");
@@ -48,14 +56,21 @@ TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
 // Where the integer read of `text` stops; 0 when it holds no number.
 std::size_t IntegerEnd(const char* text) { return ReadProfileInteger(text).end; }
 
-// A number followed by text the integer read ignores.
-void AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
+// A number followed by text the integer read ignores. True for a hexadecimal prefix in capitals (0X47),
+// which reads as 0: the warning says how to write it.
+bool AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
     const std::size_t end = IntegerEnd(v.bytes);
-    if (end == 0 || end == v.text.size()) return;
+    if (end == 0 || end == v.text.size()) return false;
     TextOut t = WarnValue(report, key, v);
     t.Add("reads as ");
     t.AddInt(value);
+    if (end == 1 && v.bytes[0] == '0' && v.bytes[1] == 'X') {
+        t.Add("; write 0x");
+        t.Add(v.bytes + 2);
+        return true;
+    }
     t.Add("; the text after the number is ignored");
+    return false;
 }
 
 void AddOptionWarning(Target& report, const char* key, int32_t value, const ValueText& v) {
@@ -66,84 +81,118 @@ void AddOptionWarning(Target& report, const char* key, int32_t value, const Valu
     }
     AddTrailingTextWarning(report, key, v, value);
     if (value == 0 || value == 1) return;
-    TextOut t = Warn(report, ReportFile::Settings);
-    t.Add(key);
+    TextOut t = WarnKey(report, key, v);
     t.Add(" is ");
     t.AddInt(value);
     t.Add(", not 0 or 1; it counts as on");
 }
 
-// What the lines of the file say: a missing section, a key that is no setting, a key given twice.
-void AddFileWarnings(Target& report) {
-    SettingsFileScan scan;
-    ScanSettingsFile(report.path, scan);
-    if (!scan.found) return;
-    if (!scan.hasSettings) {
-        TextOut t = Warn(report, ReportFile::Settings);
-        if (scan.sectionCount == 0) {
-            t.Add("has no [SETTINGS] line, so none of its keys is read; the defaults are used");
-            return;
+// The key line of `key` the profile API reads: the first in the first SETTINGS section; or null.
+const ScannedKey* FirstOf(const SettingsFileScan& scan, const char* key) {
+    for (uint8_t k = 0; k < scan.keyCount; ++k)
+        if (scan.keys[k].place == KeyPlace::Settings && SameLetters(scan.keys[k].name.text, key))
+            return &scan.keys[k];
+    return nullptr;
+}
+
+// A key that is no setting, in the section read.
+void AddUnknownKeyWarning(Target& report, const ScannedName& key) {
+    const char* nearest = nullptr;
+    // Past 8 it is no slip: more than a word of the name left out (HOTKEY for PROMPTS_HOTKEY),
+    // four letters mistyped or three too many.
+    std::size_t best = 9;
+    for (const SettingRow& row : kSettingRows) {
+        const std::size_t d = EditDistance(key.text, row.key);
+        if (d < best) {
+            best = d;
+            nearest = row.key;
         }
-        t.Add("has no [SETTINGS] section (it has ");
-        for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i) {
-            t.Add(i == 0 ? "[" : ", [");
-            t.Add(scan.sections[i].text);
-            t.Add("]");
-        }
-        if (scan.sectionCount > kScanSections) t.Add(", ...");
-        t.Add("), so none of its keys is read; the defaults are used");
+    }
+    TextOut t = Warn(report, key.line);
+    t.Add(key.text);
+    t.Add(" is not a setting");
+    if (nearest != nullptr) {
+        t.Add("; did you mean ");
+        t.Add(nearest);
+        t.Add("?");
         return;
     }
-    for (uint8_t k = 0; k < scan.keyCount; ++k) {
-        const ScannedName& key = scan.keys[k];
-        if (key.text[0] == '\0') continue;
-        const char* known = nullptr;
-        const char* nearest = nullptr;
-        // Past 8 it is no slip: more than a word of the name left out (HOTKEY for PROMPTS_HOTKEY),
-        // four letters mistyped or three too many.
-        std::size_t best = 9;
-        for (const SettingRow& row : kSettingRows) {
-            if (SameLetters(key.text, row.key)) known = row.key;
-            const std::size_t d = EditDistance(key.text, row.key);
-            if (d < best) {
-                best = d;
-                nearest = row.key;
+    t.Add(" (the settings are ");
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        t.Add(i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ");
+        t.Add(kSettingRows[i].key);
+    }
+    t.Add(")");
+}
+
+// What the lines of the file say: a missing section, a key that is no setting, a key given twice, a
+// setting's key where the game does not read it.
+void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
+    if (scan.settingsLine == 0) {
+        TextOut t = Warn(report, scan.sectionCount == 0 ? 0 : scan.sections[0].line);
+        if (scan.sectionCount == 0) {
+            t.Add("has no [SETTINGS] line");
+        } else {
+            t.Add("has no [SETTINGS] section (it has ");
+            for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i) {
+                t.Add(i == 0 ? "[" : ", [");
+                t.Add(scan.sections[i].text);
+                t.Add("]");
             }
+            if (scan.sectionCount > kScanSections) t.Add(", ...");
+            t.Add(")");
         }
-        TextOut t = TextOut{nullptr, 0};
-        if (known == nullptr) {
-            t = Warn(report, ReportFile::Settings, key.line);
-            t.Add(key.text);
-            t.Add(" is not a setting");
-            if (nearest != nullptr) {
-                t.Add("; did you mean ");
-                t.Add(nearest);
-                t.Add("?");
-            } else {
-                t.Add(" (the settings are ");
-                for (std::size_t i = 0; i < kSettingCount; ++i) {
-                    t.Add(i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ");
-                    t.Add(kSettingRows[i].key);
-                }
-                t.Add(")");
-            }
+        t.Add(", so the game reads none of its keys; put the line [SETTINGS] above them");
+    }
+    for (uint8_t k = 0; k < scan.keyCount; ++k) {
+        const ScannedKey& key = scan.keys[k];
+        if (key.name.text[0] == '\0') continue;
+        const SettingRow* row = SettingOfKey(key.name.text);
+        if (row == nullptr) {
+            AddUnknownKeyWarning(report, key.name);
             continue;
         }
-        for (uint8_t e = 0; e < k; ++e)
-            if (SameLetters(scan.keys[e].text, known)) {
-                t = Warn(report, ReportFile::Settings, key.line);
-                t.Add(known);
-                t.Add(" is given again; the first, on line ");
-                t.AddInt(scan.keys[e].line);
-                t.Add(", counts");
-                break;
-            }
+        const ScannedKey* first = FirstOf(scan, row->key);
+        if (first == &key) continue;
+        TextOut t = Warn(report, key.name.line);
+        t.Add(row->key);
+        switch (key.place) {
+        case KeyPlace::Settings:
+            t.Add(" is given again; the first, on line ");
+            t.AddInt(first->name.line);
+            t.Add(", counts");
+            continue;
+        case KeyPlace::Above:
+            t.Add(" stands above [SETTINGS]");
+            break;
+        case KeyPlace::Again:
+            t.Add(" is in a second [SETTINGS] section");
+            break;
+        case KeyPlace::Other:
+            t.Add(" is under [");
+            t.Add(key.section.text);
+            t.Add("]");
+            break;
+        }
+        t.Add(", so the game does not read it; ");
+        if (key.place == KeyPlace::Above) {
+            t.Add("move it below the [SETTINGS] line");
+        } else if (key.place == KeyPlace::Other) {
+            t.Add("move it to [SETTINGS]");
+        } else if (first != nullptr) {
+            t.Add("the one on line ");
+            t.AddInt(first->name.line);
+            t.Add(" counts");
+        } else {
+            t.Add("move it to the first, on line ");
+            t.AddInt(scan.settingsLine);
+        }
     }
 }
 
 void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const ValueText& v) {
-    const bool named = IntegerEnd(v.bytes) == 0 && KeyCodeOfName(v.bytes) != 0;
-    if (!named) AddTrailingTextWarning(report, key, v, hotkey);
+    const bool number = IntegerEnd(v.bytes) != 0;
+    if (number && AddTrailingTextWarning(report, key, v, hotkey)) return;
     if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
         TextOut t = WarnValue(report, key, v);
         t.Add("is the key code ");
@@ -153,25 +202,19 @@ void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const Va
         t.Add(" key, which is ");
         t.AddInt(v.text[0]);
     }
-    if (!KeyCanMatch(hotkey)) {
-        TextOut t = Warn(report, ReportFile::Settings);
-        t.Add(key);
+    if (hotkey != 0 && KeyCanMatch(hotkey)) return;
+    TextOut t = WarnKey(report, key, v);
+    if (!number && !v.text.empty()) {
+        t.Add("=");
+        t.Add(v.bytes);
+        t.Add(" is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code");
+    } else { // Windows has no key of code 0
         t.Add(" is ");
         t.AddInt(hotkey);
-        t.Add(", which no key can match (keys are 0 to 254); the keyboard never opens a menu");
+        t.Add(", but key codes are 1 to 254");
     }
-    if (hotkey != 0) return;
-    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
-        WarnValue(report, key, v)
-            .Add("is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no key code; "
-                 "it reads as 0, which no key sends: the keyboard never opens a menu");
-        return;
-    }
-    // Windows has no key of code 0.
-    TextOut t = Warn(report, ReportFile::Settings);
-    t.Add(key);
-    t.Add(" is 0, which no key sends (give the key's name, Y or F5, or its code, 89 for Y); the keyboard "
-          "never opens a menu");
+    t.Add(", so the keyboard never opens a menu");
+    if (number) t.Add(": give a key's name (Y, F5) or its code (89 for Y)");
 }
 
 // A value that is neither auto nor a language code.
@@ -181,29 +224,90 @@ void AddLanguageWarning(Target& report, const char* key, const ValueText& v) {
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
 
+// A setting's default as the warnings name it: "89", "auto".
+void AddDefault(TextOut& t, const SettingRow& row) {
+    if (row.kind == SettingKind::Language)
+        t.Add(LanguageName(row.fallback));
+    else
+        t.AddInt(row.fallback);
+}
+
+// No file at any place: what stands there instead, or the defaults.
+void AddNotFoundWarning(Target& report, const FilePlaces& places) {
+    TextOut t = Warn(report);
+    for (uint8_t i = 0; i < places.count; ++i) {
+        const char* path = places.paths[i];
+        if (FolderAt(path)) {
+            if (i > 0) {
+                t.Add("not found, and ");
+                t.Add(path);
+                t.Add(" ");
+            }
+            return t.Add(
+                "is a folder, not a file, so the defaults are used; put the file Orv.ini in its place");
+        }
+        // Windows hides known extensions: a file saved as Orv.ini by Notepad shows as Orv.ini.
+        char txt[kPlaceBytes + 4];
+        TextOut name{txt, sizeof txt};
+        name.Add(path);
+        name.Add(".txt");
+        if (platform::FileStamp(txt) != 0) {
+            t.Add("not found, but ");
+            t.Add(i > 0 ? txt : "Orv.ini.txt");
+            return t.Add(
+                " is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it "
+                "to Orv.ini");
+        }
+    }
+    t.Add("not found; the defaults are used: ");
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingRow& row = kSettingRows[i];
+        t.Add(i == 0 ? "" : ", ");
+        t.Add(row.key);
+        t.Add("=");
+        AddDefault(t, row);
+    }
+}
+
 } // namespace
+
+bool FolderAt(const char* path) {
+    // It has no stamp, and yet it opens (as a folder does with fopen) or says it is a folder.
+    uint64_t size = 0;
+    platform::Fault why = platform::Fault::None;
+    platform::File file = platform::OpenRead(path, &size, &why);
+    if (file != nullptr) platform::Close(file);
+    return file != nullptr || why == platform::Fault::Folder;
+}
 
 void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadWarnings& warnings) {
     Target report{places.Used(), warnings};
-    if (places.used < 0) {
-        TextOut t = Warn(report, ReportFile::Settings);
-        t.Add("not found; the defaults are used: ");
-        for (std::size_t i = 0; i < kSettingCount; ++i) {
-            const SettingRow& row = kSettingRows[i];
-            t.Add(i == 0 ? "" : ", ");
-            t.Add(row.key);
-            t.Add("=");
-            if (row.kind == SettingKind::Language)
-                t.Add(LanguageName(row.fallback));
-            else
-                t.AddInt(row.fallback);
-        }
-    }
-    AddFileWarnings(report);
+    if (places.used < 0) return AddNotFoundWarning(report, places);
+    SettingsFileScan scan;
+    ScanSettingsFile(report.path, scan);
+    if (scan.utf16)
+        return Warn(report).Add(
+            "is UTF-16 without a byte order mark, so the game reads none of it; save it as "
+            "UTF-8 or ANSI (Notepad: Save As, Encoding)");
+    AddFileWarnings(report, scan);
     for (const SettingRow& row : kSettingRows) {
         const int32_t value = loaded.*row.field;
         ValueText v;
         ReadValueText(report, row.key, v);
+        const ScannedKey* first = FirstOf(scan, row.key);
+        v.line = first != nullptr ? first->name.line : 0;
+        if (first != nullptr && v.text.empty()) {
+            TextOut t = WarnKey(report, row.key, v);
+            t.Add(" has no value, so the default is used: ");
+            AddDefault(t, row);
+            char name[kKeyNameBytes];
+            if (row.kind == SettingKind::Hotkey && KeyNameOfCode(row.fallback, name)) {
+                t.Add(" (");
+                t.Add(name);
+                t.Add(")");
+            }
+            continue;
+        }
         switch (row.kind) {
         case SettingKind::Hotkey:
             AddHotkeyWarnings(report, row.key, value, v);

@@ -30,7 +30,7 @@ orv_cli_case(run_trace 0 "PromptRegisterBegin = 101" run ${ORV_SEAT_SESSION} --g
 orv_cli_case(run_svg_unwritable 2 "cannot write the picture" run ${ORV_DEFAULT_SESSION} --game @GAME@ --svg /nonexistent/x.svg)
 orv_cli_case(check_shipped 0 "no warnings" check @GAME@)
 orv_cli_case(check_language 0 "LANGUAGE = auto (the game's language)" check @GAME@)
-orv_cli_case(check_broken 1 "Orv.ini: PROMPTS_HOTKEY is 300, which no key can match" check ${ORV_CLI_DATA}/broken_game)
+orv_cli_case(check_broken 1 "Orv.ini:2: PROMPTS_HOTKEY is 300, but key codes are 1 to 254" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_labels 1 "prompts.gxt2:2: no '=' in this line, so no label key; by its place the whole line is ORV_LABEL_01" check ${ORV_CLI_DATA}/broken_game)
 orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives ORV_LABEL_03 to " check ${ORV_CLI_DATA}/broken_game)
 # A game folder with a folder where Orv.log would go (made here: git keeps no folder of that name).

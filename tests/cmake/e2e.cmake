@@ -53,3 +53,13 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
     set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
+# Settings files with mistakes: Orv.log under Wine warns as check does.
+if(ORV_E2E)
+    add_test(NAME package.log_warnings
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_warnings.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
+                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings second_section utf16le_no_bom empty_value)
+    set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()

@@ -92,22 +92,15 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         {"hotkey 300",
          "[SETTINGS]\nPROMPTS_HOTKEY=300\n",
          Labels(kLabels),
-         {"Orv.ini: PROMPTS_HOTKEY is 300, which no key can match (keys are 0 to 254); the keyboard never "
-          "opens a "
-          "menu"}},
-        {"hotkey -1",
-         "[SETTINGS]\nPROMPTS_HOTKEY=-1\n",
-         Labels(kLabels),
-         {"Orv.ini: PROMPTS_HOTKEY is -1, which no key can match (keys are 0 to 254); the keyboard never "
-          "opens a "
-          "menu"}},
+         {"Orv.ini:2: PROMPTS_HOTKEY is 300, but key codes are 1 to 254, so the keyboard never opens a menu: "
+          "give a key's name (Y, F5) or its code (89 for Y)"}},
         {"hotkey 254 still matches a key", "[SETTINGS]\nPROMPTS_HOTKEY=254\n", Labels(kLabels), {}},
         {"a hotkey given by its key's name", "[SETTINGS]\nPROMPTS_HOTKEY=Y\n", Labels(kLabels), {}},
         {"options outside 0 and 1",
          "[settings]\nCLEANER_HORSES=2\ndisable_combat_music=-1\n",
          Labels(kLabels),
-         {"Orv.ini: CLEANER_HORSES is 2, not 0 or 1; it counts as on",
-          "Orv.ini: DISABLE_COMBAT_MUSIC is -1, not 0 or 1; it counts as on"}},
+         {"Orv.ini:2: CLEANER_HORSES is 2, not 0 or 1; it counts as on",
+          "Orv.ini:3: DISABLE_COMBAT_MUSIC is -1, not 0 or 1; it counts as on"}},
         {"no label file",
          ini,
          kNoFile,
@@ -132,6 +125,58 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
         Put("Orv.ini", c.settings);
         Put("lml/Orv/prompts.gxt2", c.labels);
         EXPECT_EQ(Warnings(), c.warnings) << c.name;
+    }
+}
+
+// What stands where a file is looked for, when no file does: the warning and the places' lines say it.
+TEST_F(GameFolder, AFolderOrAHiddenExtensionWhereAFileShouldBe) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files, folders; // made in the game folder
+        std::vector<std::string> warnings;       // about Orv.ini
+        std::string places;                      // FormatPlaces, with the folder's path left out
+    };
+    const std::string labels = "lml/Orv/prompts.gxt2";
+    const std::vector<Case> cases = {
+        {"Notepad's Orv.ini.txt",
+         {"Orv.ini.txt", labels},
+         {},
+         {"Orv.ini: not found, but Orv.ini.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides "
+          "extensions; rename it to Orv.ini"},
+         "settings file: Orv.ini (not found)\nlabel file: lml/Orv/prompts.gxt2 (found)\n"},
+        {"Orv.ini.txt beside Orv.ini", {"Orv.ini", "Orv.ini.txt", labels}, {}, {}, ""},
+        {"a folder named Orv.ini",
+         {labels},
+         {"Orv.ini"},
+         {"Orv.ini: is a folder, not a file, so the defaults are used; put the file Orv.ini in its place"},
+         "settings file: Orv.ini (a folder)\nlabel file: lml/Orv/prompts.gxt2 (found)\n"},
+        {"a folder named as the label file",
+         {"Orv.ini"},
+         {labels},
+         {},
+         "settings file: Orv.ini (found)\nlabel file: lml/Orv/prompts.gxt2 (a folder)\nlabel file: "
+         "prompts.gxt2 "
+         "(not found)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Orv.ini");
+        fs::remove_all(dir / "Orv.ini.txt");
+        fs::remove_all(dir / labels);
+        for (const std::string& f : c.folders) fs::create_directories(dir / f);
+        for (const std::string& f : c.files) Put(f, f == "Orv.ini" ? "[SETTINGS]\n" : Labels(kLabels));
+        std::vector<std::string> warnings;
+        for (const std::string& w : Warnings())
+            if (w.rfind("Orv.ini", 0) == 0) warnings.push_back(w);
+        EXPECT_EQ(warnings, c.warnings);
+        if (c.places.empty()) continue;
+        char text[4096];
+        orv::TextOut out{text, sizeof text};
+        orv::FormatPlaces(*report, out);
+        std::string places = text;
+        for (std::size_t at; (at = places.find(dir.string() + "/")) != std::string::npos;)
+            places.erase(at, dir.string().size() + 1);
+        EXPECT_EQ(places, c.places);
     }
 }
 
@@ -495,7 +540,7 @@ TEST_F(LoadLog, TheScriptStartWritesTheLogOnceAndTheRecordIsTheSameWhetherOrNotI
               std::string::npos)
         << log;
     EXPECT_NE(log.find("  PROMPTS_HOTKEY = 300 (no key can match it)\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("warnings:\n  " + (dir / "Orv.ini").string() + ": PROMPTS_HOTKEY is 300"),
+    EXPECT_NE(log.find("warnings:\n  " + (dir / "Orv.ini").string() + ":2: PROMPTS_HOTKEY is 300"),
               std::string::npos)
         << log;
 

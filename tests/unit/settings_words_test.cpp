@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "sim_fixture.h"
 #include "text/key_names.h"
+#include "utf16.h"
 
 namespace {
 
@@ -48,11 +49,12 @@ TEST(SettingsWords, TheHotkeyByNameOrByCode) {
         int32_t hotkey;
         std::vector<std::string> warnings;
     };
-    const std::string noKey = "it reads as 0, which no key sends: the keyboard never opens a menu";
     const std::string neither =
-        "is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) and no "
-        "key code; " +
-        noKey;
+        "is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor "
+        "key code, so the keyboard never opens a menu";
+    const std::string noKey =
+        ", but key codes are 1 to 254, so the keyboard never opens a menu: give a key's "
+        "name (Y, F5) or its code (89 for Y)";
     const std::vector<Case> cases = {
         {"PROMPTS_HOTKEY=89", 89, {}},
         {"PROMPTS_HOTKEY=0x59", 89, {}},
@@ -66,19 +68,36 @@ TEST(SettingsWords, TheHotkeyByNameOrByCode) {
         {"PROMPTS_HOTKEY=Space", 0x20, {}},
         {"PROMPTS_HOTKEY=PageDown", 0x22, {}},
         {"PROMPTS_HOTKEY=backspace", 0x08, {}},
-        {"PROMPTS_HOTKEY=F25", 0, {"Orv.ini: PROMPTS_HOTKEY=F25 " + neither}},
-        {"PROMPTS_HOTKEY=F05", 0, {"Orv.ini: PROMPTS_HOTKEY=F05 " + neither}},
-        {"PROMPTS_HOTKEY=G5", 0, {"Orv.ini: PROMPTS_HOTKEY=G5 " + neither}},
-        {"PROMPTS_HOTKEY=Shift", 0, {"Orv.ini: PROMPTS_HOTKEY=Shift " + neither}},
-        {"PROMPTS_HOTKEY=5", 5, {"Orv.ini: PROMPTS_HOTKEY=5 is the key code 5, not the 5 key, which is 53"}},
+        {"PROMPTS_HOTKEY=F25", 0, {"Orv.ini:2: PROMPTS_HOTKEY=F25 " + neither}},
+        {"PROMPTS_HOTKEY=F05", 0, {"Orv.ini:2: PROMPTS_HOTKEY=F05 " + neither}},
+        {"PROMPTS_HOTKEY=G5", 0, {"Orv.ini:2: PROMPTS_HOTKEY=G5 " + neither}},
+        {"PROMPTS_HOTKEY=Shift", 0, {"Orv.ini:2: PROMPTS_HOTKEY=Shift " + neither}},
+        {"PROMPTS_HOTKEY=Ctrl+G", 0, {"Orv.ini:2: PROMPTS_HOTKEY=Ctrl+G " + neither}},
+        {"PROMPTS_HOTKEY=5",
+         5,
+         {"Orv.ini:2: PROMPTS_HOTKEY=5 is the key code 5, not the 5 key, which is 53"}},
         {"PROMPTS_HOTKEY=7l",
          7,
-         {"Orv.ini: PROMPTS_HOTKEY=7l reads as 7; the text after the number is ignored"}},
-        {"PROMPTS_HOTKEY=0",
+         {"Orv.ini:2: PROMPTS_HOTKEY=7l reads as 7; the text after the number is ignored"}},
+        {"PROMPTS_HOTKEY=0", 0, {"Orv.ini:2: PROMPTS_HOTKEY is 0" + noKey}},
+        {"PROMPTS_HOTKEY=254", 254, {}},
+        {"PROMPTS_HOTKEY=255", 255, {"Orv.ini:2: PROMPTS_HOTKEY is 255" + noKey}},
+        {"PROMPTS_HOTKEY=-1", -1, {"Orv.ini:2: PROMPTS_HOTKEY is -1" + noKey}},
+        // The profile API reads a prefix in small letters only: one warning, saying how to write it.
+        {"PROMPTS_HOTKEY=0X47", 0, {"Orv.ini:2: PROMPTS_HOTKEY=0X47 reads as 0; write 0x47"}},
+        {"PROMPTS_HOTKEY=10X47",
+         10,
+         {"Orv.ini:2: PROMPTS_HOTKEY=10X47 reads as 10; the text after the number is ignored"}},
+        {"PROMPTS_HOTKEY=0abc",
          0,
-         {"Orv.ini: PROMPTS_HOTKEY is 0, which no key sends (give the key's name, Y or F5, or its code, 89 "
-          "for "
-          "Y); the keyboard never opens a menu"}},
+         {"Orv.ini:2: PROMPTS_HOTKEY=0abc reads as 0; the text after the number is ignored",
+          "Orv.ini:2: PROMPTS_HOTKEY is 0" + noKey}},
+        // No value, or none but blanks or quotes, gives the default, as Wine's profile API does.
+        {"PROMPTS_HOTKEY=", 89, {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+        {"PROMPTS_HOTKEY", 89, {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+        {"PROMPTS_HOTKEY= \"\"",
+         89,
+         {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
     };
     for (const Case& c : cases) {
         const Read r = ReadFolder(c.line);
@@ -91,7 +110,7 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
     struct Case {
         const char* value;
         int32_t on;
-        const char* warning; // after "Orv.ini: CLEANER_HORSES", or null
+        const char* warning; // after "Orv.ini:2: CLEANER_HORSES", or null
     };
     const std::vector<Case> cases = {
         {"1", 1, nullptr},
@@ -105,6 +124,8 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
         {"maybe", 0, "=maybe is not on or off, yes or no, true or false, 1 or 0; it counts as off"},
         {"1x", 1, "=1x reads as 1; the text after the number is ignored"},
         {"2", 2, " is 2, not 0 or 1; it counts as on"},
+        {"0X1", 0, "=0X1 reads as 0; write 0x1"},
+        {"", 0, " has no value, so the default is used: 0"},
     };
     for (const Case& c : cases) {
         for (const char* key : {"CLEANER_HORSES", "DISABLE_COMBAT_MUSIC"}) {
@@ -113,7 +134,7 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
             EXPECT_EQ(std::string(key) == "CLEANER_HORSES" ? s.cleanerHorses : s.disableCombatMusic, c.on)
                 << key << "=" << c.value;
             std::vector<std::string> expected;
-            if (c.warning) expected.push_back("Orv.ini: " + std::string(key) + c.warning);
+            if (c.warning) expected.push_back("Orv.ini:2: " + std::string(key) + c.warning);
             EXPECT_EQ(r.warnings, expected) << key << "=" << c.value;
         }
     }
@@ -123,13 +144,25 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
 TEST(SettingsWords, TheLanguageByItsCodeOrAuto) {
     struct Case {
         std::string value;
-        int language; // a row of the codes, or -1: auto
-        bool warned;
+        int language;        // a row of the codes, or -1: auto
+        const char* warning; // after "Orv.ini:2: LANGUAGE", or null
     };
+    const char* const bad =
+        " is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts "
+        "as auto";
     std::vector<Case> cases = {
-        {"auto", -1, false},      {"AUTO", -1, false},    {"", -1, false},     {" fr-FR ", 1, false},
-        {"\"ja-JP\"", 10, false}, {"fr", -1, true},       {"fr_FR", -1, true}, {"fr-FR;", -1, true},
-        {"en-GB", -1, true},      {"français", -1, true}, {"1", -1, true},     {"automatic", -1, true},
+        {"auto", -1, nullptr},
+        {"AUTO", -1, nullptr},
+        {"", -1, " has no value, so the default is used: auto"},
+        {" fr-FR ", 1, nullptr},
+        {"\"ja-JP\"", 10, nullptr},
+        {"fr", -1, bad},
+        {"fr_FR", -1, bad},
+        {"fr-FR;", -1, bad},
+        {"en-GB", -1, bad},
+        {"français", -1, bad},
+        {"1", -1, bad},
+        {"automatic", -1, bad},
     };
     for (size_t i = 0; i < orv::kLanguageCount; ++i) {
         const std::string code = orv::kLanguageCodes[i];
@@ -141,39 +174,78 @@ TEST(SettingsWords, TheLanguageByItsCodeOrAuto) {
             swapped[k] = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c)); // FR-fr
         }
         for (const std::string& v : {code, lower, upper, swapped})
-            cases.push_back({v, static_cast<int>(i), false});
+            cases.push_back({v, static_cast<int>(i), nullptr});
     }
     for (const Case& c : cases) {
         const Read r = ReadFolder("LANGUAGE=" + c.value);
         EXPECT_EQ(r.settings.language, c.language) << c.value;
         std::vector<std::string> expected;
-        if (c.warned)
-            expected.push_back(
-                "Orv.ini: LANGUAGE=" + c.value +
-                " is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it "
-                "counts as auto");
+        if (c.warning == bad)
+            expected.push_back("Orv.ini:2: LANGUAGE=" + c.value + bad);
+        else if (c.warning)
+            expected.push_back("Orv.ini:2: LANGUAGE" + std::string(c.warning));
         EXPECT_EQ(r.warnings, expected) << c.value;
     }
 }
 
 TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
+    using orvtest::Endian;
     struct Case {
         const char* name;
         std::string file;
         int32_t hotkey;
         std::vector<std::string> warnings;
     };
+    const std::string unread = ", so the game does not read it; ";
+    const std::string noSection = ", so the game reads none of its keys; put the line [SETTINGS] above them";
+    const std::string utf16 =
+        "Orv.ini: is UTF-16 without a byte order mark, so the game reads none of it; save "
+        "it as UTF-8 or ANSI (Notepad: Save As, Encoding)";
+    const std::string wide = "[SETTINGS]\r\nPROMPTS_HOTKEY=71\r\n";
     const std::vector<Case> cases = {
         {"another section's name",
-         "[CONFIG]\nPROMPTS_HOTKEY=71\n",
+         "; mine\n[CONFIG]\nPROMPTS_HOTKEY=71\n",
          89,
-         {"Orv.ini: has no [SETTINGS] section (it has [CONFIG]), so none of its keys is read; the defaults "
-          "are "
-          "used"}},
+         {"Orv.ini:2: has no [SETTINGS] section (it has [CONFIG])" + noSection,
+          "Orv.ini:3: PROMPTS_HOTKEY is under [CONFIG]" + unread + "move it to [SETTINGS]"}},
         {"no section header at all",
          "PROMPTS_HOTKEY=71\r\n",
          89,
-         {"Orv.ini: has no [SETTINGS] line, so none of its keys is read; the defaults are used"}},
+         {"Orv.ini: has no [SETTINGS] line" + noSection, "Orv.ini:1: PROMPTS_HOTKEY stands above [SETTINGS]" +
+                                                             unread + "move it below the [SETTINGS] line"}},
+        {"a setting above the section",
+         "prompts_hotkey=71\n[SETTINGS]\nCLEANER_HORSES=1\n",
+         89,
+         {"Orv.ini:1: PROMPTS_HOTKEY stands above [SETTINGS]" + unread +
+          "move it below the [SETTINGS] line"}},
+        {"a setting under another section, after the one read",
+         "[SETTINGS]\nPROMPTS_HOTKEY=71\n[OTHER]\nLanguage=fr-FR\nFOO=1\n",
+         71,
+         {"Orv.ini:4: LANGUAGE is under [OTHER]" + unread + "move it to [SETTINGS]"}},
+        {"a second SETTINGS section",
+         "[SETTINGS]\nPROMPTS_HOTKEY=71\n[OTHER]\n[settings]\nprompts_hotkey=72\nLANGUAGE=fr-FR\nBAR=1\n",
+         71,
+         {"Orv.ini:5: PROMPTS_HOTKEY is in a second [SETTINGS] section" + unread + "the one on line 2 counts",
+          "Orv.ini:6: LANGUAGE is in a second [SETTINGS] section" + unread +
+              "move it to the first, on line 1"}},
+        {"saved as UTF-16 LE without a byte order mark",
+         orvtest::Utf16Bytes(orvtest::Utf16Units(wide), Endian::Little, false),
+         89,
+         {utf16}},
+        {"saved as UTF-16 BE without a byte order mark",
+         orvtest::Utf16Bytes(orvtest::Utf16Units(wide), Endian::Big, false),
+         89,
+         {utf16}},
+        {"saved as UTF-16 with its byte order mark", orvtest::Utf16(wide, Endian::Little), 71, {}},
+        {"a bad value is told at the line the game reads it from",
+         "[SETTINGS]\nPROMPTS_HOTKEY=300\nLANGUAGE=fr\nPROMPTS_HOTKEY=71\n",
+         300,
+         {"Orv.ini:2: PROMPTS_HOTKEY is 300, but key codes are 1 to 254, so the keyboard never opens a menu: "
+          "give a key's name (Y, F5) or its code (89 for Y)",
+          "Orv.ini:3: LANGUAGE=fr is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); "
+          "it "
+          "counts as auto",
+          "Orv.ini:4: PROMPTS_HOTKEY is given again; the first, on line 2, counts"}},
         {"a misspelled key",
          "[SETTINGS]\r\nPROMPT_HOTKEY=71\r\n",
          89,
@@ -200,9 +272,9 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          "; a note\n[SETTINGS]\n# PROMPTS_HOTKEY=72\n;x=1\n[OTHER]\nFOO=1\n",
          89,
          {}},
-        {"a second SETTINGS section is not read",
-         "[SETTINGS]\nPROMPTS_HOTKEY=71\n[SETTINGS]\nBAR=1\n",
-         71,
+        {"other programs' keys outside the section read",
+         "A=1\n[SETTINGS]\n[SETTINGS]\nBAR=1\n[X]\nB=2\n",
+         89,
          {}},
     };
     for (const Case& c : cases) {

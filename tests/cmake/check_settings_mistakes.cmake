@@ -1,0 +1,43 @@
+# Orv.ini as players get it wrong: `orv-sim check` on a game folder with each mistake warns at the
+# line the game does not read as its writer meant, and says what to do. Each folder is the fixture's
+# files with the shipped label file beside them (copied here, so the labels give no warning). Run as
+# cli.cmake's cases are (this file may be read before it).
+set(ORV_MISTAKES ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings)
+set(ORV_MISTAKE_GAMES ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings)
+function(orv_check_case name status text game)
+    add_test(NAME cli.check_settings_${name} COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cli_expect.sh ${status}
+                                                     "${text}" $<TARGET_FILE:orv-sim> check ${game})
+endfunction()
+function(orv_settings_mistake name fixture text)
+    set(game ${ORV_MISTAKE_GAMES}/${fixture})
+    if(NOT EXISTS ${game}/lml/Orv/prompts.gxt2)
+        file(COPY ${CMAKE_SOURCE_DIR}/dist/lml DESTINATION ${game})
+    endif()
+    if(EXISTS ${ORV_MISTAKES}/${fixture})
+        file(COPY ${ORV_MISTAKES}/${fixture}/ DESTINATION ${game})
+    endif()
+    orv_check_case(${name} 1 "${text}" ${game})
+endfunction()
+
+set(unread ", so the game does not read it; ")
+orv_settings_mistake(above above "Orv.ini:1: PROMPTS_HOTKEY stands above [SETTINGS]${unread}move it below the [SETTINGS] line")
+orv_settings_mistake(second_section second_section "Orv.ini:5: PROMPTS_HOTKEY is in a second [SETTINGS] section${unread}the one on line 3 counts")
+orv_settings_mistake(second_section_only second_section "Orv.ini:6: LANGUAGE is in a second [SETTINGS] section${unread}move it to the first, on line 1")
+orv_settings_mistake(other_section other_section "Orv.ini:4: LANGUAGE is under [OTHER]${unread}move it to [SETTINGS]")
+orv_settings_mistake(no_settings_section no_settings_section "Orv.ini:1: has no [SETTINGS] section (it has [CONFIG]), so the game reads none of its keys; put the line [SETTINGS] above them")
+set(utf16 "Orv.ini: is UTF-16 without a byte order mark, so the game reads none of it; save it as UTF-8 or ANSI (Notepad: Save As, Encoding)")
+orv_settings_mistake(utf16le_no_bom utf16le_no_bom "${utf16}")
+orv_settings_mistake(utf16be_no_bom utf16be_no_bom "${utf16}")
+orv_settings_mistake(empty_value empty_value "Orv.ini:6: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)")
+orv_settings_mistake(capital_x capital_x "Orv.ini:2: PROMPTS_HOTKEY=0X47 reads as 0; write 0x47")
+orv_settings_mistake(no_key_name no_key_name "Orv.ini:2: PROMPTS_HOTKEY=Ctrl+G is no key name")
+orv_settings_mistake(hotkey_zero hotkey_zero "Orv.ini:2: PROMPTS_HOTKEY is 0, but key codes are 1 to 254")
+orv_settings_mistake(ini_txt ini_txt "Orv.ini: not found, but Orv.ini.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it to Orv.ini")
+# A folder where Orv.ini should be (made here: git keeps no empty folder).
+file(MAKE_DIRECTORY ${ORV_MISTAKE_GAMES}/folder/Orv.ini)
+orv_settings_mistake(folder folder "Orv.ini: is a folder, not a file, so the defaults are used; put the file Orv.ini in its place")
+orv_settings_mistake(folder_place folder "Orv.ini (a folder)")
+# The shipped file, beside the same labels: nothing to warn about.
+file(COPY ${CMAKE_SOURCE_DIR}/dist/Orv.ini DESTINATION ${ORV_MISTAKE_GAMES}/shipped)
+file(COPY ${CMAKE_SOURCE_DIR}/dist/lml DESTINATION ${ORV_MISTAKE_GAMES}/shipped)
+orv_check_case(shipped 0 "no warnings" ${ORV_MISTAKE_GAMES}/shipped)

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Settings files with mistakes, under the real Orv.asi in Wine: the warnings its Orv.log gives are
+# those `orv-sim check` gives for the same game folder, line for line, the folder's path aside.
+#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME...
+set -eu
+sim=$1 win=$2 package=$3 work=$4 session=$5 mistakes=$6
+shift 6
+rm -rf "$work" && mkdir -p "$work"
+z() { echo "Z:$1"; }
+status=0
+for name in "$@"; do
+    game="$work/$name/game"
+    mkdir -p "$game"
+    cp -r "$package/." "$game/"
+    rm -f "$game/Orv.ini"
+    cp -r "$mistakes/$name/." "$game/"
+    # check's warnings, each "PATH[:LINE]: text", with the folder left out.
+    "$sim" check "$game" 2>"$work/$name/check.err" >/dev/null || true
+    sed "s|^$game/||" "$work/$name/check.err" >"$work/$name/check.txt"
+    /usr/lib/wine/wine64 "$win/orv-runner.exe" "$(z "$game/Orv.asi")" "$(z "$session")" "$(z "$game")" \
+        "$(z "$work/$name/wine.txt")" >/dev/null
+    # Orv.log's, below its "warnings:" line, each indented, with Windows' path to the folder left out.
+    tr -d '\r' <"$game/Orv.log" | sed -n '/^warnings:$/,$p' | sed '1d; s/^  //' | tr '\\' / |
+        P="Z:$game/" awk 'index($0, ENVIRON["P"]) == 1 { $0 = substr($0, length(ENVIRON["P"]) + 1) } { print }' \
+            >"$work/$name/log.txt"
+    if [ ! -s "$work/$name/check.txt" ]; then
+        echo "$name: check gives no warning"
+        status=1
+    elif ! cmp -s "$work/$name/check.txt" "$work/$name/log.txt"; then
+        echo "$name: Orv.log's warnings differ from check's (-check +Orv.log):"
+        diff -u --label check --label Orv.log "$work/$name/check.txt" "$work/$name/log.txt" | tail -n +3 || true
+        status=1
+    else
+        echo "$name: $(wc -l <"$work/$name/log.txt") warnings alike"
+    fi
+done
+exit $status
