@@ -164,10 +164,10 @@ std::string LabelFileOf(const orv::LoadReport& report, const Folders& folders, i
 }
 
 void AddLabelPlaces(const orv::LoadReport& report, std::string& out) {
-    const orv::FilePlaces& places = report.labelPlaces;
-    for (uint8_t i = 0; i < places.Looked(); ++i)
-        out += std::string("label file: ") + places.paths[i] +
-               (i == places.used ? " (found)\n" : " (not found)\n");
+    char text[orv::kMaxPlaces * (orv::kPlaceBytes + 32)];
+    orv::TextOut t{text, sizeof text};
+    orv::FormatPlaces(report, orv::ReportFile::Labels, t);
+    out.append(t.data, t.size);
 }
 
 // Whether Orv.asi and the script host stand where the game loads them.
@@ -356,11 +356,7 @@ int CheckCommand(int argc, char** argv) {
         orv::TextOut t{text, sizeof text};
         // The settings file's places: the label files' follow, by language.
         orv::LoadReport& r = *plain;
-        for (uint8_t i = 0; i < r.settingsPlaces.Looked(); ++i) {
-            t.Add("settings file: ");
-            t.Add(r.settingsPlaces.paths[i]);
-            t.Add(i == r.settingsPlaces.used ? " (found)\n" : " (not found)\n");
-        }
+        orv::FormatPlaces(r, orv::ReportFile::Settings, t);
         t.Add("settings:\n");
         orv::FormatSettings(r, t);
         out += text;

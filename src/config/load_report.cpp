@@ -89,15 +89,20 @@ void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut
     out.Add(warning.text);
 }
 
+void FormatPlaces(const LoadReport& report, ReportFile file, TextOut& out) {
+    const FilePlaces& places = file == ReportFile::Settings ? report.settingsPlaces : report.labelPlaces;
+    for (uint8_t i = 0; i < places.Looked(); ++i) {
+        out.Add(file == ReportFile::Settings ? "settings file: " : "label file: ");
+        out.Add(places.paths[i]);
+        out.Add(i == places.used            ? " (found)\n"
+                : FolderAt(places.paths[i]) ? " (a folder)\n"
+                                            : " (not found)\n");
+    }
+}
+
 void FormatPlaces(const LoadReport& report, TextOut& out) {
-    for (const FilePlaces* places : {&report.settingsPlaces, &report.labelPlaces})
-        for (uint8_t i = 0; i < places->Looked(); ++i) {
-            out.Add(places == &report.settingsPlaces ? "settings file: " : "label file: ");
-            out.Add(places->paths[i]);
-            out.Add(i == places->used            ? " (found)\n"
-                    : FolderAt(places->paths[i]) ? " (a folder)\n"
-                                                 : " (not found)\n");
-        }
+    FormatPlaces(report, ReportFile::Settings, out);
+    FormatPlaces(report, ReportFile::Labels, out);
 }
 
 } // namespace orv

@@ -35,6 +35,8 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
 
 // "settings file: PATH (found)" for each place looked at, then the same for the label file.
 void FormatPlaces(const LoadReport& report, TextOut& out);
+// The same for one of the two files.
+void FormatPlaces(const LoadReport& report, ReportFile file, TextOut& out);
 
 // "PROMPTS_HOTKEY = 89 (the Y key)" and the like, one line per setting.
 void FormatSettings(const LoadReport& report, TextOut& out);

@@ -14,9 +14,11 @@ for name in "$@"; do
     cp -r "$package/." "$game/"
     rm -f "$game/Orv.ini"
     cp -r "$mistakes/$name/." "$game/"
-    # check's warnings, each "PATH[:LINE]: text", with the folder left out.
+    # check's warnings and notes about the two files, each "PATH[:LINE]: text", with the folder left
+    # out; what check alone says (the install: Orv.asi, the script host, the game) stays out.
     "$sim" check "$game" 2>"$work/$name/check.err" >/dev/null || true
-    sed "s|^$game/||" "$work/$name/check.err" >"$work/$name/check.txt"
+    sed "s|^\(note: \)\{0,1\}$game/|\1|" "$work/$name/check.err" | grep -E '^(note: )?(Orv\.ini|lml/)' \
+        >"$work/$name/check.txt" || true
     /usr/lib/wine/wine64 "$win/orv-runner.exe" "$(z "$game/Orv.asi")" "$(z "$session")" "$(z "$game")" \
         "$(z "$work/$name/wine.txt")" >/dev/null
     # Orv.log's, below its "warnings:" line, each indented, with Windows' path to the folder left out.

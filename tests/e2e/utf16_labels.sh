@@ -48,7 +48,7 @@ play() {
         exit 1
     fi
     # Every label of the file reaches the game as its UTF-8 text (a ';' line is a note for translators).
-    grep -v '^;' "$texts" | while IFS= read -r line; do
+    grep -v -e '^;' -e '^$' "$texts" | while IFS= read -r line; do
         text=${line#*=}
         grep -qF "\"$(escaped "$text")\"" "$work/$name/linux.txt" || {
             echo "$name: the record lacks the label \"$text\""
@@ -67,10 +67,12 @@ play() {
 }
 
 # English, each label changed so that the built-in texts cannot pass for it.
-grep -v '^;' "$package/lml/Orv/prompts.gxt2" | sed 's/=/=Z\xC3\xBC /' >"$work/english.txt"
+# The package's files have CRLF line ends; they are written anew below, so their lines go without.
+tr -d '\r' <"$package/lml/Orv/prompts.gxt2" | grep -v -e '^;' -e '^$' | sed 's/=/=Z\xC3\xBC /' >"$work/english.txt"
 play english_le en-US prompts.gxt2 LE "$work/english.txt"
 play english_be en-US prompts.gxt2 BE "$work/english.txt"
-play chinese_be zh-TW prompts.zh-TW.gxt2 BE "$package/lml/Orv/prompts.zh-TW.gxt2"
+tr -d '\r' <"$package/lml/Orv/prompts.zh-TW.gxt2" >"$work/chinese.txt"
+play chinese_be zh-TW prompts.zh-TW.gxt2 BE "$work/chinese.txt"
 # An old file without keys, its lines in order.
-grep -v '^;' "$package/lml/Orv/prompts.zh-CN.gxt2" | sed 's/^[^=]*=//' >"$work/plain.txt"
+tr -d '\r' <"$package/lml/Orv/prompts.zh-CN.gxt2" | grep -v -e '^;' -e '^$' | sed 's/^[^=]*=//' >"$work/plain.txt"
 play chinese_plain_le zh-CN prompts.zh-CN.gxt2 LE "$work/plain.txt"

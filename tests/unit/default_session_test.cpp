@@ -17,14 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using orvtest::Native;
 
-// The texts of a shipped label file, line by line, each after its key.
+// The texts of a shipped label file, line by line, each after its key; notes and blank lines left out.
 std::vector<std::string> ShippedLabels(const std::string& name) {
     std::ifstream shipped(ORV_SOURCE_DIR "/dist/lml/Orv/" + name, std::ios::binary);
-    std::vector<std::string> labels(orv::kPromptLabelCount);
-    for (std::string& l : labels) {
-        std::getline(shipped, l);
-        l.erase(0, l.find('=') + 1);
-    }
+    std::vector<std::string> labels;
+    for (std::string l; labels.size() < orv::kPromptLabelCount && std::getline(shipped, l);)
+        if (!l.empty() && l[0] != ';') labels.push_back(l.substr(l.find('=') + 1));
+    labels.resize(orv::kPromptLabelCount);
     return labels;
 }
 

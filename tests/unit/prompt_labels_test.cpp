@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "config/label_warnings.h"
 #include "config/languages.h"
 #include "config/prompt_labels.h"
 #include "utf16.h"
@@ -312,7 +314,7 @@ std::string WithoutNotes(const std::string& bytes, std::vector<size_t>* lines = 
     for (size_t at = 0; at < bytes.size();) {
         const size_t end = std::min(bytes.find('\n', at), bytes.size() - 1);
         ++number;
-        if (bytes[at] != ';') {
+        if (bytes[at] != ';' && bytes[at] != '\n') { // notes and blank lines give no label
             out += bytes.substr(at, end + 1 - at);
             if (lines) lines->push_back(number);
         }
@@ -358,7 +360,9 @@ TEST_F(PromptLabelsTest, EveryShippedLanguageFileGivesEveryLabel) {
         orv::ReadPromptLabelsFrom(path.c_str(), labelsRead, &facts);
         ASSERT_TRUE(facts.found);
         EXPECT_EQ(facts.lines, std::count(bytes.begin(), bytes.end(), '\n'));
-        EXPECT_EQ(facts.noteCount, 0u);
+        auto warnings = std::make_unique<orv::LoadWarnings>();
+        orv::AddLabelWarnings(facts, *warnings);
+        EXPECT_EQ(warnings->count, 0u) << (warnings->count ? warnings->list[0].text : "");
         EXPECT_EQ(facts.notUtf8, 0u);
         EXPECT_EQ(facts.unmarked, orv::TextEncoding::Bytes);
         for (size_t n = 0; n < orv::kPromptLabelCount; ++n) {
