@@ -45,13 +45,8 @@ void AddLabelKey(std::size_t label, TextOut& t) {
 void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
     if (note.line > kPromptLabelCount) return t.Add(kPastTheLabels.text);
     const std::size_t label = note.label;
-    if (facts.from[label] != note.line) {
-        t.Add("; its place is ");
-        AddLabelKey(label, t);
-        t.Add(", which line ");
-        t.AddInt(facts.from[label]);
-        return t.Add(" gives by its key, so the line is ignored");
-    }
+    if (facts.from[label] != note.line)
+        return t.Add("; the line is ignored"); // its place's label has its key
     t.Add(note.noEquals && !note.empty ? "; by its place the whole line is " : "; by its place it is ");
     AddLabelKey(label, t);
     if (note.empty) t.Add(", which shows nothing");

@@ -294,10 +294,7 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"a key in small letters, moved",
          "orv_label_05=" + Theirs(5) + "\n" + Keyed(Order(0, 5) + Order(6)),
          Shown({{5, "Music"}}),
-         {file + ":1: " + notAKey +
-              "; its place is ORV_LABEL_00, which line 2 gives by its key, so the "
-              "line is ignored",
-          music}},
+         {file + ":1: " + notAKey + "; the line is ignored", music}},
         {"spaces around the '='",
          Keyed(Order(0, 5)) + Key(5) + " = " + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown({{5, " " + Theirs(5)}}),
@@ -319,8 +316,7 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"a comment on top",
          "# Deutsch\n" + Keyed(Order()),
          Shown(),
-         {file + ":1: no '=' in this line, so no label key; its place is ORV_LABEL_00, which line 2 "
-                 "gives by its key, so the line is ignored"}},
+         {file + ":1: no '=' in this line, so no label key; the line is ignored"}},
         {"notes for translators above each line", KeyedWithNotes(Order()), Shown(), {}},
         {"a note for translators in the place of a label no key gives",
          "; Deutsch\n" + Keyed(Order(1)),
