@@ -112,7 +112,7 @@ std::string AsiFault(const char* path) {
     return "";
 }
 
-// Where Wine is looked for, and what to do without it.
+// Where Wine is looked for: where Debian's wine64 package puts it.
 constexpr const char* kWine = "/usr/lib/wine/wine64";
 
 // The same session through the Windows build of the substitute host and the given Orv.asi.
@@ -249,8 +249,8 @@ bool Writable(const char* path, const char* what) {
     return ok;
 }
 
-// Why a path given as a file or folder cannot be used, or empty: "orv-sim: PATH: no such session
-// file", "orv-sim: PATH: a folder, not a session file".
+// Why a path given as a file or folder cannot be used, or empty: "PATH: no such session file",
+// "PATH: a folder, not a session file".
 std::string PathFault(const char* path, bool folder, const char* what) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
