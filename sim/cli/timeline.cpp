@@ -1,6 +1,8 @@
 #include "cli/timeline.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -42,6 +44,19 @@ const char* CoreName(const Value& index) {
     default:
         return "core ?";
     }
+}
+
+// A distance in metres as a person reads it: two decimals at most, trailing zeros dropped (2.75, not
+// the float's 2.7500007; the record keeps every bit).
+std::string Distance(const Value& v) {
+    if (v.kind != 'f' || v.wide) return Shown(v);
+    char b[48];
+    std::snprintf(b, sizeof b, "%.2f",
+                  static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(v.word))));
+    std::string s = b;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
 }
 
 std::string Hour(int h) {
@@ -176,6 +191,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     // The words as the record shows them, or as numbers (handles, flags) and tokens; a call with fewer
     // words than its row reads the missing ones as empty, 0 and no token.
     auto shown = [&](size_t i) { return i < call.args.size() ? Shown(call.args[i]) : std::string(); };
+    auto distance = [&](size_t i) { return i < call.args.size() ? Distance(call.args[i]) : std::string(); };
     auto number = [&](size_t i) {
         return i < call.args.size() && !call.args[i].wide ? Int(call.args[i]) : 0;
     };
@@ -306,7 +322,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
         Changed(r, f, Repeat::Action, "weapon " + shown(0) + " wear set to", shown(1));
         break;
     case NativeHash(N::CamOrbitRange):
-        Changed(r, f, Repeat::Action, "camera orbit range", shown(0) + " to " + shown(1));
+        Changed(r, f, Repeat::Action, "camera orbit range", distance(0) + " to " + distance(1));
         break;
     case NativeHash(N::SetAudioFlag):
         Changed(r, f, Repeat::Setting, "audio flag " + shown(0), number(1) == 0 ? "off" : "on");

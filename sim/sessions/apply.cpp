@@ -14,6 +14,7 @@
 #include "sessions/scratch.h"
 #include "sessions/session.h"
 #include "sessions/words.h"
+#include "text/edit_distance.h"
 
 namespace sim {
 
@@ -104,9 +105,46 @@ std::string Expected(const std::string& verb) {
             for (const char* code : orv::kLanguageCodes) usage += std::string(" ") + code;
         return usage;
     }
+    // Near is a slip of a letter or two: fewer edits than the word has letters (keys for key, presss
+    // for press), 2 at most in a short word. Past that a guess misleads (fly is no file), and the list
+    // teaches more.
+    const char* nearest = nullptr;
+    std::size_t best = std::max<std::size_t>(3, verb.size());
+    for (const VerbUsage& v : verbUsages)
+        if (const std::size_t d = orv::EditDistance(verb.c_str(), v.verb); d < best) {
+            best = d;
+            nearest = v.verb;
+        }
+    if (nearest) return "unknown verb '" + verb + "'; did you mean " + nearest + "?";
     std::string all;
     for (const VerbUsage& v : verbUsages) all += (all.empty() ? "" : ", ") + std::string(v.verb);
     return "unknown verb '" + verb + "'; expected one of " + all;
+}
+
+// The line that gives `word`, a name of kind `kind`, to the verb that takes it, at the event's
+// frame: "5 press INPUT_CONTEXT_Y" for `5 key INPUT_CONTEXT_Y tap`.
+std::string LineFor(NameKind kind, const SessionEvent& e) {
+    const std::vector<std::string>& w = e.words;
+    const bool up = w[0] == "release" || (w.size() > 2 && w[2] == "up");
+    std::string verb;
+    switch (kind) {
+    case NameKind::Scenario:
+        verb = "scenario " + w[1];
+        break;
+    case NameKind::Control:
+        verb = (up ? "release " : "press ") + w[1];
+        break;
+    case NameKind::Key:
+        verb = "key " + w[1] + (up ? " up" : " tap");
+        break;
+    case NameKind::Clothing:
+        verb = (w[0] == "unwear" ? "unwear " : "wear ") + w[1];
+        break;
+    case NameKind::Held:
+        verb = "held " + w[1];
+        break;
+    }
+    return std::to_string(e.frame) + " " + verb;
 }
 
 } // namespace
@@ -139,7 +177,12 @@ bool ApplyEvent(World& world, const SessionEvent& e, std::string& error) {
     std::vector<std::string> noted = w;
     for (const NamedArgument& n : namedArguments) {
         if (verb != n.verb || w.size() < 2 || (n.none && w[1] == "none")) continue;
-        if (!ReadName(n.kind, w[1], named, error)) return fail(error.c_str());
+        if (!ReadName(n.kind, w[1], named, error)) {
+            // A name of another kind is no typo but the wrong verb: the line to write instead.
+            if (NameKind other; OtherKindOf(n.kind, w[1], other))
+                error = w[1] + " is a " + NameKindNoun(other) + ": " + LineFor(other, e);
+            return fail(error.c_str());
+        }
         if (n.kind == NameKind::Key && !Integer(w[1], a)) noted[1] = std::to_string(named);
     }
     NoteEvent(world, noted);

@@ -179,6 +179,53 @@ std::string NearestName(NameKind kind, const std::string& word) {
     return best;
 }
 
+namespace {
+
+// The letters and the number of a numbered key's name (F12: F and 12); false for any other word.
+bool SplitNumbered(const std::string& name, std::string& prefix, int& number) {
+    const std::size_t digits = name.find_first_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || digits + 3 < name.size() ||
+        name.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    prefix = name.substr(0, digits);
+    number = std::stoi(name.substr(digits));
+    return true;
+}
+
+// A name of a run of numbered keys with a number past the run (F25): the run's first and last
+// names, which teach more than the nearest name (F15) does.
+bool KeyRunOf(const std::string& word, std::string& prefix, std::string& first, std::string& last) {
+    std::string typed, name;
+    int number = 0, low = 0, high = 0;
+    if (!SplitNumbered(word, typed, number)) return false;
+    bool found = false;
+    for (const NameGroup& g : SessionNameGroups()) {
+        if (g.kind != NameKind::Key) continue;
+        for (const KnownName& k : g.names) {
+            if (!SplitNumbered(k.name, name, number) || !SameName(name, typed)) continue;
+            if (!found || number < low) low = number, first = k.name;
+            if (!found || number > high) high = number, last = k.name;
+            prefix = name;
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool OtherKindOf(NameKind kind, const std::string& word, NameKind& other) {
+    for (NameKind k :
+         {NameKind::Scenario, NameKind::Control, NameKind::Key, NameKind::Clothing, NameKind::Held}) {
+        if (k == kind) continue;
+        if (k == NameKind::Key ? orv::KeyCodeOfName(word.c_str()) > 0 : Known(k, word)) {
+            other = k;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string& error) {
     long long v = 0;
     if (kind == NameKind::Key) {
@@ -194,8 +241,12 @@ bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string
         out = words::HashOrName(word);
         return true;
     }
-    error = std::string("unknown ") + NameKindNoun(kind) + " '" + word + "'; did you mean " +
-            NearestName(kind, word) + "?";
+    error = std::string("unknown ") + NameKindNoun(kind) + " '" + word + "'; ";
+    std::string prefix, first, last;
+    if (kind == NameKind::Key && KeyRunOf(word, prefix, first, last))
+        error += "the " + prefix + " keys go from " + first + " to " + last;
+    else
+        error += "did you mean " + NearestName(kind, word) + "?";
     return false;
 }
 

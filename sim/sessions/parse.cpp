@@ -1,4 +1,5 @@
 // Reading session files into their settings lines and timed events; nothing is applied here.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,10 +14,14 @@ using words::Integer;
 
 bool ParseSession(const std::string& text, Session& out, std::string& error) {
     out = Session{};
-    std::istringstream in(text);
+    // A byte order mark, which some editors put at the head of a UTF-8 file, is no part of line 1.
+    const bool mark = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(mark ? text.substr(3) : text);
     std::string line;
     int number = 0;
     int framesLine = 0; // the line of `frames N`, when one is given
+    int seedLine = 0;
+    bool any = false; // a line other than comments and blanks
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -26,6 +31,7 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         std::vector<std::string> w;
         for (std::string x; words >> x;) w.push_back(x);
         if (w.empty()) continue;
+        any = true;
         if (w[0] == "ini") {
             size_t from = line.find_first_not_of(" \t", line.find("ini") + 3);
             size_t end = line.find_last_not_of(" \t");
@@ -40,10 +46,18 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
                         std::to_string(most);
                 return false;
             }
-            if (w[0] == "frames") {
+            // Of two, one would silently win; which one the writer meant is theirs to say.
+            int& first = w[0] == "frames" ? framesLine : seedLine;
+            if (first) {
+                error = std::to_string(number) + ": a second " + w[0] + " line; the first, on line " +
+                        std::to_string(first) + ", gives " +
+                        std::to_string(w[0] == "frames" ? out.frames : static_cast<long long>(out.seed));
+                return false;
+            }
+            first = number;
+            if (w[0] == "frames")
                 out.frames = static_cast<int>(v);
-                framesLine = number;
-            } else
+            else
                 out.seed = static_cast<uint32_t>(v);
             continue;
         }
@@ -67,6 +81,11 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
         }
         out.events.push_back(e);
     }
+    if (!any) {
+        error = "1: the session holds only comments and blank lines; give it events (5 key Y tap), or "
+                "frames N to play N frames without any";
+        return false;
+    }
     if (!framesLine) {
         out.frames = out.events.empty() ? 0 : out.events.back().frame; // it ends with its last event
         return true;
@@ -83,9 +102,15 @@ bool ParseSession(const std::string& text, Session& out, std::string& error) {
 
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error) {
     const std::filesystem::path file = PathOfUtf8(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "orv-sim: " + path + ": a folder, not a session file";
+        return false;
+    }
+    errno = 0;
     std::ifstream f(file, std::ios::binary);
-    if (!f || std::filesystem::is_directory(file)) {
-        error = path + ": cannot read the session file";
+    if (!f) {
+        error = "orv-sim: " + path + ": cannot read the session file: " + SystemReason(errno);
         return false;
     }
     std::stringstream buffer;

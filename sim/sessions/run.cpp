@@ -1,6 +1,7 @@
 // A whole session run: a fresh world, the plug-in loaded, each frame after its events, the plug-in
 // unloaded; from files, in the game folder (or a scratch copy of it), with the record written out.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -58,18 +59,22 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
                                    [](const SessionEvent& e) { return e.words[0] == "ini"; });
     if (!s.ini.empty() || edits) { // the session's own settings never touch the folder's Orv.ini
         if (!fs::is_directory(game, ec)) {
-            error = Utf8OfPath(game) + ": cannot enter the game folder";
+            error = "orv-sim: " + Utf8OfPath(game) +
+                    ": cannot enter the game folder: " + (ec ? ec.message() : SystemReason(ENOTDIR));
             return 2;
         }
         // Edits alone start from the folder's own file.
         const std::vector<std::string> settings = StartSettingsLines(s.ini, game);
-        if (!MakeScratchGame(game, settings, scratch, error)) return 2;
+        if (!MakeScratchGame(game, settings, scratch, error)) {
+            error = "orv-sim: " + error;
+            return 2;
+        }
         game = scratch;
         world.sessionSettings = {scratch / "Orv.ini", settings};
     }
     fs::current_path(game, ec);
     if (ec) {
-        error = Utf8OfPath(game) + ": cannot enter the game folder";
+        error = "orv-sim: " + Utf8OfPath(game) + ": cannot enter the game folder: " + ec.message();
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
@@ -87,13 +92,18 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
         // A session line's error gets its file; a plug-in that did not load names itself.
         if (!error.empty() && error[0] >= '0' && error[0] <= '9')
             error = std::string(sessionPath) + ":" + error;
+        else
+            error = "orv-sim: " + error;
         return 2;
     }
     if (recordPath) {
+        errno = 0;
         std::ofstream out(record, std::ios::binary);
         out << world.record.text;
+        out.close();
         if (!out) {
-            error = Utf8OfPath(record) + ": cannot write the record";
+            error =
+                "orv-sim: " + std::string(recordPath) + ": cannot write the record: " + SystemReason(errno);
             return 2;
         }
     }

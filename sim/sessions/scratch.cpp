@@ -1,5 +1,7 @@
 #include "sessions/scratch.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -8,17 +10,30 @@
 
 namespace sim {
 
+std::string TempFolderFault(const std::error_code& ec) {
+    const char* named = std::getenv("TMPDIR");
+    return (named && *named ? std::string(named) + ": " : std::string()) +
+           "no folder for temporary files (TMPDIR), where the scratch folders go: " + ec.message();
+}
+
 bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path base = fs::temp_directory_path(ec);
-    if (ec) base = fs::current_path(ec);
+    // Never beside the user's own files: without a folder for temporary files there is no scratch.
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) {
+        error = TempFolderFault(ec);
+        return false;
+    }
     std::random_device seed;
     for (int attempt = 0; attempt < 100; ++attempt) {
         out = base / ("orv-game-" + std::to_string(seed()));
         if (fs::create_directory(out, ec)) return true;
+        if (ec) break; // not a name taken: no folder can be made there
     }
-    error = "cannot make a scratch game folder in " + Utf8OfPath(base);
+    out.clear(); // the last name tried is no folder of this run's, for a caller to remove
+    error = "cannot make a scratch game folder in " + Utf8OfPath(base) + ": " +
+            (ec ? ec.message() : "every name tried is taken");
     return false;
 }
 
@@ -77,10 +92,11 @@ void EditSettingsLines(std::vector<std::string>& lines, const std::string& line)
 
 bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
                        std::string& error) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary);
     for (const std::string& l : lines) out << l << "\r\n";
     out.close();
-    if (!out) error = "cannot write " + Utf8OfPath(path);
+    if (!out) error = "cannot write " + Utf8OfPath(path) + ": " + SystemReason(errno);
     return static_cast<bool>(out);
 }
 

@@ -3,9 +3,14 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace sim {
+
+// Why no scratch folder can be made, for an error of temp_directory_path: "/no/such: no folder for
+// temporary files (TMPDIR), where the scratch folders go: No such file or directory".
+std::string TempFolderFault(const std::error_code& ec);
 
 // Makes a fresh, empty folder under the temporary directory, for one run's game folder.
 bool MakeScratchFolder(std::filesystem::path& out, std::string& error);

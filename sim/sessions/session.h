@@ -9,7 +9,9 @@
 //   <frame> <verb> <args...>    applied just before that frame runs, in file order
 //
 // Events stand in frame order (one at an earlier frame than the line before it is an error, never
-// sorted in) and within `frames` when it is given.
+// sorted in) and within `frames` when it is given. `frames` and `seed` are given once at most; a
+// session of comments alone is an error (`frames N` alone plays N frames). A UTF-8 byte order mark
+// at the head of the file is skipped.
 //
 // Verbs: scenario NAME|0xHASH|none; press CONTROL|0xHASH; release CONTROL|0xHASH;
 // key CODE|NAME down|up|tap; keyboard 0|1; position X Y Z; heading H; held NAME|0xHASH|none;
@@ -29,8 +31,9 @@
 // scenarios of its catalogue and of its launches, the controls of its prompts and the others it reads,
 // the clothing categories it asks about, and as held items WEAPON_UNARMED (empty hands) beside the
 // holster prompt's item, which it knows by its hash alone (0x5C54EFD4). An unknown name is an error
-// that gives the nearest known one; any other name goes as 0xHASH, its hash, which the plug-in treats
-// as one it does not know. A key is its code (a number, 89) or its name as Orv.ini's PROMPTS_HOTKEY
+// that gives the nearest known one, or the line to write where it names another kind (a control given
+// to `key`: "5 press INPUT_CONTEXT_Y"); any other name goes as 0xHASH, its hash, which the plug-in
+// treats as one it does not know. A key is its code (a number, 89) or its name as Orv.ini's PROMPTS_HOTKEY
 // takes it (Y, F5, NUMPAD1, SPACE); the record notes a named key by its code.
 #pragma once
 #include <cstdint>

@@ -55,6 +55,22 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"4 wear HAT", "unknown clothing category 'HAT'; did you mean HATS?"},
         {"4 unwear boot", "unknown clothing category 'boot'; did you mean BOOTS?"},
         {"4 held WEAPON_UNARMD", "unknown held item 'WEAPON_UNARMD'; did you mean WEAPON_UNARMED?"},
+        {"4 key F25 tap", "unknown key 'F25'; the F keys go from F1 to F24"},
+        {"4 key numpad10 down", "unknown key 'numpad10'; the NUMPAD keys go from NUMPAD0 to NUMPAD9"},
+        // A name of another kind gets the line that gives it to its own verb, at the same frame.
+        {"4 key INPUT_CONTEXT_Y tap", "INPUT_CONTEXT_Y is a control: 4 press INPUT_CONTEXT_Y"},
+        {"4 key INPUT_CONTEXT_B up", "INPUT_CONTEXT_B is a control: 4 release INPUT_CONTEXT_B"},
+        {"4 press Y", "Y is a key: 4 key Y tap"},
+        {"4 release space", "space is a key: 4 key space up"},
+        {"4 scenario HATS", "HATS is a clothing category: 4 wear HATS"},
+        {"4 held PROP_HUMAN_SEAT_CHAIR",
+         "PROP_HUMAN_SEAT_CHAIR is a scenario: 4 scenario PROP_HUMAN_SEAT_CHAIR"},
+        {"4 unwear WEAPON_UNARMED", "WEAPON_UNARMED is a held item: 4 held WEAPON_UNARMED"},
+        // A mistyped verb gets the nearest one; a word near none gets the list (below).
+        {"4 presss INPUT_CONTEXT_Y", "unknown verb 'presss'; did you mean press?"},
+        {"4 keys Y tap", "unknown verb 'keys'; did you mean key?"},
+        {"4 hold none", "unknown verb 'hold'; did you mean held?"},
+        {"frames 20", "a second frames line; the first, on line 2, gives 10"},
         // Events stand in frame order and within the session's frames.
         {"1 scenario none", "frame 1 comes after frame 2 (line 3); events stand in frame order"},
         {"11 scenario none", "frame 11 is past the end of the session, frames 10 (line 2)"},
@@ -94,8 +110,50 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
     EXPECT_EQ(sim::RunSessionFiles(world, nullptr, (dir / "missing.session").string().c_str(), nullptr,
                                    nullptr, error),
               2);
-    EXPECT_EQ(error, (dir / "missing.session").string() + ": cannot read the session file");
+    EXPECT_EQ(error, "orv-sim: " + (dir / "missing.session").string() +
+                         ": cannot read the session file: No such file or directory");
+    error.clear();
+    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, dir.string().c_str(), nullptr, nullptr, error), 2);
+    EXPECT_EQ(error, "orv-sim: " + dir.string() + ": a folder, not a session file");
     fs::remove_all(dir);
+}
+
+// What a session file is as a whole: a byte order mark is no part of it, comments alone are no
+// session, and frames and seed are given once.
+TEST(SessionErrors, AWholeFileIsReadOrRefusedWithTheLineToLookAt) {
+    struct Case {
+        std::string text;
+        std::string error; // empty: it reads, as frames 5 and one event
+    };
+    const std::string empty = "1: the session holds only comments and blank lines; give it events (5 key Y "
+                              "tap), or frames N to play N frames without any";
+    const Case cases[] = {
+        {"\xEF\xBB\xBF"
+         "frames 5\n2 key Y tap\n",
+         ""},
+        {"\xEF\xBB\xBF"
+         "# a session\r\nframes 5\r\n2 key Y tap\r\n",
+         ""},
+        {"frames 5\n2 key Y tap\n", ""},
+        {"", empty},
+        {"\xEF\xBB\xBF", empty},
+        {"# nothing yet\n\n   \n# still nothing\n", empty},
+        {"seed 1\n2 key Y tap\nseed 2\n", "3: a second seed line; the first, on line 1, gives 1"},
+    };
+    for (const Case& c : cases) {
+        sim::Session s;
+        std::string error;
+        EXPECT_EQ(sim::ParseSession(c.text, s, error), c.error.empty()) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(s.frames, 5) << c.text;
+        ASSERT_EQ(s.events.size(), 1u) << c.text;
+        EXPECT_EQ(s.events[0].words[0], "key") << c.text; // not the mark glued to the first word
+    }
+    sim::Session s;
+    std::string error;
+    EXPECT_TRUE(sim::ParseSession("frames 5\n", s, error)) << error; // frames alone plays them
+    EXPECT_EQ(s.frames, 5);
 }
 
 } // namespace
