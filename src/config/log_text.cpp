@@ -15,6 +15,8 @@ namespace {
 using platform::Fault;
 
 constexpr std::size_t kPathBytes = kReportPathBytes * 3; // as long as any path Windows gives in UTF-8
+// Room for the whole report: its head, the places and every warning slot full, each with its path.
+constexpr std::size_t kLogBytes = 16384;
 
 // Replaces Orv.log beside the library. Where it cannot be written there (a folder the player may not
 // write to, a folder in its place, a full disk), the user's folder for temporary files gets it, its
@@ -27,7 +29,7 @@ void WriteLogText(const TextOut& text) {
     if (why == Fault::None) return;
     char temp[kPathBytes];
     if (!platform::TempPath("Orv.log", temp, sizeof temp)) return;
-    char both[4096 + kPathBytes + 128];
+    char both[kLogBytes + kPathBytes + 128];
     TextOut out{both, sizeof both};
     out.Add("Orv.log could not be written as ");
     out.Add(path);
@@ -107,7 +109,7 @@ void AddSettingsFault(LoadReport& report, Fault fault) {
 
 void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {
     AddSettingsFault(report, settingsFault);
-    char text[4096];
+    char text[kLogBytes];
     char host[kReportPathBytes];
     TextOut out{text, sizeof text};
     FormatLoadLog(report, platform::HostPath(host, sizeof host) ? host : nullptr, out, reason);
