@@ -297,7 +297,9 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
         const ScannedKey* first = FirstOf(scan, row.key);
         v.line = first != nullptr ? first->name.line : 0;
         if (first != nullptr && v.text.empty()) {
-            TextOut t = WarnKey(report, row.key, v);
+            // A note: the game does what a player who cleared the value most likely wants.
+            TextOut t = Note(report.warnings, ReportFile::Settings, v.line);
+            t.Add(row.key);
             t.Add(" has no value, so the default is used: ");
             AddDefault(t, row);
             char name[kKeyNameBytes];

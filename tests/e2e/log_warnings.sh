@@ -21,9 +21,11 @@ for name in "$@"; do
         >"$work/$name/check.txt" || true
     /usr/lib/wine/wine64 "$win/orv-runner.exe" "$(z "$game/Orv.asi")" "$(z "$session")" "$(z "$game")" \
         "$(z "$work/$name/wine.txt")" >/dev/null
-    # Orv.log's, below its "warnings:" line, each indented, with Windows' path to the folder left out.
-    tr -d '\r' <"$game/Orv.log" | sed -n '/^warnings:$/,$p' | sed '1d; s/^  //' | tr '\\' / |
-        P="Z:$game/" awk 'index($0, ENVIRON["P"]) == 1 { $0 = substr($0, length(ENVIRON["P"]) + 1) } { print }' \
+    # Orv.log's, below its "warnings:" (or "no warnings") line, each indented, with Windows' path to
+    # the folder left out.
+    tr -d '\r' <"$game/Orv.log" | sed -n '/^\(no \)\{0,1\}warnings:\{0,1\}$/,$p' | sed '1d; s/^  //' | tr '\\' / |
+        P="Z:$game/" awk '{ n = ""; if (index($0, "note: ") == 1) { n = "note: "; $0 = substr($0, 7) }
+            if (index($0, ENVIRON["P"]) == 1) $0 = substr($0, length(ENVIRON["P"]) + 1); print n $0 }' \
             >"$work/$name/log.txt"
     if [ ! -s "$work/$name/check.txt" ]; then
         echo "$name: check gives no warning"

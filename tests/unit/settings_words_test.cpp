@@ -36,7 +36,7 @@ Read ReadFile(const std::string& file) {
         orv::FormatWarning(*report, report->warnings.list[i], t);
         std::string s = text;
         s.erase(0, s.rfind('/') + 1);
-        r.warnings.push_back(s);
+        r.warnings.push_back(report->warnings.list[i].note ? "note: " + s : s);
     }
     return r;
 }
@@ -93,11 +93,15 @@ TEST(SettingsWords, TheHotkeyByNameOrByCode) {
          {"Orv.ini:2: PROMPTS_HOTKEY=0abc reads as 0; the text after the number is ignored",
           "Orv.ini:2: PROMPTS_HOTKEY is 0" + noKey}},
         // No value, or none but blanks or quotes, gives the default, as Wine's profile API does.
-        {"PROMPTS_HOTKEY=", 89, {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
-        {"PROMPTS_HOTKEY", 89, {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+        {"PROMPTS_HOTKEY=",
+         89,
+         {"note: Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+        {"PROMPTS_HOTKEY",
+         89,
+         {"note: Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
         {"PROMPTS_HOTKEY= \"\"",
          89,
-         {"Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+         {"note: Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
     };
     for (const Case& c : cases) {
         const Read r = ReadFolder(c.line);
@@ -105,6 +109,10 @@ TEST(SettingsWords, TheHotkeyByNameOrByCode) {
         EXPECT_EQ(r.warnings, c.warnings) << c.line;
     }
 }
+
+// An empty value is told as a note: the game uses the default, as a player who cleared it most
+// likely wants.
+std::string NoteOrNot(const std::string& told) { return told.rfind(" has no value", 0) == 0 ? "note: " : ""; }
 
 TEST(SettingsWords, OptionsAsWordsOrNumbers) {
     struct Case {
@@ -134,7 +142,7 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
             EXPECT_EQ(std::string(key) == "CLEANER_HORSES" ? s.cleanerHorses : s.disableCombatMusic, c.on)
                 << key << "=" << c.value;
             std::vector<std::string> expected;
-            if (c.warning) expected.push_back("Orv.ini:2: " + std::string(key) + c.warning);
+            if (c.warning) expected.push_back(NoteOrNot(c.warning) + "Orv.ini:2: " + key + c.warning);
             EXPECT_EQ(r.warnings, expected) << key << "=" << c.value;
         }
     }
@@ -183,7 +191,7 @@ TEST(SettingsWords, TheLanguageByItsCodeOrAuto) {
         if (c.warning == bad)
             expected.push_back("Orv.ini:2: LANGUAGE=" + c.value + bad);
         else if (c.warning)
-            expected.push_back("Orv.ini:2: LANGUAGE" + std::string(c.warning));
+            expected.push_back(NoteOrNot(c.warning) + "Orv.ini:2: LANGUAGE" + c.warning);
         EXPECT_EQ(r.warnings, expected) << c.value;
     }
 }
