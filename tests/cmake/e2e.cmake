@@ -60,6 +60,7 @@ if(ORV_E2E)
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_warnings.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
-                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings second_section utf16le_no_bom empty_value)
+                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
+                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
