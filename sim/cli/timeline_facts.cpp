@@ -1,4 +1,7 @@
+// Reading a run's record back: the facts of each pass, what each frame shows, and the summary.
 #include "cli/timeline.h"
+
+#include "cli/timeline_why.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +11,6 @@
 #include <string_view>
 
 #include "config/settings.h"
-#include "context/scenario_catalogue.h"
 #include "driver/host.h"
 #include "host/keyboard.h"
 #include "host/native_table.h"
@@ -63,33 +65,6 @@ std::string Hour(int h) {
     std::string s = std::to_string(h);
     return (s.size() < 2 ? "0" + s : s) + ":00";
 }
-
-// What the why-lines of a frame's inputs read: the state the frame's pass found, and what it did.
-struct Facts {
-    bool snapped = false; // the state below has been taken
-    std::string scenario; // in use when the pass began, after the session's lines of the frame
-    int leftAt = 0;       // the frame in which the plug-in last took the character out of one
-    int32_t hotkey = orv::Settings{}.promptsHotkey; // PROMPTS_HOTKEY in effect
-    bool budgetSpent = false;
-    int32_t hoursSlept = 0, opensAfterMs = 0;
-    int opensAtFrame = 0;
-    int waitEnd = 0;        // the frame in which a wait the frame is inside ends
-    int sleepEnd = 0;       // the frame in which a sleep the frame is inside ends
-    int keyboardMouse = -1; // what UsingKeyboardMouse answered, -1 when it was not asked
-    bool leaving = false;   // what PedLeavingScenario answered
-    bool menuShown = false; // a prompt other than the holster prompt was shown
-    bool completed = false; // a prompt completed
-    bool screen = false;    // a fade, a launch, a sleep, a weapon put away
-};
-
-// A session line the menus answer to, waiting for the frames after it to be read.
-struct PendingInput {
-    enum class Kind { Key, Release, Press } kind;
-    int frame = 0;
-    std::size_t event = 0; // its line among the frame's events
-    uint32_t code = 0;     // the key code, or the control's hash
-    std::string text;
-};
 
 // Everything the reading keeps between lines.
 struct Reader {
@@ -421,49 +396,6 @@ void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
     }
 }
 
-std::string ShownText(const Timeline& t, const std::vector<int32_t>& shown) {
-    if (shown.empty()) return "prompts: none";
-    std::string s = "prompts:";
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const TimelinePrompt* p = FindPrompt(t, shown[i]);
-        s += i == 0 ? " " : " | ";
-        s += "\"" + (p ? p->label : std::string("?")) + "\" [" + (p ? p->control : std::string("?")) + "]";
-    }
-    return s;
-}
-
-// A long list of prompts goes on over several lines, each prompt whole, under the first one.
-// Roughly the columns a UTF-8 text takes on a terminal: one a character, two for a character from
-// U+1000 on, where the wide letters of Chinese, Japanese and Korean stand.
-size_t Columns(const std::string& text) {
-    size_t columns = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue; // a continuation byte
-        columns += c >= 0xE1 ? 2 : 1;
-    }
-    return columns;
-}
-
-std::string Wrapped(const std::string& line, size_t indent) {
-    constexpr size_t kWidth = 110;
-    if (Columns(line) <= kWidth) return line + "\n";
-    std::string out, current;
-    size_t at = 0;
-    while (at <= line.size()) {
-        size_t bar = line.find(" | ", at);
-        std::string piece = line.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
-        if (!current.empty() && Columns(current) + 3 + Columns(piece) > kWidth) {
-            out += current + " |\n";
-            current = std::string(indent, ' ') + piece;
-        } else {
-            current += (current.empty() ? "" : " | ") + piece;
-        }
-        if (bar == std::string::npos) break;
-        at = bar + 3;
-    }
-    return out + current + "\n";
-}
-
 } // namespace
 
 const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
@@ -471,112 +403,6 @@ const TimelinePrompt* FindPrompt(const Timeline& t, int32_t handle) {
         if (p.handle == handle) return &p;
     return nullptr;
 }
-
-namespace {
-
-template <std::size_t N> bool InGroup(const std::string& scenario, const char* const (&group)[N]) {
-    const uint32_t hash = ControlHash(scenario);
-    for (const char* member : group)
-        if (Joaat(member) == hash) return true;
-    return false;
-}
-
-std::string KeyText(int32_t code) {
-    char name[orv::kKeyNameBytes];
-    return std::to_string(code) + (orv::KeyNameOfCode(code, name) ? " (" + std::string(name) + ")" : "");
-}
-
-// Why a tap of the hotkey or a release of INPUT_CONTEXT_X opened no menu, from the state the pass
-// found; empty where nothing the simulator sees tells.
-std::string WhyNoMenu(const Facts& f, bool release) {
-    if (f.waitEnd) return "the script is inside a wait until frame " + std::to_string(f.waitEnd);
-    if (f.sleepEnd) return "the character sleeps until frame " + std::to_string(f.sleepEnd);
-    if (f.scenario.empty())
-        return f.leftAt ? "the character left its scenario in frame " + std::to_string(f.leftAt)
-                        : "the character uses no scenario";
-    const bool bed = InGroup(f.scenario, orv::kSleepScenariosNames);
-    if (!bed && !InGroup(f.scenario, orv::kSeatScenariosNames) &&
-        !InGroup(f.scenario, orv::kGroundSitScenariosNames) &&
-        !InGroup(f.scenario, orv::kWallLeanScenariosNames) &&
-        !InGroup(f.scenario, orv::kRailingLeanScenariosNames))
-        return f.scenario + " is not a scenario the menus know (orv-sim names lists them)";
-    if (bed && f.leaving) return "the character is leaving the scenario";
-    if (bed && f.budgetSpent) {
-        std::string s = "the sleep budget is spent: " + std::to_string(f.hoursSlept) +
-                        " hours slept; the bed menu opens again once the game timer passes " +
-                        std::to_string(f.opensAfterMs);
-        return f.opensAtFrame ? s + ", from frame " + std::to_string(f.opensAtFrame) : s;
-    }
-    if (release && f.keyboardMouse == 1)
-        return "keyboard and mouse are in use; the release of INPUT_CONTEXT_X opens a menu only on a gamepad";
-    if (f.menuShown) return "the menu is on screen already";
-    return "";
-}
-
-void Judge(Reader& r) {
-    // Backwards, so a line added to a frame's events leaves the places of the inputs before it.
-    for (auto it = r.inputs.rbegin(); it != r.inputs.rend(); ++it) {
-        const PendingInput& in = *it;
-        Facts* f = FactsOf(r, in.frame);
-        if (!f) continue;
-        TimelineFrame& frame = r.t.frames[static_cast<size_t>(in.frame - 1)];
-        static const std::vector<int32_t> noPrompts;
-        const std::vector<int32_t>& before =
-            in.frame > 1 ? r.t.frames[static_cast<size_t>(in.frame - 2)].shown : noPrompts;
-        bool worked = false;
-        std::string why;
-        if (in.kind == PendingInput::Kind::Press) {
-            worked = f->completed || f->screen || frame.shown != before;
-            if (!worked && f->waitEnd)
-                why = "the script is inside a wait until frame " + std::to_string(f->waitEnd);
-            else if (!worked && f->sleepEnd)
-                why = "the character sleeps until frame " + std::to_string(f->sleepEnd);
-            else if (!worked) {
-                bool onScreen = false;
-                for (int32_t handle : before) {
-                    const TimelinePrompt* p = FindPrompt(r.t, handle);
-                    onScreen = onScreen || (p && ControlHash(p->control) == in.code);
-                }
-                if (!onScreen)
-                    why = "no prompt on screen answers to " + in.text.substr(in.text.find(' ') + 1);
-            }
-        } else {
-            worked = frame.shown != before || f->screen;
-            // A tap is kept for the release window: a wait that ends within it still lets the gate
-            // after it see the tap.
-            if (!worked && f->waitEnd &&
-                (f->waitEnd - in.frame) * frameMs < static_cast<int>(orv::kReleaseWindowMs)) {
-                const TimelineFrame& end = r.t.frames[static_cast<size_t>(
-                    std::min<int>(f->waitEnd, static_cast<int>(r.t.frames.size())) - 1)];
-                worked = end.shown != before;
-            }
-            if (!worked && in.kind == PendingInput::Kind::Key) {
-                if (static_cast<uint32_t>(f->hotkey) >= orv::kKeyCount)
-                    why = "PROMPTS_HOTKEY is " + std::to_string(f->hotkey) + ", so no key opens a menu";
-                else if (in.code != static_cast<uint32_t>(f->hotkey))
-                    why = "key " + KeyText(static_cast<int32_t>(in.code)) +
-                          " is not the hotkey: PROMPTS_HOTKEY is " + KeyText(f->hotkey);
-            }
-            if (!worked && why.empty()) why = WhyNoMenu(*f, in.kind == PendingInput::Kind::Release);
-        }
-        if (worked) continue;
-        TimelineInput judged{in.text, true, why};
-        frame.inputs.insert(frame.inputs.begin(), judged);
-        const auto at =
-            frame.events.begin() + static_cast<std::ptrdiff_t>(std::min(in.event + 1, frame.events.size()));
-        frame.events.insert(at, why.empty() ? "nothing changes on screen" : "nothing changes: " + why);
-    }
-    // The inputs that worked, for the picture's lane.
-    for (const PendingInput& in : r.inputs) {
-        if (!FactsOf(r, in.frame)) continue;
-        TimelineFrame& frame = r.t.frames[static_cast<size_t>(in.frame - 1)];
-        bool judged = false;
-        for (const TimelineInput& x : frame.inputs) judged = judged || (x.text == in.text && x.nothing);
-        if (!judged) frame.inputs.push_back({in.text, false, ""});
-    }
-}
-
-} // namespace
 
 Timeline BuildTimeline(const std::string& record, int frames, int startHour,
                        const TimelineSettings& settings) {
@@ -626,89 +452,9 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
     }
     finish(frames);
     if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());
-    Judge(r);
+    Judge(r.t, r.facts, r.inputs);
     r.t.summary.budget = r.budget;
     return r.t;
-}
-
-namespace {
-
-std::string BudgetText(const BudgetReading& r) {
-    std::string s =
-        "; sleep budget " + std::to_string(r.hoursSlept) + " of " + std::to_string(kBudgetHours) + " hours";
-    if (!BudgetSpent(r)) return s;
-    s += ", spent: the bed menu opens again once the game timer passes " +
-         std::to_string(BudgetOpensAfterMs(r));
-    const int frame = BudgetOpensAtFrame(r);
-    return frame ? s + ", from frame " + std::to_string(frame) : s;
-}
-
-} // namespace
-
-std::string FormatSummary(const TimelineSummary& s) {
-    auto plural = [](long long n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    return plural(s.frames, "frame", "frames") + ", " +
-           plural(static_cast<long long>(s.calls), "native call", "native calls") + ", " +
-           plural(s.waits, "wait", "waits") + ", " + plural(s.launches, "launch", "launches") + ", " +
-           plural(s.hoursSlept, "hour slept", "hours slept") + BudgetText(s.budget) + "\n";
-}
-
-std::string FormatTimeline(const Timeline& t) {
-    struct Block {
-        int frame = 0, last = 0; // a run of frames when one value moves frame by frame
-        std::vector<std::string> items;
-    };
-    std::vector<Block> blocks;
-    std::vector<int32_t> shown;
-    std::string scenario;
-    for (const TimelineFrame& f : t.frames) {
-        Block b{f.frame, f.frame, {}};
-        bool launched = false;
-        for (const std::string& e : f.events) launched = launched || e.rfind("launch ", 0) == 0;
-        launched = launched || f.left;
-        if (f.scenario != scenario && !launched)
-            b.items.push_back("scenario " + (f.scenario.empty() ? std::string("none") : f.scenario));
-        for (const std::string& e : f.events) b.items.push_back(e);
-        if (f.shown != shown) b.items.push_back(ShownText(t, f.shown));
-        shown = f.shown;
-        scenario = f.scenario;
-        if (b.items.empty()) continue;
-        // An effect easing in (the piano camera) changes only its last word from one frame to the next.
-        auto stem = [](const std::string& s) { return s.substr(0, s.rfind(' ') + 1); };
-        if (!blocks.empty()) {
-            Block& prev = blocks.back();
-            const std::string first = prev.items[0].substr(0, prev.items[0].find(" ... "));
-            if (prev.items.size() == 1 && b.items.size() == 1 && prev.last + 1 == b.frame &&
-                first.find(' ') != std::string::npos && stem(first) == stem(b.items[0]) &&
-                first.rfind("session: ", 0) != 0) {
-                prev.items[0] = first + " ... " + b.items[0].substr(stem(b.items[0]).size());
-                prev.last = b.frame;
-                continue;
-            }
-        }
-        blocks.push_back(b);
-    }
-    std::string out;
-    for (const std::string& h : t.header) out += h + "\n";
-    if (!t.header.empty()) out += "\n";
-    // Each frame by its number and the game time at its start, in one column as wide as the widest.
-    auto headOf = [](const Block& b) {
-        return (b.last == b.frame ? "frame " + std::to_string(b.frame)
-                                  : "frames " + std::to_string(b.frame) + "-" + std::to_string(b.last)) +
-               " (" + std::to_string((b.frame - 1) * frameMs) + " ms)";
-    };
-    size_t width = 0;
-    for (const Block& b : blocks) width = std::max(width, headOf(b).size() + 2);
-    for (const Block& b : blocks) {
-        std::string head = headOf(b);
-        head.resize(width, ' ');
-        for (size_t i = 0; i < b.items.size(); ++i)
-            out += Wrapped((i == 0 ? head : std::string(head.size(), ' ')) + b.items[i], head.size() + 9);
-    }
-    out += FormatSummary(t.summary);
-    return out;
 }
 
 } // namespace sim::cli
