@@ -1,13 +1,14 @@
 #include "cli/run_settings.h"
 
-#include <unistd.h>
-
 #include <memory>
 
+#include "config/languages.h"
 #include "config/load_report.h"
+#include "config/log_text.h"
 #include "config/settings.h"
 #include "driver/host.h"
 #include "driver/world.h"
+#include "model/model.h"
 #include "sessions/paths.h"
 #include "sessions/scratch.h"
 
@@ -36,6 +37,52 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
+// The report's texts with the run's folders taken out of their paths.
+struct Folders {
+    std::string game, plugin;
+    std::string Relative(const std::string& text) const {
+        std::string s = WithoutFolder(text, game);
+        return plugin.empty() ? s : WithoutFolder(s, plugin);
+    }
+};
+
+// The settings file's part of a report: its settings as Orv.log lists them, and its warnings.
+SettingsText TextOf(const orv::LoadReport& report, const Folders& folders) {
+    SettingsText out;
+    out.settings = report.settings;
+    char text[8192];
+    orv::TextOut settings{text, sizeof text};
+    orv::FormatSettings(report, settings);
+    for (const std::string& l : LinesOf(text)) out.lines.push_back(l.substr(l.find_first_not_of(' ')));
+    for (size_t i = 0; i < report.warnings.count; ++i) {
+        if (report.warnings.list[i].file != orv::ReportFile::Settings) continue;
+        orv::TextOut warning{text, sizeof text};
+        orv::FormatWarning(report, report.warnings.list[i], warning);
+        out.warnings.push_back(folders.Relative(text));
+    }
+    return out;
+}
+
+// The report for the settings file as it stands now in the current folder.
+std::unique_ptr<orv::LoadReport> ReportNow(int32_t language) {
+    orv::FilePlaces settingsFile;
+    orv::FindSettingsFile(settingsFile);
+    const orv::Settings loaded = orv::ReadSettings(settingsFile.Used());
+    auto report = std::make_unique<orv::LoadReport>();
+    orv::BuildLoadReport(loaded, *report, &language);
+    return report;
+}
+
+// The game's language when the script first starts: the session's last word on it before frame 1 runs.
+int32_t StartLanguage(const Session& s) {
+    int32_t language = Model{}.language;
+    for (const SessionEvent& e : s.events)
+        if (e.frame == 1 && e.words.size() == 2 && e.words[0] == "language")
+            for (size_t i = 0; i < orv::kLanguageCount; ++i)
+                if (e.words[1] == orv::kLanguageCodes[i]) language = static_cast<int32_t>(i);
+    return language;
+}
+
 } // namespace
 
 bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginFolder, TimelineSettings& out,
@@ -43,9 +90,11 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     std::error_code ec;
     // The settings file as the run starts with it: the session's own lines, or the folder's.
     std::vector<std::string> lines = StartSettingsLines(s.ini, game);
+    bool edits = false;
+    for (const SessionEvent& e : s.events) edits = edits || e.words[0] == "ini";
     fs::path folder = game, scratch;
-    if (!s.ini.empty()) {
-        if (!MakeScratchGame(game, s.ini, scratch, error)) return false;
+    if (!s.ini.empty() || edits) {
+        if (!MakeScratchGame(game, lines, scratch, error)) return false;
         folder = scratch;
     }
     const fs::path before = fs::current_path(ec);
@@ -58,42 +107,46 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
     World world; // the files as a load finds them, in the run's plug-in folder
     if (!pluginFolder.empty()) world.files.pluginFolder = Utf8OfPath(fs::absolute(pluginFolder, ec));
     const WorldScope in(world);
-    orv::FilePlaces settingsFile;
-    orv::FindSettingsFile(settingsFile);
-    const orv::Settings loaded = orv::ReadSettings(settingsFile.Used());
-    auto report = std::make_unique<orv::LoadReport>();
-    orv::BuildLoadReport(loaded, *report);
-    const std::string here = Utf8OfPath(fs::current_path(ec));
+    const Folders folders{Utf8OfPath(fs::current_path(ec)),
+                          pluginFolder.empty() ? "" : Utf8OfPath(fs::absolute(pluginFolder, ec))};
+    const int32_t language = StartLanguage(s);
+    std::unique_ptr<orv::LoadReport> report = ReportNow(language);
 
-    char text[8192];
-    orv::TextOut settingsText{text, sizeof text};
-    orv::FormatSettings(*report, settingsText);
-    out.report = {"settings in effect:"};
-    for (const std::string& l : LinesOf(text)) out.report.push_back(l);
-    if (report->warnings.Warnings() == 0) out.report.push_back("no warnings");
-    for (size_t i = 0; i < report->warnings.count; ++i) {
-        orv::TextOut warning{text, sizeof text};
-        orv::FormatWarning(*report, report->warnings.list[i], warning);
-        std::string line = WithoutFolder(text, here);
-        if (!pluginFolder.empty()) line = WithoutFolder(line, Utf8OfPath(fs::absolute(pluginFolder, ec)));
-        out.report.push_back(report->warnings.list[i].note ? line : "warning: " + line);
+    // Orv.log's report, less what only the player's own machine has: when it was written, the
+    // plug-in's path and the host's.
+    auto log = std::make_unique<char[]>(16384);
+    orv::TextOut text{log.get(), 16384};
+    orv::FormatLoadLog(*report, nullptr, text);
+    out.report.clear();
+    for (const std::string& l : LinesOf(std::string(text.data, text.size))) {
+        const bool head = out.report.empty() && (l.rfind("Orv ", 0) == 0 || l.rfind("written: ", 0) == 0 ||
+                                                 l.rfind("plug-in: ", 0) == 0 || l.rfind("host: ", 0) == 0);
+        // The plug-in's folder is the game folder in-process, and its places are looked at once; an
+        // --asi plug-in's folder is its own, whose places then read as the game folder's.
+        const std::string line = folders.Relative(l);
+        if (!head && (out.report.empty() || out.report.back() != line)) out.report.push_back(line);
     }
+    if (LinesBeforeAnySection(s.ini))
+        out.report.push_back("ini lines before any section line are taken as [SETTINGS]'s");
     out.report.push_back("one frame is " + std::to_string(frameMs) + " ms of game time");
-    out.hotkey = loaded.promptsHotkey;
+    out.start = TextOf(*report, folders);
+    {
+        auto held = std::make_unique<orv::LoadReport>();
+        orv::AddSettingsFault(*held, orv::platform::Fault::Held);
+        held->settingsPlaces = report->settingsPlaces;
+        out.unread = TextOf(*held, folders).warnings;
+    }
 
     // Each edit while the game runs, as the plug-in will read the file after it.
-    const fs::path edited = fs::temp_directory_path(ec) / ("orv-edited-" + std::to_string(getpid()) + ".ini");
     for (const SessionEvent& e : s.events) {
         if (e.words.empty() || e.words[0] != "ini") continue;
         EditSettingsLines(lines, IniLineOf(e.words));
-        std::string ignored;
-        WriteSettingsFile(edited, lines, ignored);
-        out.hotkeyEdits.push_back({e.frame, orv::ReadSettings(Utf8OfPath(edited).c_str()).promptsHotkey});
+        if (!WriteSettingsFile("Orv.ini", lines, error)) break;
+        out.edits.push_back({e.frame, TextOf(*ReportNow(language), folders)});
     }
-    fs::remove(edited, ec);
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
-    return true;
+    return error.empty();
 }
 
 } // namespace sim::cli

@@ -51,20 +51,38 @@ struct TimelineSummary {
     BudgetReading budget; // as it stands after the last frame
 };
 
+// A line of the timeline that a picture may mark as well: a look that read the settings file again
+// (or could not), a change of the game's language, a session line that changed nothing.
+struct TimelineNotice {
+    enum class Kind { SettingsRead, SettingsUnread, Language, NoEffect } kind;
+    int frame = 0;
+    std::string text; // the timeline's line
+};
+
 struct Timeline {
-    std::vector<std::string> header;     // the settings in effect and their warnings
+    std::vector<std::string> header;     // the report of the start, as Orv.log tells it
     std::vector<TimelinePrompt> prompts; // in creation order
     std::vector<TimelineFrame> frames;   // frames[i] is frame i + 1
+    std::vector<TimelineNotice> notices; // in frame order
     TimelineSummary summary;
 };
 
-// What the run's settings file says, for the header and for the hotkey each tap is held against.
+// The settings file's text at one moment, as the plug-in reads it.
+struct SettingsText {
+    orv::Settings settings;
+    std::vector<std::string> lines;    // each setting as Orv.log lists it: "PROMPTS_HOTKEY = 89 (Y)"
+    std::vector<std::string> warnings; // about the file, as Orv.log tells them: "Orv.ini:6: ...", "note: ..."
+};
+
+// What the run's settings file says, for the header, for the hotkey each tap is held against and for
+// the lines of each look at the file that reads it again.
 struct TimelineSettings {
-    std::vector<std::string> report; // the settings in effect and their warnings, one line each
-    int32_t hotkey = orv::Settings{}.promptsHotkey; // PROMPTS_HOTKEY when the script starts
-    // PROMPTS_HOTKEY after each edit of the file while the game runs, by the frame of the edit; the
-    // plug-in takes it at its next look at the file (every kReloadEveryPasses-th pass of its frame loop).
-    std::vector<std::pair<int, int32_t>> hotkeyEdits;
+    std::vector<std::string> report; // Orv.log's report of the start, less the machine's own lines
+    SettingsText start;              // as the plug-in read it at load
+    // The text after each edit of the file while the game runs, by the frame of the edit; the plug-in
+    // takes it at its next look at the file (every kReloadEveryPasses-th pass of its frame loop).
+    std::vector<std::pair<int, SettingsText>> edits;
+    std::vector<std::string> unread; // the warning of a look that finds the file held by another program
 };
 
 // `frames`: how many frames the session ran; `startHour`: the clock hour before the first frame.

@@ -1,6 +1,7 @@
 // Reading a run's record back: the facts of each pass, what each frame shows, and the summary.
 #include "cli/timeline.h"
 
+#include "cli/timeline_verbs.h"
 #include "cli/timeline_why.h"
 
 #include <algorithm>
@@ -75,8 +76,27 @@ struct Reader {
     BudgetReading budget;
     int passes = 0;                                 // of the frame loop since the script last started
     int32_t hotkey = orv::Settings{}.promptsHotkey; // in effect
-    std::size_t edits = 0;                          // settings edits the plug-in has taken
-    bool settingsHeld = false; // another program holds Orv.ini: a look reads nothing, the edit stays owed
+    // The settings file as the plug-in's looks find it: what the session did to it, by frame, and
+    // what the last look made of it.
+    struct FileEvent {
+        int frame = 0;
+        enum class Kind { Edit, Stamp, Hold, Free } kind;
+    };
+    std::vector<FileEvent> fileEvents;
+    std::size_t fileSeen = 0;  // file events a look has taken in
+    std::size_t edits = 0;     // edits of the file's text taken in
+    bool fileChanged = false;  // edited or its stamp moved since the last whole read
+    bool settingsHeld = false; // another program holds Orv.ini: a look reads nothing
+    bool readFailed = false;   // the last read found it held, so the next look reads again
+    const SettingsText* inForce = nullptr;
+    int headFrame = 0, waitFrame = 0; // the frames of the last pass's head and of the last wait
+    uint32_t waitMs = 0;
+    WorldMirror mirror;
+    struct LanguageLine {
+        int frame = 0;
+        std::size_t event = 0;
+    };
+    std::vector<LanguageLine> languageLines; // void if the script starts in their frame
     int leftAt = 0;
     int sleepFrom = 0;                              // the frame in which the running sleep began
     std::vector<std::pair<int, std::string>> later; // lines for frames still to come: wait ends
@@ -121,16 +141,76 @@ void Snap(Reader& r, int frame) {
     f->opensAtFrame = BudgetOpensAtFrame(r.budget);
 }
 
-// A new pass of the frame loop; the plug-in looks at its settings file after every
-// kReloadEveryPasses-th, and an edit made before that look counts from the pass after it.
+void Notice(Reader& r, TimelineFrame& f, TimelineNotice::Kind kind, const std::string& text) {
+    f.events.push_back(text);
+    r.t.notices.push_back({kind, f.frame, text});
+}
+
+// "PROMPTS_HOTKEY 89 (Y) → 72 (H)" for each setting whose line differs, from Orv.log's own lines.
+std::string SettingsChanges(const SettingsText& was, const SettingsText& now) {
+    std::string changes;
+    bool language = false;
+    for (size_t i = 0; i < now.lines.size() && i < was.lines.size(); ++i) {
+        if (now.lines[i] == was.lines[i]) continue;
+        const size_t eq = now.lines[i].find(" = ");
+        const std::string key = now.lines[i].substr(0, eq);
+        changes += (changes.empty() ? "" : "; ") + key + " " +
+                   was.lines[i].substr(std::min(was.lines[i].size(), eq + 3)) + " → " +
+                   now.lines[i].substr(std::min(now.lines[i].size(), eq + 3));
+        language = language || key == "LANGUAGE";
+    }
+    if (changes.empty()) return "no setting changed";
+    return language ? changes + " (the labels change when the script starts again)" : changes;
+}
+
+// The plug-in's look at its settings file at the end of a pass in `frame`: read again when it was
+// edited or its stamp moved since the last whole read, or when the last read failed.
+void Look(Reader& r, int frame) {
+    if (!r.settings) return;
+    for (; r.fileSeen < r.fileEvents.size() && r.fileEvents[r.fileSeen].frame <= frame; ++r.fileSeen) {
+        switch (r.fileEvents[r.fileSeen].kind) {
+        case Reader::FileEvent::Kind::Edit:
+            ++r.edits;
+            r.fileChanged = true;
+            break;
+        case Reader::FileEvent::Kind::Stamp:
+            r.fileChanged = true;
+            break;
+        case Reader::FileEvent::Kind::Hold:
+        case Reader::FileEvent::Kind::Free:
+            r.settingsHeld = r.fileEvents[r.fileSeen].kind == Reader::FileEvent::Kind::Hold;
+            break;
+        }
+    }
+    if (!r.fileChanged && !r.readFailed) return;
+    static TimelineFrame outside;
+    TimelineFrame& f = frame >= 1 && frame <= static_cast<int>(r.t.frames.size())
+                           ? r.t.frames[static_cast<size_t>(frame - 1)]
+                           : outside;
+    if (r.settingsHeld) { // told once, as Orv.log tells it
+        if (!r.readFailed)
+            for (const std::string& w : r.settings->unread)
+                Notice(r, f, TimelineNotice::Kind::SettingsUnread, "settings not read again: " + w);
+        r.readFailed = true;
+        return;
+    }
+    const SettingsText& now = r.edits ? r.settings->edits[r.edits - 1].second : r.settings->start;
+    Notice(r, f, TimelineNotice::Kind::SettingsRead,
+           "settings read again: " + SettingsChanges(r.inForce ? *r.inForce : r.settings->start, now));
+    for (const std::string& w : now.warnings) Notice(r, f, TimelineNotice::Kind::SettingsRead, w);
+    r.inForce = &now;
+    r.hotkey = now.settings.promptsHotkey;
+    r.fileChanged = r.readFailed = false;
+}
+
+// A new pass of the frame loop; the plug-in looks at its settings file at the end of every
+// kReloadEveryPasses-th, in the frame of that pass's last wait, and what it reads counts from the
+// pass after it.
 void NewPass(Reader& r, int frame) {
     ++r.passes;
-    if (!r.settings || r.settingsHeld || r.passes <= 1 ||
-        (r.passes - 1) % static_cast<int>(orv::kReloadEveryPasses) != 0)
-        return;
-    const auto& edits = r.settings->hotkeyEdits;
-    for (; r.edits < edits.size() && edits[r.edits].first <= frame - 1; ++r.edits)
-        r.hotkey = edits[r.edits].second;
+    r.headFrame = frame;
+    if (r.passes <= 1 || (r.passes - 1) % static_cast<int>(orv::kReloadEveryPasses) != 0) return;
+    Look(r, r.waitFrame);
     if (Facts* f = FactsOf(r, frame)) f->hotkey = r.hotkey;
 }
 
@@ -177,8 +257,28 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     const int answer = call.answer.empty() ? 0 : Int(call.answer[0]);
     Facts none;
     Facts& facts = FactsOf(r, f.frame) ? *FactsOf(r, f.frame) : none;
+    MirrorCall(r.mirror, call);
 
     switch (call.hash) {
+    case NativeHash(N::GetCurrentLanguage):
+        // The script starts in this frame: a language the session set before it is read now.
+        for (auto it = r.languageLines.begin(); it != r.languageLines.end();) {
+            if (it->frame != f.frame || it->event >= f.events.size()) {
+                ++it;
+                continue;
+            }
+            const std::string text = f.events[it->event];
+            f.events.erase(f.events.begin() + static_cast<std::ptrdiff_t>(it->event));
+            for (PendingInput& in : r.inputs)
+                if (in.frame == f.frame && in.event > it->event) --in.event;
+            for (auto n = r.t.notices.begin(); n != r.t.notices.end(); ++n)
+                if (n->frame == f.frame && n->text == text) {
+                    r.t.notices.erase(n);
+                    break;
+                }
+            it = r.languageLines.erase(it);
+        }
+        break;
     case NativeHash(N::PromptRegisterBegin): {
         TimelinePrompt p;
         p.handle = answer;
@@ -332,14 +432,18 @@ bool IsPromptControl(uint32_t hash) {
 }
 
 void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
+    const VerbNote note = NoteOfVerb(r.mirror, w);
     if (w[0] == "scenario") {
         r.scenario = w.size() > 1 && w[1] != "none" ? w[1] : "";
-        return;
+        if (note.text.empty()) return; // told as the scenario the frame ends in
     }
     if (w[0] == "hour" && w.size() > 1) r.hour = EventNumber(w[1]);
-    if (w[0] == "file" && w.size() == 3 && (w[1] == "hold" || w[1] == "free") &&
-        orv::SameLetters(w[2].c_str(), "Orv.ini"))
-        r.settingsHeld = w[1] == "hold";
+    const bool settingsFile = w.size() >= 3 && orv::SameLetters(w[2].c_str(), "Orv.ini");
+    using FileKind = Reader::FileEvent::Kind;
+    if (w[0] == "ini") r.fileEvents.push_back({f.frame, FileKind::Edit});
+    if (w[0] == "file" && settingsFile && w[1] == "stamp") r.fileEvents.push_back({f.frame, FileKind::Stamp});
+    if (w[0] == "file" && settingsFile && (w[1] == "hold" || w[1] == "free"))
+        r.fileEvents.push_back({f.frame, w[1] == "hold" ? FileKind::Hold : FileKind::Free});
     std::string text;
     for (const std::string& word : w) text += (text.empty() ? "" : " ") + word;
     // A key by the name Orv.ini takes for it, beside its code: "key 71 (G) tap".
@@ -347,6 +451,11 @@ void ReadEvent(Reader& r, TimelineFrame& f, const std::vector<std::string>& w) {
     if (w[0] == "key" && w.size() == 3 && orv::KeyNameOfCode(static_cast<int32_t>(KeyCode(w[1])), name))
         text = "key " + std::to_string(KeyCode(w[1])) + " (" + name + ") " + w[2];
     f.events.push_back("session: " + text);
+    if (!note.text.empty()) {
+        if (note.language) r.languageLines.push_back({f.frame, f.events.size()});
+        Notice(r, f, note.language ? TimelineNotice::Kind::Language : TimelineNotice::Kind::NoEffect,
+               note.text);
+    }
     if (w.size() < 2) return;
     PendingInput input{PendingInput::Kind::Key, f.frame, f.events.size() - 1, 0, text};
     if (w[0] == "key" && w.size() == 3 && (w[2] == "tap" || w[2] == "up")) {
@@ -375,6 +484,8 @@ void ReadEntry(Reader& r, TimelineFrame& f, const Line& line) {
         return;
     case What::Wait: {
         const int ms = static_cast<int>(line.number);
+        r.waitFrame = f.frame;
+        r.waitMs = line.number;
         if (ms == 0) return;
         ++r.t.summary.waits;
         r.waitingUntil = f.frame + (ms + frameMs - 1) / frameMs;
@@ -408,7 +519,7 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
                        const TimelineSettings& settings) {
     Reader r;
     r.settings = &settings;
-    r.hotkey = settings.hotkey;
+    r.hotkey = settings.start.settings.promptsHotkey;
     r.t.header = settings.report;
     r.hour = startHour;
     r.t.summary.frames = frames;
@@ -423,6 +534,7 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
             TimelineFrame& f = r.t.frames[static_cast<size_t>(current)];
             Snap(r, f.frame);
             BudgetEndFrame(r.budget);
+            MirrorFrameEnd(r.mirror, frameMs);
             for (const auto& [frame, text] : r.later)
                 if (frame == f.frame) f.events.insert(f.events.begin(), text);
             if (r.created > 0 && current + 1 == f.frame) {
@@ -451,6 +563,10 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
         ReadEntry(r, inRange ? r.t.frames[static_cast<size_t>(line.frame - 1)] : outside, line);
     }
     finish(frames);
+    // The run ended after a pass that looked at the settings file, before the next began.
+    if (r.passes > 0 && r.passes % static_cast<int>(orv::kReloadEveryPasses) == 0 &&
+        r.waitFrame >= r.headFrame && r.waitMs == 0)
+        Look(r, r.waitFrame);
     if (r.inSleep && frames > 0) EndSleep(r, r.t.frames.back());
     Judge(r.t, r.facts, r.inputs);
     r.t.summary.budget = r.budget;

@@ -56,9 +56,45 @@ bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::pa
 
 } // namespace
 
+namespace {
+
+// A section line ("[SETTINGS]"), by the text between its brackets as the profile API reads it; empty
+// for any other line.
+std::string SectionOf(const std::string& line) {
+    const std::string t(orv::Trim(line.c_str()));
+    if (t.size() < 2 || t.front() != '[') return "";
+    const size_t close = t.find(']');
+    std::string name(
+        orv::Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1).c_str()));
+    for (char& c : name) c = orv::UpperAscii(c);
+    return name.empty() ? " " : name; // "[]" is a section line all the same
+}
+
+bool IsSettingsLine(const std::string& line) {
+    const std::string t(orv::Trim(line.c_str()));
+    return !t.empty() && t[0] != ';' && t[0] != '#' && SectionOf(line).empty();
+}
+
+} // namespace
+
+bool LinesBeforeAnySection(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) {
+        if (!SectionOf(l).empty()) return false;
+        if (IsSettingsLine(l)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> StartSettingsLines(const std::vector<std::string>& sessionLines,
                                             const std::filesystem::path& game) {
-    if (!sessionLines.empty()) return sessionLines;
+    if (!sessionLines.empty()) {
+        // A modder's `ini PROMPTS_HOTKEY=G` means the setting, which the plug-in reads from
+        // [SETTINGS] only.
+        if (!LinesBeforeAnySection(sessionLines)) return sessionLines;
+        std::vector<std::string> lines{"[SETTINGS]"};
+        lines.insert(lines.end(), sessionLines.begin(), sessionLines.end());
+        return lines;
+    }
     std::vector<std::string> lines;
     std::ifstream in(game / "Orv.ini", std::ios::binary);
     for (std::string line; std::getline(in, line);) {
@@ -82,12 +118,33 @@ std::string SettingsKeyOf(const std::string& line) {
 }
 
 void EditSettingsLines(std::vector<std::string>& lines, const std::string& line) {
-    for (std::string& l : lines)
-        if (SettingsKeyOf(l) == SettingsKeyOf(line)) {
-            l = line;
+    // Within [SETTINGS], the one section the plug-in reads: a key of another section is another key.
+    const std::string key = SettingsKeyOf(line);
+    bool inSettings = false;
+    size_t end = lines.size(); // after the last line of [SETTINGS] that is not blank
+    bool found = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string section = SectionOf(lines[i]);
+        if (!section.empty()) {
+            inSettings = section == "SETTINGS";
+            if (inSettings) {
+                found = true;
+                end = i + 1;
+            }
+            continue;
+        }
+        if (!inSettings) continue;
+        if (IsSettingsLine(lines[i]) && SettingsKeyOf(lines[i]) == key) {
+            lines[i] = line;
             return;
         }
-    lines.push_back(line);
+        if (!orv::Trim(lines[i].c_str()).empty()) end = i + 1;
+    }
+    if (!found) {
+        lines.push_back("[SETTINGS]");
+        end = lines.size();
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), line);
 }
 
 bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std::string>& lines,

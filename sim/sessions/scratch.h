@@ -20,12 +20,17 @@ bool MakeScratchFolder(std::filesystem::path& out, std::string& error);
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error);
 
-// An edit of a settings file while the game runs: the line of `line`'s key (letter case and spaces
-// around it ignored) replaced by it, or it added at the end.
+// An edit of a settings file while the game runs: the line of `line`'s key in [SETTINGS] (letter case
+// and spaces around it ignored) replaced by it, or it added as that section's last line (the section
+// added at the end where the file has none).
 void EditSettingsLines(std::vector<std::string>& lines, const std::string& line);
 
-// The settings file a run starts with: the session's own `ini` lines, or else the game folder's
-// Orv.ini as its lines (none when it has none).
+// Whether a line that sets something stands before any section line: the plug-in reads none of those.
+bool LinesBeforeAnySection(const std::vector<std::string>& lines);
+
+// The settings file a run starts with: the session's own `ini` lines, under a [SETTINGS] line of
+// their own where they begin before any section line, or else the game folder's Orv.ini as its lines
+// (none when it has none).
 std::vector<std::string> StartSettingsLines(const std::vector<std::string>& sessionLines,
                                             const std::filesystem::path& game);
 

@@ -66,6 +66,9 @@ bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 // A frame's `ini KEY=VALUE` writes the world's session settings file.
 bool ApplyEvent(World& world, const SessionEvent& event, std::string& error);
 
+// The verbs a frame's line may begin with, from the table the errors name them from, in its order.
+std::vector<std::string> SessionVerbs();
+
 // Tries every event on a world of its own without the plug-in, so a bad line stops a run before it
 // starts.
 bool CheckSession(const Session& session, std::string& error);
