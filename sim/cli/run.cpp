@@ -45,6 +45,7 @@ struct RunOptions {
     const char* svg = nullptr;
     const char* asi = nullptr;
     const char* pluginFolder = nullptr;
+    const char* log = nullptr;
     bool trace = false;
 };
 
@@ -201,8 +202,12 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     // only account of why when it did not.
     std::string said;
     ReadFile((scratch / "wine.txt").string(), said);
-    if (fs::exists(scratch / "Orv.log", ec))
+    const bool logged = fs::exists(scratch / "Orv.log", ec);
+    if (logged)
         fs::copy_file(scratch / "Orv.log", game / "Orv.log", fs::copy_options::overwrite_existing, ec);
+    std::error_code logError;
+    if (logged && o.log)
+        fs::copy_file(scratch / "Orv.log", o.log, fs::copy_options::overwrite_existing, logError);
     fs::remove_all(scratch, ec);
     errno = 0;
     const bool read = status == 0 && ReadFile(recordPath, record);
@@ -227,6 +232,12 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     if (!read) {
         std::fprintf(stderr, "orv-sim: %s: cannot read the record: %s\n", recordPath.c_str(),
                      SystemReason(readError).c_str());
+        return 2;
+    }
+    if (o.log && (!logged || logError)) {
+        std::fprintf(stderr, "orv-sim: %s: %s\n", o.log,
+                     logged ? ("cannot write the log: " + logError.message()).c_str()
+                            : "no log to keep: the plug-in wrote no Orv.log beside itself");
         return 2;
     }
     return 0;
@@ -297,6 +308,8 @@ int RunCommand(int argc, char** argv) {
             ok = value(o.asi);
         else if (a == "--plugin-folder")
             ok = value(o.pluginFolder);
+        else if (a == "--log")
+            ok = value(o.log);
         else if (a == "--trace")
             o.trace = true;
         else if (a == "--help" || a == "-h")
@@ -327,6 +340,7 @@ int RunCommand(int argc, char** argv) {
     }
     if (o.svg && !Writable(o.svg, "picture")) return 2;
     if (o.record && !Writable(o.record, "record")) return 2;
+    if (o.log && !Writable(o.log, "log")) return 2;
     // Without --game the session plays in a scratch folder holding the shipped Orv.ini and label
     // files: the same from any current folder, and nothing written there.
     ShippedGame shipped;
@@ -349,7 +363,7 @@ int RunCommand(int argc, char** argv) {
         std::string error;
         World world;
         if (o.pluginFolder) world.files.pluginFolder = fs::absolute(o.pluginFolder, ec).string();
-        int rc = RunSessionFiles(world, nullptr, o.session, o.game, o.record, error);
+        int rc = RunSessionFiles(world, nullptr, o.session, o.game, o.record, error, nullptr, nullptr, o.log);
         if (rc != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return rc;

@@ -41,7 +41,8 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
 }
 
 int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
-                    const char* recordPath, std::string& error, FrameObserver observer, void* self) {
+                    const char* recordPath, std::string& error, FrameObserver observer, void* self,
+                    const char* logPath) {
     namespace fs = std::filesystem;
     Session s;
     if (!ReadSessionFile(sessionPath, s, error)) return 2;
@@ -52,6 +53,7 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
     std::error_code ec;
     fs::path plugin = pluginPath ? fs::absolute(PathOfUtf8(pluginPath), ec) : fs::path();
     fs::path record = recordPath ? fs::absolute(PathOfUtf8(recordPath), ec) : fs::path();
+    fs::path log = logPath ? fs::absolute(PathOfUtf8(logPath), ec) : fs::path();
     fs::path before = fs::current_path(ec);
     fs::path game = gameFolder ? PathOfUtf8(gameFolder) : before;
     fs::path scratch;
@@ -83,6 +85,18 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
     std::string noTemp;
     if (MakeScratchFolder(temp, noTemp)) world.files.tempFolder = Utf8OfPath(temp);
     bool ok = RunSession(world, s, Utf8OfPath(plugin).c_str(), error, observer, self);
+    std::string logFault;
+    if (ok && logPath) {
+        // Beside the plug-in, or in the folder for temporary files where it could not go there.
+        const fs::path beside =
+            (world.files.pluginFolder.empty() ? fs::current_path(ec) : PathOfUtf8(world.files.pluginFolder)) /
+            "Orv.log";
+        const fs::path written = fs::is_regular_file(beside, ec) || temp.empty() ? beside : temp / "Orv.log";
+        if (!fs::is_regular_file(written, ec))
+            logFault = "orv-sim: " + std::string(logPath) + ": no log to keep: the plug-in wrote no Orv.log";
+        else if (fs::copy_file(written, log, fs::copy_options::overwrite_existing, ec); ec)
+            logFault = "orv-sim: " + std::string(logPath) + ": cannot write the log: " + ec.message();
+    }
     world.sessionSettings = {}; // the scratch folders go now
     world.files.tempFolder.clear();
     fs::current_path(before, ec);
@@ -94,6 +108,10 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
             error = std::string(sessionPath) + ":" + error;
         else
             error = "orv-sim: " + error;
+        return 2;
+    }
+    if (!logFault.empty()) {
+        error = logFault;
         return 2;
     }
     if (recordPath) {

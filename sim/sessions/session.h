@@ -84,8 +84,10 @@ bool RunSession(World& world, const Session& session, const char* pluginPath, st
 // the session brings ini lines, in a scratch copy of it that is removed afterwards), writes the record
 // to `recordPath` (when not null). Returns 0 on success, 2 for a missing or malformed session, a game
 // folder that cannot be entered or a record that cannot be written.
+// `logPath` (when not null) gets a copy of the Orv.log the plug-in wrote, which a scratch folder
+// would take with it.
 int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer = nullptr,
-                    void* self = nullptr);
+                    void* self = nullptr, const char* logPath = nullptr);
 
 } // namespace sim
