@@ -5,7 +5,8 @@
 //   seed 7                      the model's random seed
 //   ini DISABLE_COMBAT_MUSIC=1  one line of the session's own Orv.ini, the text after "ini" as it
 //                               stands; with any such line the run uses a scratch copy of the game
-//                               folder whose Orv.ini holds these lines, so the folder's own stays
+//                               folder whose Orv.ini holds these lines, so the folder's own stays;
+//                               lines before any section line get a [SETTINGS] line above them
 //   <frame> <verb> <args...>    applied just before that frame runs, in file order
 //
 // Events stand in frame order (one at an earlier frame than the line before it is an error, never
@@ -19,8 +20,10 @@
 // tick MS; leaving 0|1; leansign 0|1; shop N; combat N; incombat 0|1; horse POINTS;
 // mount none|saddle|other [POINTS]; core INDEX VALUE; restart; threadattach;
 // language CODE (the game's language, en-US, fr-FR, ... zh-CN: the plug-in asks it at the script's
-// start, so a session sets it at frame 1 or before a restart);
-// ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY replaced or added, in the run's
+// start, so a session sets it at frame 1 or before a restart; a later one the timeline tells as
+// counting from the script's next start);
+// ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY in [SETTINGS] replaced, or added
+// as that section's last, in the run's
 // own copy of the file, which starts from the session's ini lines or else the folder's Orv.ini; the
 // plug-in looks at the file every 30th pass of its frame loop);
 // file hold|free PATH (another program holds the file at PATH, relative to the game folder, open
