@@ -23,9 +23,9 @@
 // start, so a session sets it at frame 1 or before a restart; a later one the timeline tells as
 // counting from the script's next start);
 // ini KEY=VALUE (Orv.ini edited while the game runs: the line of KEY in [SETTINGS] replaced, or added
-// as that section's last, in the run's
-// own copy of the file, which starts from the session's ini lines or else the folder's Orv.ini; the
-// plug-in looks at the file every 30th pass of its frame loop);
+// as that section's last, in the run's own copy of the file, which starts from the session's ini
+// lines or else the folder's Orv.ini; the plug-in looks at the file every 30th pass of its frame
+// loop);
 // file hold|free PATH (another program holds the file at PATH, relative to the game folder, open
 // without sharing, or lets go of it); file stamp PATH SECONDS (its time stamp moved, back where
 // negative, its bytes as they are).
