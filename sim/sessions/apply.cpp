@@ -149,6 +149,12 @@ std::string LineFor(NameKind kind, const SessionEvent& e) {
 
 } // namespace
 
+std::vector<std::string> SessionVerbs() {
+    std::vector<std::string> verbs;
+    for (const VerbUsage& v : verbUsages) verbs.push_back(v.verb);
+    return verbs;
+}
+
 bool CheckSession(const Session& s, std::string& error) {
     // Every event applied once to a world of its own without the plug-in: a bad line is found before
     // frame 1.
