@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
         if (!std::strcmp(of, "run")) return sim::cli::PrintRunUsage();
         if (!std::strcmp(of, "check")) return sim::cli::PrintCheckUsage();
         if (!std::strcmp(of, "names")) return sim::cli::PrintNamesUsage();
+        if (*of) {
+            char what[256];
+            std::snprintf(what, sizeof what, "unknown command '%s'", of);
+            return sim::cli::UsageError(what);
+        }
         return sim::cli::PrintUsage();
     }
     if (!std::strcmp(command, "--version")) {

@@ -36,6 +36,7 @@ example: orv-sim names
 !orv-sim check [DIR]" names --help)
 orv_cli_case(help_run 0 "usage: orv-sim run SESSION
 !orv-sim check [DIR]" help run)
+orv_cli_case(help_unknown 2 "orv-sim: unknown command 'fly'" help fly)
 orv_cli_case(version 0 "orv-sim ${PROJECT_VERSION}" --version)
 orv_cli_case(no_command 2 "orv-sim: a command is missing")
 orv_cli_case(unknown_command 2 "orv-sim: unknown command 'fly'" fly)
