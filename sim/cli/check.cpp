@@ -269,7 +269,7 @@ struct Options {
 int ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--help" || a == "-h") return PrintUsage();
+        if (a == "--help" || a == "-h") return PrintCheckUsage();
         if (a == "--language" || a == "--plugin-folder") {
             if (i + 1 >= argc) return UsageError((a + " needs a value").c_str());
             const char* value = argv[++i];

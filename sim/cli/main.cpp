@@ -14,8 +14,19 @@ int main(int argc, char** argv) {
     orv::platform::OpenDoor(sim::RealFilesDoor()); // for what reads the game folder outside a run
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
-    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help"))
+    if (!std::strcmp(command, "--help") || !std::strcmp(command, "-h") || !std::strcmp(command, "help")) {
+        // `orv-sim help run` as `orv-sim run --help`, as git has it
+        const char* of = argc > 2 ? argv[2] : "";
+        if (!std::strcmp(of, "run")) return sim::cli::PrintRunUsage();
+        if (!std::strcmp(of, "check")) return sim::cli::PrintCheckUsage();
+        if (!std::strcmp(of, "names")) return sim::cli::PrintNamesUsage();
+        if (*of) {
+            char what[256];
+            std::snprintf(what, sizeof what, "unknown command '%s'", of);
+            return sim::cli::UsageError(what);
+        }
         return sim::cli::PrintUsage();
+    }
     if (!std::strcmp(command, "--version")) {
         std::puts("orv-sim " ORV_VERSION);
         return 0;

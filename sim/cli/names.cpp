@@ -12,7 +12,7 @@ namespace sim::cli {
 int NamesCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--help" || a == "-h") return PrintUsage();
+        if (a == "--help" || a == "-h") return PrintNamesUsage();
         return UsageError(("names takes no arguments: '" + a + "'").c_str());
     }
     std::string out;

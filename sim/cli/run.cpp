@@ -313,7 +313,7 @@ int RunCommand(int argc, char** argv) {
         else if (a == "--trace")
             o.trace = true;
         else if (a == "--help" || a == "-h")
-            return PrintUsage();
+            return PrintRunUsage();
         else if (a.size() > 1 && a[0] == '-')
             return UsageError(("unknown option '" + a + "' for run").c_str());
         else if (o.session)

@@ -6,59 +6,97 @@ namespace sim::cli {
 
 namespace {
 constexpr const char* kSynopsis =
-    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
-    "                   [--asi PATH]\n"
+    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--log FILE] [--trace]\n"
+    "                   [--svg FILE] [--asi PATH]\n"
     "       orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
     "       orv-sim names\n"
     "       orv-sim --help | --version\n";
 
-constexpr const char* kUsage =
-    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--trace] [--svg FILE]\n"
-    "                   [--asi PATH]\n"
-    "       orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
-    "       orv-sim names\n"
-    "       orv-sim --help | --version\n"
+constexpr const char* kOverview =
     "\n"
-    "run    plays SESSION (a session file, see sim/sessions/session.h) with the plug-in and prints\n"
-    "       the settings in effect and their warnings, then, for every frame in which something\n"
-    "       changed, its number and game time (a frame is 33 ms) and what the player sees: the\n"
-    "       prompts shown with their labels and controls, waits and their ends, fades, launches, the\n"
-    "       character taken out of a scenario, sleeps and the clock, effects and options, and for an\n"
-    "       input that changed nothing a line saying why; then a summary with the sleep budget. A\n"
-    "       session line that is malformed, out of frame order or names something the plug-in does\n"
-    "       not know stops it before it starts.\n"
-    "         --game DIR     the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"
-    "                        folder holding the shipped Orv.ini and label files, removed afterwards)\n"
-    "         --plugin-folder DIR  the folder the plug-in built in counts as its own, where it\n"
-    "                        looks for Orv.ini and the labels after the game folder and writes\n"
-    "                        Orv.log (default: the game folder); an --asi plug-in's is its own folder\n"
-    "         --record FILE  also write the full record of native calls there\n"
-    "         --trace        print the full record instead of the timeline\n"
-    "         --svg FILE     also draw the timeline as an SVG picture\n"
-    "         --asi PATH     run that Orv.asi under Wine instead of the plug-in built in\n"
-    "check  reads the game folder DIR (default: here) as the game does: Orv.ini, and for each of the\n"
-    "       game's thirteen languages the label file it shows (lml/Orv/prompts.fr-FR.gxt2 for fr-FR,\n"
-    "       else lml/Orv/prompts.gxt2), each with its warnings; prints the settings, the file of each\n"
-    "       language and the labels, each with what it does and where it shows; tells whether Orv.asi\n"
-    "       and ScriptHookRDR2.dll stand where the game loads them, and warns of what will surprise a\n"
-    "       player. Names match in any letter case, as on Windows. Outside a folder holding RDR2.exe,\n"
-    "       what a game folder needs is told in notes. Example: orv-sim check ~/rdr2 --language fr-FR\n"
-    "         --language CODE      the labels a player whose game speaks CODE sees (en-US fr-FR\n"
-    "                        de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN)\n"
-    "         --plugin-folder DIR  the folder that holds Orv.asi, where the plug-in looks for its\n"
-    "                        files after the game folder and writes Orv.log (default: the game folder)\n"
-    "names  lists the names a session may give: scenarios (by what the menus do with them), controls,\n"
-    "       keys, clothing categories and held items; any other as 0xHASH, its name's hash.\n"
+    "run    plays a session with the plug-in and prints what the player sees, frame by frame\n"
+    "check  tells what the plug-in makes of a game folder's Orv.ini and label files\n"
+    "names  lists the names a session may give\n"
     "\n"
-    "Each command also takes --help.\n"
+    "orv-sim COMMAND --help tells a command's options, with an example.\n"
     "exit status: 0 all good, 1 check found something to warn about, 2 bad usage or bad input\n";
 
+// Each command's own --help: its synopsis, what it does, its options and an example, as git's do.
+constexpr const char* kRun =
+    "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--log FILE] [--trace]\n"
+    "                   [--svg FILE] [--asi PATH]\n"
+    "\n"
+    "Plays SESSION, a session file, with the plug-in and prints the settings in effect with their\n"
+    "warnings, then every frame in which something changed: its number and game time (a frame is\n"
+    "33 ms) and what the player sees (the prompts with their labels and controls, waits and their\n"
+    "ends, fades, launches, the character taken out of a scenario, sleeps and the clock, effects and\n"
+    "options), and for an input that changed nothing a line saying why; then a summary with the sleep\n"
+    "budget. A session line that is malformed, out of frame order or names something the plug-in does\n"
+    "not know stops it before it starts, as FILE:LINE: what was expected.\n"
+    "\n"
+    "  --game DIR           the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"
+    "                       folder holding the shipped Orv.ini and label files, removed afterwards)\n"
+    "  --plugin-folder DIR  the folder the plug-in built in counts as its own, where it looks for\n"
+    "                       Orv.ini and the labels after the game folder and writes Orv.log (default:\n"
+    "                       the game folder); an --asi plug-in's is its own folder\n"
+    "  --record FILE        also write the full record of native calls there\n"
+    "  --log FILE           keep the run's Orv.log there\n"
+    "  --trace              print the full record instead of the timeline\n"
+    "  --svg FILE           also draw the timeline as an SVG picture\n"
+    "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n"
+    "\n"
+    "A session is a line a step, each event at its frame (README.md, \"Writing a session\", has every\n"
+    "verb; orv-sim names tells the scenarios, controls and keys it may name):\n"
+    "  frames 900\n"
+    "  1 hour 22\n"
+    "  5 scenario PROP_HUMAN_SLEEP_BED_PILLOW   # lies down in a bed: the bed menu waits 15 s first\n"
+    "  465 key Y tap                            # the hotkey: the bed menu opens\n"
+    "  470 press INPUT_CONTEXT_Y                # \"Sleep 2 hours\"\n"
+    "\n"
+    "example: orv-sim run examples/bed_sleep.session --svg bed.svg\n";
+
+constexpr const char* kCheck =
+    "usage: orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
+    "\n"
+    "Reads the game folder DIR (default: here) as the game does: Orv.ini, and for each of the game's\n"
+    "thirteen languages the label file it shows (lml/Orv/prompts.fr-FR.gxt2 for fr-FR, else\n"
+    "lml/Orv/prompts.gxt2), each with its warnings; prints the settings, the file of each language\n"
+    "and the labels, each with what it does and where it shows; tells whether Orv.asi and\n"
+    "ScriptHookRDR2.dll stand where the game loads them, and warns, as FILE:LINE: what is wrong, of\n"
+    "what will surprise a player. Names match in any letter case, as on Windows. Outside a folder\n"
+    "holding RDR2.exe, what a game folder needs is told in notes.\n"
+    "\n"
+    "  --language CODE      the labels a player whose game speaks CODE sees (en-US fr-FR de-DE it-IT\n"
+    "                       es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN; default en-US)\n"
+    "  --plugin-folder DIR  the folder that holds Orv.asi, where the plug-in looks for its files after\n"
+    "                       the game folder and writes Orv.log (default: the game folder)\n"
+    "\n"
+    "exit status: 0 all good, 1 something to warn about, 2 bad usage or bad input\n"
+    "example: orv-sim check ~/rdr2 --language fr-FR\n";
+
+constexpr const char* kNames =
+    "usage: orv-sim names\n"
+    "\n"
+    "Lists the names a session may give: scenarios (by what the menus do with them), controls, keys,\n"
+    "clothing categories and held items, as the plug-in knows them; a session takes them in any letter\n"
+    "case, and any other name as 0xHASH, its name's hash.\n"
+    "\n"
+    "example: orv-sim names | grep BED\n";
+
+int Print(const char* text) {
+    std::fputs(text, stdout);
+    return 0;
+}
 } // namespace
 
 int PrintUsage() {
-    std::fputs(kUsage, stdout);
-    return 0;
+    std::fputs(kSynopsis, stdout);
+    return Print(kOverview);
 }
+
+int PrintRunUsage() { return Print(kRun); }
+int PrintCheckUsage() { return Print(kCheck); }
+int PrintNamesUsage() { return Print(kNames); }
 
 int UsageError(const char* what) {
     std::fprintf(stderr, "orv-sim: %s\n%s", what, kSynopsis);

@@ -9,10 +9,34 @@ function(orv_cli_case name status text)
                                       $<TARGET_FILE:orv-sim> ${ARGN})
 endfunction()
 
-orv_cli_case(help 0 "usage: orv-sim run SESSION" --help)
-orv_cli_case(run_help 0 "names  lists the names a session may give" run --help)
-orv_cli_case(check_help 0 "usage: orv-sim run SESSION" check --help)
-orv_cli_case(names_help 0 "usage: orv-sim run SESSION" names --help)
+# Each command's --help is its own: its options and an example, none of the other commands' lines.
+orv_cli_case(help 0 "usage: orv-sim run SESSION
+       orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]
+       orv-sim names
+names  lists the names a session may give
+orv-sim COMMAND --help tells a command's options, with an example.
+!also write the full record
+!the labels a player whose game speaks CODE sees" --help)
+orv_cli_case(run_help 0 "usage: orv-sim run SESSION
+  --record FILE        also write the full record of native calls there
+  --log FILE           keep the run's Orv.log there
+  465 key Y tap
+example: orv-sim run examples/bed_sleep.session
+!orv-sim check [DIR]
+!the names a session may give" run --help)
+orv_cli_case(check_help 0 "usage: orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]
+  --language CODE      the labels a player whose game speaks CODE sees
+example: orv-sim check ~/rdr2 --language fr-FR
+!orv-sim run SESSION
+!the names a session may give" check --help)
+orv_cli_case(names_help 0 "usage: orv-sim names
+Lists the names a session may give: scenarios
+example: orv-sim names
+!orv-sim run SESSION
+!orv-sim check [DIR]" names --help)
+orv_cli_case(help_run 0 "usage: orv-sim run SESSION
+!orv-sim check [DIR]" help run)
+orv_cli_case(help_unknown 2 "orv-sim: unknown command 'fly'" help fly)
 orv_cli_case(version 0 "orv-sim ${PROJECT_VERSION}" --version)
 orv_cli_case(no_command 2 "orv-sim: a command is missing")
 orv_cli_case(unknown_command 2 "orv-sim: unknown command 'fly'" fly)
