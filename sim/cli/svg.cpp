@@ -127,31 +127,33 @@ bool Fits(const std::vector<Label>& placed, int row, double x0, double x1, doubl
     return true;
 }
 
-// Rows for `labels` between `minX` and `maxX`; how many rows it took. Each is tried from the top row down,
-// the ones that must show first and from the right, so that a label never covers a leader that is to reach a
-// row below it: a label to the left that covers a leader goes below that leader's label.
+// Rows for `labels` between `minX` and `maxX`; how many rows it took. A label hangs right of its leader,
+// or left of it where the picture would end first. Each is tried from the top row down, after every
+// label whose leader it covers, so that it can go below them: the ones that must show first, then
+// those hanging right from the right, then those hanging left from the left.
 int PlaceLabels(std::vector<Label>& labels, double minX, double maxX) {
     std::vector<size_t> order(labels.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Label& l = labels[i];
+        const double w = SvgTextWidth(l.text, kLabelPx) + 3;
+        l.leftward = l.from + w > maxX && l.to - w >= minX;
+        l.x0 = l.leftward ? l.to - w : l.from, l.x1 = l.x0 + w;
+        order[i] = i;
+    }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (labels[a].must != labels[b].must) return labels[a].must;
-        return labels[a].from > labels[b].from;
+        const Label &x = labels[a], &y = labels[b];
+        if (x.must != y.must) return x.must;
+        if (x.leftward != y.leftward) return y.leftward;
+        return x.leftward ? x.to < y.to : x.from > y.from;
     });
     std::vector<Label> placed;
     int rows = 0;
     for (size_t i : order) {
         Label& l = labels[i];
-        const double w = SvgTextWidth(l.text, kLabelPx) + 3;
         const int last = l.must ? static_cast<int>(labels.size()) : std::max(rows, 1) - 1;
-        // Left of its leader only where the picture ends before the label would.
-        const bool leftward = l.from + w > maxX && l.to - w >= minX;
-        const double x0 = leftward ? l.to - w : l.from, leader = leftward ? l.to : l.from;
         for (int row = 0; row <= last && l.row < 0; ++row)
-            if (Fits(placed, row, x0, x0 + w, leader))
-                l.row = row, l.leftward = leftward, l.x0 = x0, l.x1 = x0 + w;
-        if (l.row < 0 && l.must) { // under every other, the picture wider if need be
-            l.row = rows, l.leftward = false, l.x0 = l.from, l.x1 = l.from + w;
-        }
+            if (Fits(placed, row, l.x0, l.x1, l.Leader())) l.row = row;
+        if (l.row < 0 && l.must) l.row = rows; // under every other, however it crosses
         if (l.row < 0) continue;
         rows = std::max(rows, l.row + 1);
         placed.push_back(l);
@@ -254,11 +256,19 @@ void Inputs(Canvas& c, const Timeline& t) {
             else
                 ++g->count;
         }
-        std::string text;
-        for (const Group& g : groups)
-            text += (text.empty() ? "" : "; ") +
-                    (g.count == 1 ? g.text : std::to_string(g.count) + " " + Noun(g.text, true)) +
-                    (g.nothing ? ": " + g.reason : "");
+        // Each input by its words where they make a label short enough, else by its kind alone.
+        auto told = [&](bool whole) {
+            std::string text;
+            for (const Group& g : groups)
+                text += (text.empty() ? "" : "; ") +
+                        (g.count > 1 ? std::to_string(g.count) + " " + Noun(g.text, true)
+                         : whole     ? g.text
+                                     : Noun(g.text, false)) +
+                        (g.nothing ? ": " + g.reason : "");
+            return text;
+        };
+        std::string text = told(true);
+        if (groups.size() > 1 && SvgTextWidth(text, kLabelPx) > 300) text = told(false);
         labels.push_back({marks[i].x, marks[j].x, text, any ? "mark nothing" : "mark", any});
         i = j + 1;
     }
