@@ -183,7 +183,8 @@ std::string Noun(const std::string& text, bool plural) {
 }
 
 // The session's lines that change what the plug-in reads (Orv.ini, the language), and the moments it
-// reads them; on the inputs lane, each with its words.
+// reads them, from the frame's events; on the inputs lane, each with its words, an edit joined to the
+// next read. A read the timeline keeps as a field of its frame is one more push_back with read set.
 struct Change {
     int frame = 0;
     bool read = false; // the plug-in reads, rather than the session changes
@@ -198,10 +199,12 @@ std::vector<Change> Changes(const Timeline& t) {
             constexpr std::string_view session = "session: ";
             if (e.rfind(session, 0) == 0) {
                 const std::string line = e.substr(session.size());
-                std::string lower = line;
-                for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
-                if (line.rfind("ini ", 0) == 0 || line.rfind("language ", 0) == 0 ||
-                    (line.rfind("file ", 0) == 0 && lower.find(" orv.ini") != std::string::npos))
+                // "file hold|free|stamp PATH ...": of Orv.ini, in any letter case, here or in a folder.
+                std::string path = line.rfind("file ", 0) == 0 ? line.substr(line.find(' ', 5) + 1) : "";
+                path = path.substr(0, path.find(' '));
+                for (char& ch : path) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
+                const bool ini = path == "orv.ini" || (path.size() > 8 && path.ends_with("/orv.ini"));
+                if (line.rfind("ini ", 0) == 0 || line.rfind("language ", 0) == 0 || ini)
                     edits += (edits.empty() ? "" : "; ") + line;
             } else if (e.rfind("settings read again", 0) == 0) {
                 out.push_back({f.frame, true, e});

@@ -163,7 +163,7 @@ TEST(Svg, TheRefusedExampleTellsEachReasonAndTheEditAndNamesItsShortScenario) {
     const fs::path session = fs::path(ORV_SOURCE_DIR) / "examples/refused.session";
     const std::vector<Drawn> texts = Texts(sim::cli::TimelineSvg(Played(session), "refused.session"));
     for (const char* label : {"3 taps: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
-                              "key 72 (H) tap: not the hotkey", "key 72 (H) tap: no menu here",
+                              "key 71 (G) tap: not the hotkey", "key 72 (H) tap: no menu here",
                               "key 72 (H) tap: no scenario", "ini PROMPTS_HOTKEY=H", "PROP_HUMAN_PIANO"})
         EXPECT_TRUE(Shows(texts, label, true)) << label;
 }
