@@ -182,9 +182,9 @@ std::string Noun(const std::string& text, bool plural) {
     return noun == "press" ? "presses" : noun + "s";
 }
 
-// The session's lines that change what the plug-in reads (Orv.ini, the language), and the moments it
-// reads them, from the frame's events; on the inputs lane, each with its words, an edit joined to the
-// next read. A read the timeline keeps as a field of its frame is one more push_back with read set.
+// The session's lines that change what the plug-in reads (Orv.ini, the language), from the frames'
+// events, and the plug-in's looks that read Orv.ini again (or find it held), from the timeline's
+// notices; on the inputs lane, each with its words, an edit joined to the next read.
 struct Change {
     int frame = 0;
     bool read = false; // the plug-in reads, rather than the session changes
@@ -193,8 +193,9 @@ struct Change {
 
 std::vector<Change> Changes(const Timeline& t) {
     std::vector<Change> out;
+    size_t notice = 0;
     for (const TimelineFrame& f : t.frames) {
-        std::string edits;
+        std::string edits, read;
         for (const std::string& e : f.events) {
             constexpr std::string_view session = "session: ";
             if (e.rfind(session, 0) == 0) {
@@ -206,13 +207,18 @@ std::vector<Change> Changes(const Timeline& t) {
                 const bool ini = path == "orv.ini" || (path.size() > 8 && path.ends_with("/orv.ini"));
                 if (line.rfind("ini ", 0) == 0 || line.rfind("language ", 0) == 0 || ini)
                     edits += (edits.empty() ? "" : "; ") + line;
-            } else if (e.rfind("settings read again", 0) == 0) {
-                out.push_back({f.frame, true, e});
             } else if (e.rfind("script starts", 0) == 0 && f.frame > 1) {
-                out.push_back({f.frame, true, "script starts again: reads Orv.ini and the language"});
+                read = "script starts again: reads Orv.ini and the language";
             }
         }
+        for (; notice < t.notices.size() && t.notices[notice].frame <= f.frame; ++notice) {
+            const TimelineNotice& n = t.notices[notice];
+            if (n.frame == f.frame && (n.kind == TimelineNotice::Kind::SettingsRead ||
+                                       n.kind == TimelineNotice::Kind::SettingsUnread))
+                read += (read.empty() ? "" : "; ") + n.text;
+        }
         if (!edits.empty()) out.push_back({f.frame, false, edits});
+        if (!read.empty()) out.push_back({f.frame, true, read});
     }
     return out;
 }
@@ -582,7 +588,7 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
                            "the session edits Orv.ini or the language"});
     if (read)
         entries.push_back({"<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" class=\"change read\"/>",
-                           "the plug-in reads them again"});
+                           "the plug-in reads Orv.ini again"});
     std::string legend;
     double lx = c.left, ly = bottom + 42;
     for (const Entry& e : entries) {

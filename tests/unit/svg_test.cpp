@@ -158,13 +158,15 @@ TEST(Svg, EveryExamplesPictureShowsEveryReasonAndNameWithNoTextOverAnother) {
     EXPECT_GE(examples, 8);
 }
 
-// The example made for the picture, as a reader of it sees it.
-TEST(Svg, TheRefusedExampleTellsEachReasonAndTheEditAndNamesItsShortScenario) {
+// The example made for the picture, as a reader of it sees it: the edit, the read that takes it, the
+// old hotkey refused after it.
+TEST(Svg, TheRefusedExampleTellsEachReasonTheEditAndItsReadAndNamesItsShortScenario) {
     const fs::path session = fs::path(ORV_SOURCE_DIR) / "examples/refused.session";
     const std::vector<Drawn> texts = Texts(sim::cli::TimelineSvg(Played(session), "refused.session"));
-    for (const char* label : {"3 taps: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
-                              "key 71 (G) tap: not the hotkey", "key 72 (H) tap: no menu here",
-                              "key 72 (H) tap: no scenario", "ini PROMPTS_HOTKEY=H", "PROP_HUMAN_PIANO"})
+    for (const char* label :
+         {"3 taps: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
+          "key 71 (G) tap: not the hotkey", "key 72 (H) tap: no menu here", "key 72 (H) tap: no scenario",
+          "ini PROMPTS_HOTKEY=H", "settings read again: PROMPTS_HOTKEY 71 (G) → 72 (H)", "PROP_HUMAN_PIANO"})
         EXPECT_TRUE(Shows(texts, label, true)) << label;
 }
 
@@ -197,7 +199,8 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
         for (int f = frames / 10; f < frames / 2; f += std::max(1, frames / 45))
             frame(f).inputs.push_back({"key 89 (Y) tap", n % 3 == 0, whys[n % 6]}), ++n;
         frame(frames / 3).events = {"session: ini PROMPTS_HOTKEY=H", "session: language fr-FR"};
-        frame(frames / 3 + 2).events = {"settings read again: PROMPTS_HOTKEY 89 (Y) → 72 (H)"};
+        t.notices = {{sim::cli::TimelineNotice::Kind::SettingsRead, frames / 3 + 2,
+                      "settings read again: PROMPTS_HOTKEY 89 (Y) → 72 (H)"}};
         frame(frames - 2).events = {"session: file stamp orv.ini -3600"};
         for (int f = 1; f <= frames; ++f)
             frame(f).scenario = f <= 2               ? "WORLD_HUMAN_LEAN_WALL"
@@ -214,7 +217,7 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
         const std::vector<Drawn> texts = Texts(svg);
         for (const char* shown :
              {"ini PROMPTS_HOTKEY=H; language fr-FR", "file stamp orv.ini -3600",
-              "the session edits Orv.ini or the language", "the plug-in reads them again"})
+              "the session edits Orv.ini or the language", "the plug-in reads Orv.ini again"})
             EXPECT_TRUE(Shows(texts, shown)) << what << ": " << shown;
     }
 }
