@@ -35,9 +35,12 @@ run: package linux
 	@rm -rf build/run && cp -r build/package build/run
 	build/linux/orv-sim run sim/sessions/default.session --game build/run
 
-# Rewrites the expected timelines of examples/ from what the simulator prints now.
+# Rewrites the expected timelines of examples/ and their pictures (NAME.svg) from what the simulator
+# prints and draws now.
 examples: linux
 	@for s in examples/*.session; do sh tests/cmake/example_diff.sh build/linux/orv-sim $$s --update || exit 1; done
+	@for s in examples/*.session; do build/linux/orv-sim run $$s --svg $${s%.session}.svg >/dev/null || exit 1; \
+		echo "drew $${s%.session}.svg"; done
 
 test: package linux asan
 	ctest --preset linux

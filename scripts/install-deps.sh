@@ -15,6 +15,8 @@ have objdump || need="$need binutils"
 [ -f /usr/include/valgrind/callgrind.h ] && have valgrind || need="$need valgrind"
 have zip || need="$need zip"
 have clang-format || need="$need clang-format"
+# `install-deps.sh picture`: also a converter, to look at an SVG timeline as a PNG (not for the tests).
+[ "${1:-}" != picture ] || have rsvg-convert || need="$need librsvg2-bin"
 if [ -n "$need" ]; then
     echo "installing:$need"
     SUDO=""
