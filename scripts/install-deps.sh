@@ -15,8 +15,10 @@ have objdump || need="$need binutils"
 [ -f /usr/include/valgrind/callgrind.h ] && have valgrind || need="$need valgrind"
 have zip || need="$need zip"
 have clang-format || need="$need clang-format"
-# `install-deps.sh picture`: also a converter, to look at an SVG timeline as a PNG (not for the tests).
+# `install-deps.sh picture`: also a converter and a headless browser, to look at an SVG timeline as a
+# PNG (scripts/svg-png.sh; not for the tests).
 [ "${1:-}" != picture ] || have rsvg-convert || need="$need librsvg2-bin"
+[ "${1:-}" != picture ] || have chromium || need="$need chromium"
 if [ -n "$need" ]; then
     echo "installing:$need"
     SUDO=""
