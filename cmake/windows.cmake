@@ -37,6 +37,10 @@ set_target_properties(Orv PROPERTIES PREFIX "" SUFFIX ".asi" LINK_DEPENDS ${CMAK
 # real Orv.asi, which opens its own machine door.
 file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim/driver/*.cpp
      sim/driver/win/*.cpp sim/sessions/*.cpp)
+# orv-sim.exe's own door to the real files and its letter-case rule (below) are no part of the host.
+set(ORV_SIM_EXE_DRIVER ${CMAKE_SOURCE_DIR}/sim/driver/win/real_files_win.cpp
+                       ${CMAKE_SOURCE_DIR}/sim/driver/win/letter_case_win.cpp)
+list(REMOVE_ITEM ORV_SIM_SOURCES ${ORV_SIM_EXE_DRIVER})
 add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
 target_include_directories(ScriptHookRDR2 PRIVATE sim src)
 target_link_libraries(ScriptHookRDR2 PRIVATE orv_core)
@@ -45,6 +49,16 @@ set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 
 add_executable(orv-runner sim/win/runner.cpp)
 target_link_options(orv-runner PRIVATE ${ORV_WIN_LINK})
+
+# orv-sim.exe, the simulator's command for Windows: check, names, --help and --version as on Linux,
+# over the real files through the plug-in's own Windows binding of the machine door. wmain takes the
+# arguments as UTF-16 (-municode), so any folder name serves.
+add_executable(orv-sim sim/cli/main.cpp sim/cli/check.cpp sim/cli/names.cpp sim/cli/usage.cpp
+               sim/cli/label_listing.cpp sim/cli/label_notes.cpp sim/cli/system.cpp sim/cli/win/run_win.cpp
+               ${ORV_SIM_SOURCES} ${ORV_SIM_EXE_DRIVER} src/host/win/platform_win.cpp)
+target_include_directories(orv-sim PRIVATE sim src)
+target_link_libraries(orv-sim PRIVATE orv_core)
+target_link_options(orv-sim PRIVATE ${ORV_WIN_LINK} -municode)
 
 # Windows programs of the tests, run under Wine: what GetPrivateProfileIntA answers, for the settings
 # reader's differential test (settings.wine_diff), and a load of the plug-in with no host in the

@@ -1,8 +1,6 @@
 // orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]: the game folder as the game sees it,
 // with the plug-in's own report code: the settings, the label file of each of the game's languages,
 // and what stands beside them (the plug-in, the script host, the log).
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/label_listing.h"
+#include "cli/system.h"
 #include "config/languages.h"
 #include "config/load_report.h"
 #include "config/log_text.h"
@@ -21,6 +20,7 @@
 #include "driver/letter_case.h"
 #include "driver/world.h"
 #include "host/platform.h"
+#include "sessions/paths.h"
 #include "text/edit_distance.h"
 #include "text/letters.h"
 
@@ -54,7 +54,8 @@ struct Folders {
 
     // `path` as the player finds it from the game folder: relative below it, else full.
     std::string Shown(const std::string& path) const {
-        if (path.size() > game.size() && path.compare(0, game.size(), game) == 0 && path[game.size()] == '/')
+        if (path.size() > game.size() && path.compare(0, game.size(), game) == 0 &&
+            IsPathSeparator(path[game.size()]))
             return path.substr(game.size() + 1);
         return path;
     }
@@ -66,16 +67,23 @@ struct Folders {
     }
 };
 
-std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string LastPart(const std::string& path) {
+    std::size_t at = path.size();
+    while (at > 0 && !IsPathSeparator(path[at - 1])) --at;
+    return path.substr(at);
+}
+
+// `path` (UTF-8) for the file system: on Windows a std::string would mean the ANSI code page.
+fs::path P(const std::string& path) { return PathOfUtf8(path); }
 
 bool IsFile(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return fs::is_regular_file(P(path), ec);
 }
 
 // The file `name` of `folder` as Windows finds it, in any letter case.
 std::string InFolder(const std::string& folder, const std::string& name) {
-    return FindInAnyCase(folder + "/" + name);
+    return FindInAnyCase(folder + PathSeparator() + name);
 }
 
 // The language code nearest to one typed that is none.
@@ -138,8 +146,8 @@ void AddTwins(const std::string& path, const Folders& folders, Messages& message
 // Label files of a language no player has (`prompts.fr.gxt2`): the game never reads them.
 void AddStrayLanguageFiles(const std::string& folder, Messages& messages) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(P(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8OfPath(it->path().filename());
         const std::string head = "prompts.", tail = ".gxt2";
         if (name.size() <= head.size() + tail.size() ||
             !orv::SameLetters(name.c_str(), head.size(), head.c_str()) ||
@@ -147,7 +155,7 @@ void AddStrayLanguageFiles(const std::string& folder, Messages& messages) {
             continue;
         const std::string code = name.substr(head.size(), name.size() - head.size() - tail.size());
         if (orv::LanguageOfSetting(code.c_str()) >= 0) continue;
-        messages.Add(folder + "/" + name + ": '" + code +
+        messages.Add(folder + PathSeparator() + name + ": '" + code +
                          "' is no language of the game, so no player sees this file; did you mean prompts." +
                          NearestLanguage(code.c_str()) + ".gxt2? (the languages: " + AllCodes() + ")",
                      false);
@@ -211,12 +219,11 @@ void AddLog(const Folders& folders, Messages& messages) {
     const std::string log = InFolder(folders.plugin, "Orv.log");
     std::string warning;
     const char* remedy = "";
-    if (fs::is_directory(log, ec)) {
+    if (fs::is_directory(P(log), ec)) {
         warning = log + ": a folder of that name stands there";
         remedy = "; remove or rename that folder to have the log here";
-    } else if (access(folders.plugin.c_str(), W_OK) != 0 ||
-               (fs::exists(log, ec) && access(log.c_str(), W_OK) != 0)) {
-        warning = (fs::exists(log, ec) ? log : folders.plugin) + ": this user may not write it";
+    } else if (!MayWrite(folders.plugin) || (fs::exists(P(log), ec) && !MayWrite(log))) {
+        warning = (fs::exists(P(log), ec) ? log : folders.plugin) + ": this user may not write it";
         remedy = "; give this user the right to write there, or keep the game outside Program Files";
     }
     if (!warning.empty())
@@ -235,11 +242,11 @@ void AddStaleLog(const Folders& folders, const std::string& settings, const std:
     std::error_code ec;
     const std::string log = InFolder(folders.plugin, "Orv.log");
     if (!IsFile(log)) return;
-    const auto written = fs::last_write_time(log, ec);
+    const auto written = fs::last_write_time(P(log), ec);
     if (ec) return;
     auto newer = [&](const std::string& path) {
         std::error_code e;
-        return IsFile(path) && fs::last_write_time(path, e) > written && !e;
+        return IsFile(path) && fs::last_write_time(P(path), e) > written && !e;
     };
     if (!settings.empty() && newer(settings))
         messages.Add(log + ": older than " + folders.Shown(settings) +
@@ -292,10 +299,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
     std::error_code ec;
     for (const char* dir : {o.dir, o.plugin}) {
         if (!dir) continue;
-        if (fs::is_regular_file(dir, ec))
+        if (fs::is_regular_file(P(dir), ec))
             return UsageError(
                 (std::string(dir) + ": is a file; check takes the game folder that holds Orv.ini").c_str());
-        if (!fs::is_directory(dir, ec)) return UsageError((std::string(dir) + ": no such folder").c_str());
+        if (!fs::is_directory(P(dir), ec)) return UsageError((std::string(dir) + ": no such folder").c_str());
     }
     return -1;
 }
@@ -310,16 +317,16 @@ int CheckCommand(int argc, char** argv) {
     Folders folders;
     // The plug-in's folder, as `run --plugin-folder` gives it: through a world of check's own.
     auto world = std::make_unique<World>();
-    if (o.plugin) world->files.pluginFolder = fs::absolute(o.plugin, ec).lexically_normal().string();
+    if (o.plugin) world->files.pluginFolder = Utf8OfPath(fs::absolute(P(o.plugin), ec).lexically_normal());
     if (o.dir) {
-        fs::current_path(o.dir, ec);
+        fs::current_path(P(o.dir), ec);
         if (ec) return UsageError((std::string(o.dir) + ": cannot enter the folder").c_str());
     }
     WorldScope scope(*world);
-    folders.game = fs::current_path(ec).string();
+    folders.game = Utf8OfPath(fs::current_path(ec));
     folders.plugin = o.plugin ? world->files.pluginFolder : folders.game;
-    while (folders.plugin.size() > 1 && folders.plugin.back() == '/') folders.plugin.pop_back();
-    if (fs::equivalent(folders.plugin, folders.game, ec)) folders.plugin = folders.game;
+    while (folders.plugin.size() > 1 && IsPathSeparator(folders.plugin.back())) folders.plugin.pop_back();
+    if (fs::equivalent(P(folders.plugin), P(folders.game), ec)) folders.plugin = folders.game;
     folders.holdsGame = IsFile(InFolder(folders.game, "RDR2.exe"));
 
     // The plug-in's load step reads the settings, only from a read that succeeds whole; each report
@@ -398,9 +405,10 @@ int CheckCommand(int argc, char** argv) {
         AddWarnings(*report, orv::ReportFile::Labels, messages);
         AddUnread(places, folders, messages);
     }
-    AddStrayLanguageFiles(FindInAnyCase(folders.game + "/lml/Orv"), messages);
+    const std::string labelFolder = std::string("lml") + PathSeparator() + "Orv";
+    AddStrayLanguageFiles(InFolder(folders.game, labelFolder), messages);
     if (folders.plugin != folders.game) {
-        AddStrayLanguageFiles(FindInAnyCase(folders.plugin + "/lml/Orv"), messages);
+        AddStrayLanguageFiles(InFolder(folders.plugin, labelFolder), messages);
         AddStrayLanguageFiles(folders.plugin, messages);
     }
 

@@ -2,15 +2,21 @@
 // folder. `orv-sim --help` tells the rest.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/system.h"
 #include "driver/machine.h"
 
 #ifndef ORV_VERSION
 #define ORV_VERSION "0.0.0"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
+    sim::cli::SetUpConsole();
     orv::platform::OpenDoor(sim::RealFilesDoor()); // for what reads the game folder outside a run
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
@@ -38,3 +44,18 @@ int main(int argc, char** argv) {
     std::snprintf(what, sizeof what, "unknown command '%s'", command);
     return sim::cli::UsageError(what);
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows hands the arguments as UTF-16: made UTF-8 here, once, as every path inside is.
+int wmain(int argc, wchar_t** wide) {
+    std::vector<std::string> arguments = sim::cli::Utf8Arguments(argc, wide);
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return Main(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return Main(argc, argv); }
+#endif

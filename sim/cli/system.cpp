@@ -1,0 +1,81 @@
+#include "cli/system.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace sim::cli {
+
+#ifdef _WIN32
+
+namespace {
+
+constexpr int kWideChars = 32768; // the longest path Windows takes
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide(utf8.size() + 1, L'\0');
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+    return wide;
+}
+
+std::string Utf8(const wchar_t* wide) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return std::string();
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
+    utf8.pop_back(); // the NUL
+    return utf8;
+}
+
+} // namespace
+
+char PathSeparator() { return '\\'; }
+
+bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool MayWrite(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        // Shared with every other program, so that one holding it counts as no refusal.
+        HANDLE file =
+            CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        return file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED;
+    }
+    // Asked by writing there: a file of a name no one else uses, made and deleted again.
+    wchar_t name[kWideChars];
+    if (GetTempFileNameW(wide.c_str(), L"orv", 0, name) == 0) return false;
+    DeleteFileW(name);
+    return true;
+}
+
+void SetUpConsole() { SetConsoleOutputCP(CP_UTF8); }
+
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
+    return arguments;
+}
+
+#else
+
+char PathSeparator() { return '/'; }
+
+bool IsPathSeparator(char c) { return c == '/'; }
+
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+void SetUpConsole() {}
+
+std::vector<std::string> Utf8Arguments(int, wchar_t**) { return {}; } // Linux hands main UTF-8 already
+
+#endif
+
+} // namespace sim::cli

@@ -1,0 +1,26 @@
+// What orv-sim's commands ask of the system that Linux and Windows answer differently, in one place
+// (system.cpp), so that the commands read the same on both.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sim::cli {
+
+// The separator the system writes between a path's parts: '/' on Linux, '\' on Windows.
+char PathSeparator();
+
+// Whether `c` separates a path's parts: '/', and on Windows '\' too.
+bool IsPathSeparator(char c);
+
+// Whether this user may write the file or folder at `path` (UTF-8): on Windows a folder is asked by
+// writing in it, as its rights may allow what its attributes do not tell.
+bool MayWrite(const std::string& path);
+
+// Text written to a console shows every letter: on Windows its output code page becomes UTF-8 (to a
+// file or a pipe the bytes go as they are). Nothing to do on Linux.
+void SetUpConsole();
+
+// The command line as UTF-8, from the UTF-16 arguments Windows hands wmain.
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
+
+} // namespace sim::cli

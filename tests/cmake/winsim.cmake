@@ -1,0 +1,11 @@
+# orv-sim.exe, the Windows build of the simulator's command, under Wine: its version, and `check` of
+# the package, of every folder of the checker's mistake tables and of a folder named in Cyrillic and
+# Chinese letters, each as the Linux orv-sim tells it.
+if(ORV_E2E)
+    add_test(NAME winsim.check
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_check.sh $<TARGET_FILE:orv-sim>
+                     ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim ${ORV_PACKAGE_DIR}
+                     ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels)
+    set_tests_properties(winsim.check PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()
