@@ -2,8 +2,8 @@
 # orv-sim.exe run under Wine plays the real Orv.asi in its own process: for every example session, with
 # the Orv.asi beside orv-sim.exe and the shipped files built in, the timeline is the example's expected
 # one (CRLF aside) and its --svg the committed picture. Then one run in a game folder whose name the
-# ANSI code page cannot spell, the plug-in found there, keeping its log; and orv-sim.exe with no
-# Orv.asi anywhere saying so. No Linux program takes part.
+# ANSI code page cannot spell, the plug-in found there, keeping its log; and runs with no plug-in to
+# play, or one Windows will not load, saying so. No Linux program takes part.
 #   winsim_run.sh ORV_SIM_EXE ORV_ASI EXAMPLES_DIR DIST_DIR WORK_DIR
 set -u
 # Wine spells Linux file names in the locale's character set: UTF-8, whatever the caller's locale.
@@ -71,12 +71,20 @@ else
     done
 fi
 
-# Nothing to play: no Orv.asi beside orv-sim.exe, none in the shipped game folder.
-wine "$work/alone/orv-sim.exe" run "Z:$session" >/dev/null 2>"$work/none.err"
-rc=$?
-if [ "$rc" != 2 ] || ! grep -q "no Orv.asi to play" "$work/none.err"; then
-    echo "orv-sim.exe run without a plug-in anywhere: exit status $rc (2 expected), and said:"
-    cat "$work/none.err"
-    failed=1
-fi
+# What cannot be played, each told in its own words, exit status 2: no Orv.asi beside orv-sim.exe nor
+# in the shipped game folder; a plug-in cut short, which Windows will not load, named as given.
+head -c 20000 "$asi" >"$work/cut.asi"
+refused() { # NAME TEXT ARGUMENTS...
+    name=$1 text=$2
+    shift 2
+    wine "$work/alone/orv-sim.exe" run "Z:$session" "$@" >/dev/null 2>"$work/$name.err"
+    rc=$?
+    if [ "$rc" != 2 ] || ! grep -qF "$text" "$work/$name.err"; then
+        echo "orv-sim.exe run $*: exit status $rc (2 expected), and said, not '$text':"
+        cat "$work/$name.err"
+        failed=1
+    fi
+}
+refused none "no Orv.asi to play"
+refused cut "Z:$work/cut.asi: Windows would not load it" --asi "Z:$work/cut.asi"
 exit $failed

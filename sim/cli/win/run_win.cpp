@@ -2,6 +2,9 @@
 // inside orv-sim.exe (embedded_host.h); it is written out as ScriptHookRDR2.dll, the module name the
 // plug-in looks for, into a scratch folder beside a copy of the plug-in and the files it reads beside
 // itself, loaded from there, and asked to run the session. Nothing of it stays behind.
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -137,7 +140,33 @@ int PlayRecord(RunOptions& o, std::string& record, int& frames) {
         return 2;
     }
     const std::string recordPath = o.record ? std::string(o.record) : Utf8OfPath(folder / "record.txt");
-    if (run(Utf8OfPath(asi).c_str(), o.session, o.game, recordPath.c_str()) != 0) {
+    // What the host says goes to a file (it shares this program's C runtime, so its standard error
+    // is ours): a plug-in Windows would not load is told in words of its own, naming the file the
+    // user gave rather than the scratch copy; anything else is shown as it was said.
+    const fs::path saidPath = folder / "host.txt";
+    std::fflush(stderr);
+    const int savedError = _dup(2);
+    const int saidFile =
+        _wopen(saidPath.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (saidFile >= 0) _dup2(saidFile, 2);
+    const int rc = run(Utf8OfPath(asi).c_str(), o.session, o.game, recordPath.c_str());
+    std::fflush(stderr);
+    if (saidFile >= 0) {
+        _dup2(savedError, 2);
+        _close(saidFile);
+    }
+    _close(savedError);
+    std::string said;
+    ReadBytes(saidPath, said);
+    const bool refused = rc != 0 && said.find(": cannot load the plug-in") != std::string::npos;
+    if (o.trace || (rc != 0 && !refused)) std::fputs(said.c_str(), stderr);
+    if (refused) {
+        std::fprintf(stderr,
+                     "orv-sim: %s: Windows would not load it: a DLL it needs is missing, or it is damaged\n",
+                     o.asi);
+        return 2;
+    }
+    if (rc != 0) {
         std::fprintf(stderr, "orv-sim: %s: the run failed; what the substitute host said is above\n", o.asi);
         return 2;
     }
