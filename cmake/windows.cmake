@@ -50,11 +50,27 @@ set_target_properties(ScriptHookRDR2 PROPERTIES PREFIX "")
 add_executable(orv-runner sim/win/runner.cpp)
 target_link_options(orv-runner PRIVATE ${ORV_WIN_LINK})
 
-# orv-sim.exe, the simulator's command for Windows: check, names, --help and --version as on Linux,
-# over the real files through the plug-in's own Windows binding of the machine door. wmain takes the
-# arguments as UTF-16 (-municode), so any folder name serves.
-add_executable(orv-sim sim/cli/main.cpp sim/cli/check.cpp sim/cli/names.cpp sim/cli/usage.cpp
-               sim/cli/label_listing.cpp sim/cli/label_notes.cpp sim/cli/system.cpp sim/cli/win/run_win.cpp
+# orv-sim.exe, the simulator's command for Windows, over the real files through the plug-in's own
+# Windows binding of the machine door. wmain takes the arguments as UTF-16 (-municode), so any folder
+# name serves. Its `run` plays the real Orv.asi in-process under the substitute host, whose bytes it
+# carries (written out for each run, cmake/embed_host.cmake), and plays sessions without --game in the
+# shipped files, as on Linux (cmake/embed_shipped.cmake).
+set(ORV_HOST_SOURCE ${CMAKE_BINARY_DIR}/embedded_host.cpp)
+add_custom_command(OUTPUT ${ORV_HOST_SOURCE}
+                   COMMAND ${CMAKE_COMMAND} -DIN=$<TARGET_FILE:ScriptHookRDR2> -DOUT=${ORV_HOST_SOURCE}
+                           -P ${CMAKE_SOURCE_DIR}/cmake/embed_host.cmake
+                   DEPENDS ScriptHookRDR2 ${CMAKE_SOURCE_DIR}/cmake/embed_host.cmake
+                   COMMENT "Embedding the substitute host in orv-sim.exe" VERBATIM)
+file(GLOB ORV_SHIPPED_FILES CONFIGURE_DEPENDS dist/Orv.ini dist/lml/Orv/*)
+set(ORV_SHIPPED_SOURCE ${CMAKE_BINARY_DIR}/shipped_files.cpp)
+add_custom_command(OUTPUT ${ORV_SHIPPED_SOURCE}
+                   COMMAND ${CMAKE_COMMAND} -DDIST=${CMAKE_SOURCE_DIR}/dist -DOUT=${ORV_SHIPPED_SOURCE}
+                           -P ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
+                   DEPENDS ${ORV_SHIPPED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
+                   COMMENT "Embedding the shipped game files" VERBATIM)
+file(GLOB ORV_SIM_EXE_CLI CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/win/*.cpp)
+list(REMOVE_ITEM ORV_SIM_EXE_CLI ${CMAKE_SOURCE_DIR}/sim/cli/run_linux.cpp)
+add_executable(orv-sim ${ORV_SIM_EXE_CLI} ${ORV_HOST_SOURCE} ${ORV_SHIPPED_SOURCE}
                ${ORV_SIM_SOURCES} ${ORV_SIM_EXE_DRIVER} src/host/win/platform_win.cpp)
 target_include_directories(orv-sim PRIVATE sim src)
 target_link_libraries(orv-sim PRIVATE orv_core)

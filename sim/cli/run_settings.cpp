@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "cli/system.h"
+
 #include "config/languages.h"
 #include "config/load_report.h"
 #include "config/log_text.h"
@@ -18,10 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A path of the report shown without the folder a run happens to play in.
+// A path of the report shown without the folder a run happens to play in, what is left of it written
+// with '/' on every system, so that a timeline reads the same wherever it was played.
 std::string WithoutFolder(std::string text, const std::string& folder) {
-    const std::string prefix = folder + "/";
-    for (size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
+    const std::string prefix = folder + PathSeparator();
+    for (size_t at; (at = text.find(prefix)) != std::string::npos;) {
+        text.erase(at, prefix.size());
+        for (; at < text.size() && text[at] != ' '; ++at)
+            if (IsPathSeparator(text[at])) text[at] = '/';
+    }
     return text;
 }
 

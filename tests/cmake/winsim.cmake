@@ -1,6 +1,7 @@
 # orv-sim.exe, the Windows build of the simulator's command, under Wine: its version, and `check` of
 # the package, of every folder of the checker's mistake tables and of a folder named in Cyrillic and
-# Chinese letters, each as the Linux orv-sim tells it.
+# Chinese letters, each as the Linux orv-sim tells it; and `run` of every example through the real
+# Orv.asi in orv-sim.exe's own process, against the committed timelines and pictures.
 if(ORV_E2E)
     add_test(NAME winsim.check
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
@@ -8,4 +9,10 @@ if(ORV_E2E)
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim ${ORV_PACKAGE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels)
     set_tests_properties(winsim.check PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    add_test(NAME winsim.run
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_run.sh ${ORV_WIN_BUILD_DIR}/orv-sim.exe
+                     ${ORV_PACKAGE_DIR}/Orv.asi ${CMAKE_SOURCE_DIR}/examples ${CMAKE_SOURCE_DIR}/dist
+                     ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_run)
+    set_tests_properties(winsim.run PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
