@@ -1,6 +1,7 @@
 #!/bin/sh
-# After the tests: build/package/ holds the package's files and nothing a run left behind, and every
-# text file of it, there and in the zip, has CRLF line ends and nothing else.
+# After the tests: build/package/ holds the package's files and nothing a run left behind, the
+# modder's kit (build/modkit/ and its zip) its own files, and every text file of either, in its
+# folder and in its zip, has CRLF line ends and nothing else.
 #   package-check.sh [--text]    --text: the line ends only (a test may run while others use the folder)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,7 @@ if [ "${1:-}" != --text ]; then
     expected=$(printf '%s\n' ./Orv.asi ./lml ./lml/Orv $texts | sort | tr '\n' ' ')
     [ "$found" = "$expected" ] || { echo "build/package/ holds more or less than the package: $found"; exit 1; }
     echo "build/package/ holds the package's files only"
-    inzip=$(unzip -Z1 "$root"/build/Orv-*.zip | sed 's|^|./|' | sort | tr '\n' ' ')
+    inzip=$(unzip -Z1 "$root"/build/Orv-[0-9]*.zip | sed 's|^|./|' | sort | tr '\n' ' ')
     expected=$(printf '%s\n' ./Orv.asi $texts | sort | tr '\n' ' ')
     [ "$inzip" = "$expected" ] || { echo "the zip holds more or less than the package: $inzip"; exit 1; }
 fi
@@ -30,14 +31,35 @@ bad_ends() {
     line=$(grep -n "$cr." "$1" | head -1 | cut -d: -f1)
     [ -z "$line" ] || echo "$1:$line: a CR inside the line"
 }
-zip=$(ls "$root"/build/Orv-*.zip)
 rc=0
-for f in $texts; do
-    name=${f#./}
-    [ -s "$f" ] || { echo "$name is empty"; rc=1; continue; }
-    where=$(bad_ends "$name")
-    [ -z "$where" ] || { echo "$where"; rc=1; }
-    unzip -p "$zip" "$name" | cmp -s - "$f" || { echo "$name in $(basename "$zip") differs from build/package/$name"; rc=1; }
-done
-[ $rc = 0 ] && echo "every text file of the package and the zip ends its lines in CRLF"
+same_ends() { # FOLDER ZIP TEXT...: each text file in CRLF, the zip's the same bytes
+    folder=$1 zip=$2
+    shift 2
+    for f in "$@"; do
+        name=${f#./}
+        [ -s "$f" ] || { echo "$folder/$name is empty"; rc=1; continue; }
+        where=$(bad_ends "$name")
+        [ -z "$where" ] || { echo "$folder/$where"; rc=1; }
+        unzip -p "$zip" "$name" | cmp -s - "$f" || { echo "$name in $(basename "$zip") differs from $folder/$name"; rc=1; }
+    done
+}
+same_ends build/package "$(ls "$root"/build/Orv-[0-9]*.zip)" $texts
+
+# The modder's kit: orv-sim.exe, its readme and each example's session, timeline and picture; its
+# text files (all but the program and the pictures) in CRLF too. No script host: the kit is no
+# install for the game.
+cd "$root/build/modkit"
+kitzip=$(ls "$root"/build/Orv-modkit-*.zip)
+examples=$(cd "$root/examples" && ls *.session | sed 's/\.session$//')
+kittexts="./Orv-modkit-README.txt $(for e in $examples; do echo "./examples/$e.session ./examples/$e.expected"; done)"
+if [ "${1:-}" != --text ]; then
+    expected=$(printf '%s\n' ./orv-sim.exe $kittexts $(for e in $examples; do echo "./examples/$e.svg"; done) | sort | tr '\n' ' ')
+    found=$(find . -mindepth 1 ! -path ./examples | sort | tr '\n' ' ')
+    [ "$found" = "$expected" ] || { echo "build/modkit/ holds more or less than the kit: $found"; exit 1; }
+    inzip=$(unzip -Z1 "$kitzip" | sed 's|^|./|' | sort | tr '\n' ' ')
+    [ "$inzip" = "$expected" ] || { echo "$(basename "$kitzip") holds more or less than the kit: $inzip"; exit 1; }
+    echo "build/modkit/ and its zip hold the kit's files only"
+fi
+same_ends build/modkit "$kitzip" $kittexts
+[ $rc = 0 ] && echo "every text file of the package, the kit and their zips ends its lines in CRLF"
 exit $rc

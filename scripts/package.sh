@@ -1,16 +1,19 @@
 #!/bin/sh
-# make package: what the player installs, as build/package/ and as build/Orv-VERSION.zip, the same
-# bytes from every clean build of one commit: fixed modes, every time stamp the commit's (UTC), the
-# files in a fixed order, no extra fields. Its text files have CRLF line ends (Notepad before its 2018
-# update shows an LF file as one line); dist/ keeps LF, as the simulator embeds it as it is. Prints
-# the SHA-256 of the plug-in and of the zip.
+# make package: what the player installs, as build/package/ and as build/Orv-VERSION.zip, and the
+# modder's kit (orv-sim.exe, the examples and a readme) as build/modkit/ and
+# build/Orv-modkit-VERSION.zip; the same bytes from every clean build of one commit: fixed modes,
+# every time stamp the commit's (UTC), the files in a fixed order, no extra fields. Their text files
+# have CRLF line ends (Notepad before its 2018 update shows an LF file as one line); dist/ and
+# examples/ keep LF, as the simulator embeds dist/ as it is and the tests read examples/. Prints the
+# SHA-256 of the plug-in and of both zips.
 #   package.sh VERSION
 set -eu
 version=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 out=build/package zip=build/Orv-$version.zip
-rm -rf "$out" build/Orv-*.zip
+kit=build/modkit kitzip=build/Orv-modkit-$version.zip
+rm -rf "$out" "$kit" build/Orv-*.zip
 mkdir -p "$out/lml/Orv"
 docs="Orv.ini Orv-README.txt Orv-TRANSLATING.txt LICENSE"
 cp build/win/Orv.asi dist/Orv.ini dist/Orv-README.txt dist/Orv-TRANSLATING.txt LICENSE "$out/"
@@ -21,9 +24,27 @@ labels=lml/Orv/prompts.gxt2
 for l in $languages; do labels="$labels lml/Orv/prompts.$l.gxt2"; done
 for f in $labels; do cp "dist/$f" "$out/lml/Orv/"; done
 # CRLF in every text file, whatever line ends a checkout gave dist/ (a CR already there is kept once).
-for f in $docs $labels; do
-    sed -e 's/\r$//' -e 's/$/\r/' "$out/$f" >"$out/$f.crlf" && mv "$out/$f.crlf" "$out/$f"
+crlf() { # DIR FILE...
+    dir=$1
+    shift
+    for f in "$@"; do
+        sed -e 's/\r$//' -e 's/$/\r/' "$dir/$f" >"$dir/$f.crlf" && mv "$dir/$f.crlf" "$dir/$f"
+    done
+}
+crlf "$out" $docs $labels
+
+# The modder's kit: the simulator for Windows and the examples, each session with its timeline (text,
+# CRLF as orv-sim.exe prints it) and its picture (as drawn).
+mkdir -p "$kit/examples"
+cp build/win/orv-sim.exe dist/Orv-modkit-README.txt "$kit/"
+examples=$(cd examples && ls *.session | LC_ALL=C sort | sed 's/\.session$//')
+kittexts=Orv-modkit-README.txt kitfiles="orv-sim.exe Orv-modkit-README.txt"
+for e in $examples; do
+    for f in "$e.session" "$e.expected" "$e.svg"; do cp "examples/$f" "$kit/examples/"; done
+    kittexts="$kittexts examples/$e.session examples/$e.expected"
+    kitfiles="$kitfiles examples/$e.session examples/$e.expected examples/$e.svg"
 done
+crlf "$kit" $kittexts
 
 export TZ=UTC
 stamp=$(git log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S 2>/dev/null || true)
@@ -35,5 +56,11 @@ files="Orv.asi $docs $labels"
     touch -t "$stamp" $files lml lml/Orv
     zip -qX -D "$root/$zip" $files
 )
-echo "$out/ and $zip"
-(cd build && sha256sum package/Orv.asi "Orv-$version.zip")
+(
+    cd "$kit"
+    chmod 755 . examples orv-sim.exe && chmod 644 Orv-modkit-README.txt examples/*
+    touch -t "$stamp" $kitfiles examples
+    zip -qX -D "$root/$kitzip" $kitfiles
+)
+echo "$out/ and $zip; $kit/ and $kitzip"
+(cd build && sha256sum package/Orv.asi "Orv-$version.zip" "Orv-modkit-$version.zip")

@@ -1,7 +1,7 @@
 #!/bin/sh
 # make repro: two clean builds of the committed HEAD, in fresh clones under two different paths, one
-# after the other and with different umasks, must give byte-identical Orv.asi and Orv-VERSION.zip,
-# each with its text files in CRLF.
+# after the other and with different umasks, must give byte-identical Orv.asi, Orv-VERSION.zip and
+# Orv-modkit-VERSION.zip, each with its text files in CRLF.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orv-repro.XXXXXX")
@@ -20,7 +20,9 @@ rc=0
 for dir in "$one" "$two"; do
     sh "$dir/scripts/package-check.sh" --text >/dev/null || { sh "$dir/scripts/package-check.sh" --text; rc=1; }
 done
-for f in package/Orv.asi $(cd "$one/build" && ls Orv-*.zip); do
+version=$(grep -o 'Orv VERSION [0-9.]*' "$one/CMakeLists.txt" | cut -d' ' -f3)
+for f in package/Orv.asi "Orv-$version.zip" "Orv-modkit-$version.zip"; do
+    [ -f "$one/build/$f" ] && [ -f "$two/build/$f" ] || { echo "missing   $f"; rc=1; continue; }
     a=$(sha256sum <"$one/build/$f" | cut -d' ' -f1)
     b=$(sha256sum <"$two/build/$f" | cut -d' ' -f1)
     if [ "$a" = "$b" ]; then

@@ -15,8 +15,7 @@
 
 namespace {
 
-int Main(int argc, char** argv) {
-    sim::cli::SetUpConsole();
+int Command(int argc, char** argv) {
     orv::platform::OpenDoor(sim::RealFilesDoor()); // for what reads the game folder outside a run
     if (argc < 2) return sim::cli::UsageError("a command is missing");
     const char* command = argv[1];
@@ -40,9 +39,34 @@ int Main(int argc, char** argv) {
     if (!std::strcmp(command, "run")) return sim::cli::RunCommand(argc - 1, argv + 1);
     if (!std::strcmp(command, "check")) return sim::cli::CheckCommand(argc - 1, argv + 1);
     if (!std::strcmp(command, "names")) return sim::cli::NamesCommand(argc - 1, argv + 1);
+    // A folder alone is checked: what Explorer hands orv-sim.exe when a folder is dropped on it, and
+    // the same on Linux, so that the command reads alike on both.
+    if (argc == 2 && sim::cli::IsFolder(command)) {
+        char check[] = "check";
+        char* checkArguments[] = {check, argv[1], nullptr};
+        return sim::cli::CheckCommand(2, checkArguments);
+    }
     char what[256];
     std::snprintf(what, sizeof what, "unknown command '%s'", command);
     return sim::cli::UsageError(what);
+}
+
+// Whether the console is a window of this program's own, which closes as the program ends: Explorer
+// opened it (a double-click, a folder dropped on it). A shell (cmd, PowerShell) shares its console,
+// so counts two; output to a file or a pipe is read elsewhere; without console input no Enter comes.
+bool WindowOfItsOwn(const sim::cli::ConsoleFacts& console) {
+    return console.processes == 1 && console.output && console.input;
+}
+
+int Main(int argc, char** argv) {
+    sim::cli::SetUpConsole();
+    const int status = Command(argc, argv);
+    // Started from Explorer the window closes as the program ends: kept open until the text is read.
+    if (WindowOfItsOwn(sim::cli::AskConsole())) {
+        std::fflush(stderr);
+        sim::cli::WaitForEnter();
+    }
+    return status;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "cli/system.h"
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -64,6 +67,23 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
     return arguments;
 }
 
+// A folder dropped on orv-sim.exe, and the window Explorer opens for it.
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+ConsoleFacts AskConsole() {
+    ConsoleFacts facts;
+    DWORD ids[2]; // the count is all that matters: it is returned whatever room is given
+    facts.processes = GetConsoleProcessList(ids, 2);
+    DWORD mode;
+    facts.output = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+    facts.input = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+    return facts;
+}
+
 #else
 
 char PathSeparator() { return '/'; }
@@ -76,6 +96,22 @@ void SetUpConsole() {}
 
 std::vector<std::string> Utf8Arguments(int, wchar_t**) { return {}; } // Linux hands main UTF-8 already
 
+// A folder dropped on orv-sim.exe, and the window Explorer opens for it.
+
+bool IsFolder(const std::string& path) {
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+ConsoleFacts AskConsole() { return {}; } // a terminal outlives the program: never a window to keep
+
 #endif
+
+void WaitForEnter() {
+    std::fputs("\nPress Enter to close this window.\n", stdout);
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+    }
+}
 
 } // namespace sim::cli

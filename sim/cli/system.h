@@ -23,4 +23,21 @@ void SetUpConsole();
 // The command line as UTF-8, from the UTF-16 arguments Windows hands wmain.
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
 
+// A folder dropped on orv-sim.exe, and the window Explorer opens for it.
+
+// Whether `path` (UTF-8) names a folder.
+bool IsFolder(const std::string& path);
+
+// What the console says about this process: how many processes share it (none on Linux, or without
+// a console), and whether the output goes to it and Enter can come from it (not a file, not a pipe).
+struct ConsoleFacts {
+    unsigned long processes = 0;
+    bool output = false;
+    bool input = false;
+};
+ConsoleFacts AskConsole();
+
+// "Press Enter to close this window.", then waits for Enter (or the input's end).
+void WaitForEnter();
+
 } // namespace sim::cli
