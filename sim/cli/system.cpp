@@ -13,6 +13,16 @@ namespace sim::cli {
 
 #ifdef _WIN32
 
+const RunHelp& RunHelpTexts() {
+    static const RunHelp texts{
+        "  --plugin-folder DIR  the folder whose Orv.ini, labels and lml folder come with the plug-in\n"
+        "                       (default: the folder of the plug-in played)\n",
+        "  --asi PATH           the Orv.asi to play (default: the one beside orv-sim.exe, else the game\n"
+        "                       folder's), in this process, with the substitute host orv-sim.exe carries\n",
+        "Orv-modkit-README.txt, \"Playing a session\""};
+    return texts;
+}
+
 namespace {
 
 constexpr int kWideChars = 32768; // the longest path Windows takes
@@ -85,6 +95,16 @@ ConsoleFacts AskConsole() {
 }
 
 #else
+
+const RunHelp& RunHelpTexts() {
+    static const RunHelp texts{
+        "  --plugin-folder DIR  the folder the plug-in built in counts as its own, where it looks for\n"
+        "                       Orv.ini and the labels after the game folder and writes Orv.log (default:\n"
+        "                       the game folder); an --asi plug-in's is its own folder\n",
+        "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n",
+        "README.md, \"Writing a session\""};
+    return texts;
+}
 
 char PathSeparator() { return '/'; }
 

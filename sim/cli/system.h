@@ -20,6 +20,16 @@ bool MayWrite(const std::string& path);
 // file or a pipe the bytes go as they are). Nothing to do on Linux.
 void SetUpConsole();
 
+// What `run --help` says of the plug-in it plays, which differs: Linux has the plug-in built in and
+// plays a real Orv.asi under Wine, orv-sim.exe plays only a real Orv.asi, in its own process; and
+// where the session format is written (the repo's README, or the modder's kit's readme).
+struct RunHelp {
+    const char* pluginFolder; // the --plugin-folder option's lines
+    const char* asi;          // the --asi option's lines
+    const char* format;       // where every verb is told
+};
+const RunHelp& RunHelpTexts();
+
 // The command line as UTF-8, from the UTF-16 arguments Windows hands wmain.
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
 

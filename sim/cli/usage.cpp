@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/system.h"
 
 namespace sim::cli {
 
@@ -36,16 +37,14 @@ constexpr const char* kRun =
     "\n"
     "  --game DIR           the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"
     "                       folder holding the shipped Orv.ini and label files, removed afterwards)\n"
-    "  --plugin-folder DIR  the folder the plug-in built in counts as its own, where it looks for\n"
-    "                       Orv.ini and the labels after the game folder and writes Orv.log (default:\n"
-    "                       the game folder); an --asi plug-in's is its own folder\n"
+    "%s"
     "  --record FILE        also write the full record of native calls there\n"
     "  --log FILE           keep the run's Orv.log there\n"
     "  --trace              print the full record instead of the timeline\n"
     "  --svg FILE           also draw the timeline as an SVG picture\n"
-    "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n"
+    "%s"
     "\n"
-    "A session is a line a step, each event at its frame (README.md, \"Writing a session\", has every\n"
+    "A session is a line a step, each event at its frame (%s, has every\n"
     "verb; orv-sim names tells the scenarios, controls and keys it may name):\n"
     "  frames 900\n"
     "  1 hour 22\n"
@@ -94,7 +93,11 @@ int PrintUsage() {
     return Print(kOverview);
 }
 
-int PrintRunUsage() { return Print(kRun); }
+int PrintRunUsage() {
+    const RunHelp& help = RunHelpTexts();
+    std::printf(kRun, help.pluginFolder, help.asi, help.format);
+    return 0;
+}
 int PrintCheckUsage() { return Print(kCheck); }
 int PrintNamesUsage() { return Print(kNames); }
 
