@@ -69,6 +69,19 @@ struct ShippedGame {
 
 } // namespace
 
+bool ReadPlayableSession(const RunOptions& o, Session& session) {
+    std::string error;
+    if (!ReadSessionFile(o.session, session, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    if (!CheckSession(session, error)) {
+        std::fprintf(stderr, "%s:%s\n", o.session, error.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Why the file at `path` cannot be the plug-in, judged by its head before Wine is asked: empty when
 // it is a 64-bit Windows DLL. Wine's own answer for such a file is a bare exit status.
 std::string AsiFault(const char* path) {

@@ -68,16 +68,7 @@ constexpr const char* kWine = "/usr/lib/wine/wine64";
 // The same session through the Windows build of the substitute host and the given Orv.asi.
 int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     Session session;
-    std::string error;
-    if (!ReadSessionFile(o.session, session, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    // A bad line is told here, as in-process, before Wine starts at all.
-    if (!CheckSession(session, error)) {
-        std::fprintf(stderr, "%s:%s\n", o.session, error.c_str());
-        return 2;
-    }
+    if (!ReadPlayableSession(o, session)) return 2; // as in-process, before Wine starts at all
     frames = session.frames;
     std::error_code ec;
     if (!fs::exists(kWine, ec)) {

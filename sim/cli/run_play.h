@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "sessions/session.h"
+
 namespace sim::cli {
 
 // The options of `run`, every path as UTF-8.
@@ -22,6 +24,10 @@ struct RunOptions {
 // Why the file at `path` cannot be the plug-in, judged by its head: empty when it is a 64-bit
 // Windows DLL.
 std::string AsiFault(const char* path);
+
+// Reads the session of `o` and tries every line, so that a bad one is told before anything is
+// written, loaded or started: false with the error told on standard error.
+bool ReadPlayableSession(const RunOptions& o, Session& session);
 
 // Plays the session with the plug-in, into `record`, and tells how many frames it played; the exit
 // status, 0 when it went well, with what went wrong told on standard error. `o.game` is set. On

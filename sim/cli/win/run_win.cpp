@@ -64,15 +64,7 @@ struct Scratch {
 int PlayRecord(RunOptions& o, std::string& record, int& frames) {
     Session session;
     std::string error;
-    if (!ReadSessionFile(o.session, session, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    // A bad line is told before anything is written or loaded.
-    if (!CheckSession(session, error)) {
-        std::fprintf(stderr, "%s:%s\n", o.session, error.c_str());
-        return 2;
-    }
+    if (!ReadPlayableSession(o, session)) return 2;
     frames = session.frames;
     std::error_code ec;
     const fs::path game = PathOfUtf8(o.game);
