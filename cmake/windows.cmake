@@ -41,7 +41,11 @@ file(GLOB ORV_SIM_SOURCES CONFIGURE_DEPENDS sim/model/*.cpp sim/record/*.cpp sim
 set(ORV_SIM_EXE_DRIVER ${CMAKE_SOURCE_DIR}/sim/driver/win/real_files_win.cpp
                        ${CMAKE_SOURCE_DIR}/sim/driver/win/letter_case_win.cpp)
 list(REMOVE_ITEM ORV_SIM_SOURCES ${ORV_SIM_EXE_DRIVER})
-add_library(ScriptHookRDR2 SHARED ${ORV_SIM_SOURCES} sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
+# Compiled once for the host and for orv-sim.exe, which both take the substitute host's rooms.
+add_library(orv_sim_win OBJECT ${ORV_SIM_SOURCES})
+target_include_directories(orv_sim_win PRIVATE sim src)
+target_link_libraries(orv_sim_win PRIVATE orv_core)
+add_library(ScriptHookRDR2 SHARED $<TARGET_OBJECTS:orv_sim_win> sim/win/exports.cpp sim/win/ScriptHookRDR2.def)
 target_include_directories(ScriptHookRDR2 PRIVATE sim src)
 target_link_libraries(ScriptHookRDR2 PRIVATE orv_core)
 target_link_options(ScriptHookRDR2 PRIVATE ${ORV_WIN_LINK})
@@ -71,7 +75,7 @@ add_custom_command(OUTPUT ${ORV_SHIPPED_SOURCE}
 file(GLOB ORV_SIM_EXE_CLI CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/win/*.cpp)
 list(REMOVE_ITEM ORV_SIM_EXE_CLI ${CMAKE_SOURCE_DIR}/sim/cli/run_linux.cpp)
 add_executable(orv-sim ${ORV_SIM_EXE_CLI} ${ORV_HOST_SOURCE} ${ORV_SHIPPED_SOURCE}
-               ${ORV_SIM_SOURCES} ${ORV_SIM_EXE_DRIVER} src/host/win/platform_win.cpp)
+               $<TARGET_OBJECTS:orv_sim_win> ${ORV_SIM_EXE_DRIVER} src/host/win/platform_win.cpp)
 target_include_directories(orv-sim PRIVATE sim src)
 target_link_libraries(orv-sim PRIVATE orv_core)
 target_link_options(orv-sim PRIVATE ${ORV_WIN_LINK} -municode)
