@@ -11,15 +11,7 @@ target_link_libraries(orv_sim PUBLIC orv_core)
 # The orv-sim command: its subcommands in a library the tests link too.
 file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)
 list(FILTER ORV_CLI_SOURCES EXCLUDE REGEX "/sim/cli/main.cpp$")
-# The shipped Orv.ini and label files, built into orv-sim for `run` without --game; a file added to or
-# edited in dist/lml/Orv/ comes along at the next build.
-file(GLOB ORV_SHIPPED_FILES CONFIGURE_DEPENDS dist/Orv.ini dist/lml/Orv/*)
-set(ORV_SHIPPED_SOURCE ${CMAKE_BINARY_DIR}/shipped_files.cpp)
-add_custom_command(OUTPUT ${ORV_SHIPPED_SOURCE}
-                   COMMAND ${CMAKE_COMMAND} -DDIST=${CMAKE_SOURCE_DIR}/dist -DOUT=${ORV_SHIPPED_SOURCE}
-                           -P ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
-                   DEPENDS ${ORV_SHIPPED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
-                   COMMENT "Embedding the shipped game files" VERBATIM)
+include(${CMAKE_SOURCE_DIR}/cmake/shipped_files.cmake)
 add_library(orv_cli STATIC ${ORV_CLI_SOURCES} ${ORV_SHIPPED_SOURCE})
 target_link_libraries(orv_cli PUBLIC orv_sim)
 add_executable(orv-sim sim/cli/main.cpp)

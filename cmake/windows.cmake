@@ -65,13 +65,7 @@ add_custom_command(OUTPUT ${ORV_HOST_SOURCE}
                            -P ${CMAKE_SOURCE_DIR}/cmake/embed_host.cmake
                    DEPENDS ScriptHookRDR2 ${CMAKE_SOURCE_DIR}/cmake/embed_host.cmake
                    COMMENT "Embedding the substitute host in orv-sim.exe" VERBATIM)
-file(GLOB ORV_SHIPPED_FILES CONFIGURE_DEPENDS dist/Orv.ini dist/lml/Orv/*)
-set(ORV_SHIPPED_SOURCE ${CMAKE_BINARY_DIR}/shipped_files.cpp)
-add_custom_command(OUTPUT ${ORV_SHIPPED_SOURCE}
-                   COMMAND ${CMAKE_COMMAND} -DDIST=${CMAKE_SOURCE_DIR}/dist -DOUT=${ORV_SHIPPED_SOURCE}
-                           -P ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
-                   DEPENDS ${ORV_SHIPPED_FILES} ${CMAKE_SOURCE_DIR}/cmake/embed_shipped.cmake
-                   COMMENT "Embedding the shipped game files" VERBATIM)
+include(${CMAKE_SOURCE_DIR}/cmake/shipped_files.cmake)
 file(GLOB ORV_SIM_EXE_CLI CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/win/*.cpp)
 list(REMOVE_ITEM ORV_SIM_EXE_CLI ${CMAKE_SOURCE_DIR}/sim/cli/run_linux.cpp)
 add_executable(orv-sim ${ORV_SIM_EXE_CLI} ${ORV_HOST_SOURCE} ${ORV_SHIPPED_SOURCE}

@@ -9,6 +9,7 @@
 #include "cli/run_settings.h"
 #include "cli/timeline.h"
 #include "model/model.h"
+#include "session_timeline.h"
 #include "sessions/scratch.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
@@ -16,20 +17,7 @@
 namespace {
 
 std::string TimelineOf(const std::string& text) {
-    orvtest::ScratchFolder game("orv-reload-");
-    const std::string path = (game.dir / "s.session").string();
-    std::ofstream(path, std::ios::binary) << text;
-    sim::World world;
-    std::string error;
-    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error),
-              0)
-        << error;
-    sim::Session session;
-    sim::cli::TimelineSettings settings;
-    EXPECT_TRUE(sim::ReadSessionFile(path, session, error)) << error;
-    EXPECT_TRUE(sim::cli::RunSettings(session, game.dir, {}, settings, error)) << error;
-    const std::string t = sim::cli::FormatTimeline(sim::cli::BuildTimeline(
-        world.record.text, world.host.frame, sim::Model{}.clockSeconds / 3600, settings));
+    const std::string t = orvtest::SessionTimeline(text, "orv-reload-");
     // Spaces run together, so a case need not know how wide the frame column is.
     std::string out;
     for (char c : t)

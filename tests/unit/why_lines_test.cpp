@@ -9,28 +9,13 @@
 #include "cli/run_settings.h"
 #include "cli/timeline.h"
 #include "model/model.h"
+#include "session_timeline.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
 
 namespace {
 
-// The timeline of a session played in a fresh game folder without Orv.ini.
-std::string TimelineOf(const std::string& text) {
-    orvtest::ScratchFolder game("orv-why-");
-    const std::string path = (game.dir / "s.session").string();
-    std::ofstream(path, std::ios::binary) << text;
-    sim::World world;
-    std::string error;
-    EXPECT_EQ(sim::RunSessionFiles(world, nullptr, path.c_str(), game.dir.string().c_str(), nullptr, error),
-              0)
-        << error;
-    sim::Session session;
-    sim::cli::TimelineSettings settings;
-    EXPECT_TRUE(sim::ReadSessionFile(path, session, error)) << error;
-    EXPECT_TRUE(sim::cli::RunSettings(session, game.dir, {}, settings, error)) << error;
-    return sim::cli::FormatTimeline(sim::cli::BuildTimeline(world.record.text, world.host.frame,
-                                                            sim::Model{}.clockSeconds / 3600, settings));
-}
+std::string TimelineOf(const std::string& text) { return orvtest::SessionTimeline(text, "orv-why-"); }
 
 constexpr const char* kBed = "PROP_HUMAN_SLEEP_BED_PILLOW";
 
