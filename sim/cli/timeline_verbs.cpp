@@ -174,12 +174,7 @@ void MirrorCall(WorldMirror& mirror, const record::Line& call) {
         break;
     case NativeHash(N::UseScenarioPoint):
         if (me && mirror.points.count(i(1))) {
-            const ScenarioPoint& p = mirror.points[i(1)];
-            m.scenario = p.scenario;
-            m.x = p.x;
-            m.y = p.y;
-            m.z = p.z;
-            m.heading = p.heading;
+            UsePoint(m, mirror.points[i(1)]);
         }
         break;
     case NativeHash(N::SetCoreValue):

@@ -209,12 +209,7 @@ void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
     case NativeHash(N::UseScenarioPoint): { // seats the character at the point
         int64_t i = int64_t{I(c, 1)} - firstPoint;
         if (me && i >= 0 && i < static_cast<int64_t>(m.points.size())) {
-            const ScenarioPoint& p = m.points[static_cast<size_t>(i)];
-            m.scenario = p.scenario;
-            m.x = p.x;
-            m.y = p.y;
-            m.z = p.z;
-            m.heading = p.heading;
+            UsePoint(m, m.points[static_cast<size_t>(i)]);
         }
         break;
     }

@@ -37,6 +37,14 @@ int32_t AttributeOf(const Model& model, int32_t entity) {
     return 0;
 }
 
+void UsePoint(Model& model, const ScenarioPoint& point) {
+    model.scenario = point.scenario;
+    model.x = point.x;
+    model.y = point.y;
+    model.z = point.z;
+    model.heading = point.heading;
+}
+
 void SetAttribute(Model& model, int32_t entity, int32_t points) {
     for (Attribute& a : model.attributes)
         if (a.entity == entity) {

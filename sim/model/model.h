@@ -101,6 +101,8 @@ void EndModelFrame(Model& model, int32_t frameMs);
 PromptState* FindPrompt(Model& model, int32_t handle);
 int32_t AttributeOf(const Model& model, int32_t entity);
 void SetAttribute(Model& model, int32_t entity, int32_t points);
+// The character takes up the scenario at `point`, where it stands and facing its way.
+void UsePoint(Model& model, const ScenarioPoint& point);
 bool Contains(const std::vector<uint32_t>& v, uint32_t x);
 
 } // namespace sim
