@@ -82,3 +82,15 @@ target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
 
 add_executable(asi-loadcheck tests/win/loadcheck.cpp)
 target_link_options(asi-loadcheck PRIVATE ${ORV_WIN_LINK})
+
+# Plug-ins that test how the substitute host binds a plug-in's clock (tests/win/clock_probe.cpp):
+# one reads every time function bound, one imports a clock that is not, one looks one up.
+foreach(probe reads import lookup)
+    add_library(clock-probe-${probe} SHARED tests/win/clock_probe.cpp)
+    string(TOUPPER ${probe} define)
+    target_compile_definitions(clock-probe-${probe} PRIVATE ORV_PROBE_${define})
+    target_compile_options(clock-probe-${probe} PRIVATE -fno-exceptions -fno-rtti)
+    target_link_libraries(clock-probe-${probe} PRIVATE kernel32 msvcrt)
+    target_link_options(clock-probe-${probe} PRIVATE ${ORV_WIN_LINK} -nostdlib -Wl,--entry=ProbeMain)
+    set_target_properties(clock-probe-${probe} PROPERTIES PREFIX "")
+endforeach()

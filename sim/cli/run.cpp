@@ -13,6 +13,7 @@
 #include "cli/shipped_game.h"
 #include "cli/svg.h"
 #include "cli/timeline.h"
+#include "driver/calendar.h"
 #include "model/model.h"
 #include "sessions/paths.h"
 #include "sessions/session.h"
@@ -138,6 +139,8 @@ int RunCommand(int argc, char** argv) {
             ok = value(o.pluginFolder);
         else if (a == "--log")
             ok = value(o.log);
+        else if (a == "--clock")
+            ok = value(o.clock);
         else if (a == "--trace")
             o.trace = true;
         else if (a == "--help" || a == "-h")
@@ -163,6 +166,10 @@ int RunCommand(int argc, char** argv) {
         fault = std::string(o.asi) + ": " + fault;
     if (fault.empty() && o.pluginFolder) fault = PathFault(o.pluginFolder, true, "plug-in folder");
     if (!fault.empty()) {
+        std::fprintf(stderr, "orv-sim: %s\n", fault.c_str());
+        return 2;
+    }
+    if (RunClock clock; !ChooseRunClock(o.clock, clock, fault)) { // told before anything runs
         std::fprintf(stderr, "orv-sim: %s\n", fault.c_str());
         return 2;
     }

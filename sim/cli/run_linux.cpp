@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cli/run_play.h"
+#include "driver/calendar.h"
 #include "driver/host.h"
 #include "driver/world.h"
 #include "sessions/paths.h"
@@ -132,7 +133,10 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     if (ec) return copyFault(beside, ec);
     const fs::path game = o.game ? fs::path(o.game) : fs::current_path(ec);
     const char* prefix = std::getenv("WINEPREFIX");
-    std::string command = "WINEPREFIX=" + Quoted(prefix ? prefix : ORV_WINEPREFIX) +
+    // The run's start, when given, reaches the substitute host as the variable it reads; without it
+    // the host takes the moment it starts (or the ORV_SIM_CLOCK it inherits).
+    const std::string clock = o.clock ? "ORV_SIM_CLOCK=" + Quoted(o.clock) + " " : std::string();
+    std::string command = clock + "WINEPREFIX=" + Quoted(prefix ? prefix : ORV_WINEPREFIX) +
                           " WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= " + kWine + " " +
                           Quoted(runner.string()) + " " + Quoted(Z(asi)) + " " + Quoted(Z(o.session)) + " " +
                           Quoted(Z(game)) + " " + Quoted(Z(recordPath)) + " >" +
@@ -190,6 +194,10 @@ int PlayRecord(RunOptions& o, std::string& record, int& frames) {
     std::error_code ec;
     std::string error;
     World world;
+    if (!ChooseRunClock(o.clock, world.clock, error)) {
+        std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
+        return 2;
+    }
     if (o.pluginFolder) world.files.pluginFolder = fs::absolute(o.pluginFolder, ec).string();
     int rc = RunSessionFiles(world, nullptr, o.session, o.game, o.record, error, nullptr, nullptr, o.log);
     if (rc != 0) {

@@ -18,6 +18,7 @@ struct RunOptions {
     const char* asi = nullptr;
     const char* pluginFolder = nullptr;
     const char* log = nullptr;
+    const char* clock = nullptr; // the run's start, YYYY-MM-DD HH:MM:SS; null: ORV_SIM_CLOCK, else now
     bool trace = false;
 };
 

@@ -8,7 +8,7 @@ namespace sim::cli {
 namespace {
 constexpr const char* kSynopsis =
     "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--log FILE] [--trace]\n"
-    "                   [--svg FILE] [--asi PATH]\n"
+    "                   [--svg FILE] [--asi PATH] [--clock TIME]\n"
     "       orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
     "       orv-sim names\n"
     "       orv-sim --help | --version\n";
@@ -25,7 +25,7 @@ constexpr const char* kOverview =
 // Each command's own --help: its synopsis, what it does, its options and an example, as git's do.
 constexpr const char* kRun =
     "usage: orv-sim run SESSION [--game DIR] [--plugin-folder DIR] [--record FILE] [--log FILE] [--trace]\n"
-    "                   [--svg FILE] [--asi PATH]\n"
+    "                   [--svg FILE] [--asi PATH] [--clock TIME]\n"
     "\n"
     "Plays SESSION, a session file, with the plug-in and prints the settings in effect with their\n"
     "warnings, then every frame in which something changed: its number and game time (a frame is\n"
@@ -43,6 +43,9 @@ constexpr const char* kRun =
     "  --trace              print the full record instead of the timeline\n"
     "  --svg FILE           also draw the timeline as an SVG picture\n"
     "%s"
+    "  --clock TIME         when the run starts, by the local clock, as YYYY-MM-DD HH:MM:SS (default:\n"
+    "                       the variable ORV_SIM_CLOCK when set, else now): the time Orv.log gives; the\n"
+    "                       run's clock then moves 33 ms a frame, however fast the machine plays them\n"
     "\n"
     "A session is a line a step, each event at its frame (%s, has every\n"
     "verb; orv-sim names tells the scenarios, controls and keys it may name):\n"

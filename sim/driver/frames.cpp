@@ -32,7 +32,8 @@ void StepFrame(World& w) {
     }
     host.frameAllocations = w.pluginAllocations.load(std::memory_order_relaxed) - before;
     EndModelFrame(w.model, frameMs);
-    w.tickMs.fetch_add(frameMs, std::memory_order_relaxed);
+    if (w.tickMs.fetch_add(frameMs, std::memory_order_relaxed) > UINT32_MAX - frameMs)
+        w.tickWraps.fetch_add(1, std::memory_order_relaxed);
 }
 
 void RestartScript(World& w) {

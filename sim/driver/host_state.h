@@ -27,6 +27,9 @@ struct HostState {
     bool recordCalls = true;       // benchmarks and fuzzers turn the record off
     uint64_t frameAllocations = 0; // heap allocations the plug-in made during the last frame
     int modules = 0;
+    // Real milliseconds the driver sleeps before each frame (ORV_SIM_FRAME_SLEEP_MS): a slow or loaded
+    // machine, on which no answer may change.
+    uint32_t frameSleepMs = 0;
 };
 
 } // namespace sim

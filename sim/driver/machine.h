@@ -1,5 +1,5 @@
 // The machine door on Linux: the real files of the current directory, with the current world's
-// millisecond counter and plug-in folder.
+// millisecond counter, calendar clock (driver/clock.h) and plug-in folder.
 #pragma once
 #include <string>
 
@@ -8,10 +8,6 @@
 namespace sim {
 
 struct World;
-
-// The local time both of the simulator's doors give: one moment, so that a run's Orv.log is the
-// same at every run.
-inline constexpr orv::platform::LocalTime kSimLocalTime = {{2026, 12, 18, 21, 40, 5}};
 
 // Paths as the plug-in names them, on the real file system; what these calls allocate is the host's.
 // Outside a world (check, the readers' fuzzers) the plug-in's folder is the current directory and

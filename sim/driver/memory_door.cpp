@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "driver/alloc_count.h"
+#include "driver/clock.h"
 #include "driver/machine.h"
 #include "driver/profile_reader.h"
 #include "driver/world.h"
@@ -75,7 +76,7 @@ bool ProfileBytes(const char* path, std::string& bytes) {
 
 uint32_t Tick() { return CurrentWorld()->tickMs.load(std::memory_order_relaxed); }
 
-void LocalTime(orv::platform::LocalTime& out) { out = kSimLocalTime; }
+void LocalTime(orv::platform::LocalTime& out) { LocalTimeNow(out); }
 
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     HostScope host;

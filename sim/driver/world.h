@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/calendar.h"
 #include "driver/coroutine.h"
 #include "driver/host_state.h"
 #include "driver/memory_files.h"
@@ -48,6 +49,11 @@ struct World {
     // The substitute host's millisecond counter, what the machine door's tick answers; atomic because
     // the keyboard handler may read it from other threads in the concurrency tests.
     std::atomic<uint32_t> tickMs{1000000};
+    std::atomic<uint32_t> tickWraps{0}; // how often tickMs went past 2^32 - 1, for GetTickCount64
+    RunClock clock = PinnedClock();     // when the run began; its calendar moves with the frames
+    // Why the run cannot go on, when something the plug-in did leaves the run's world (a clock of the
+    // machine's it reached under Windows): the driver stops the run after the call, naming it.
+    std::string stopped;
     std::atomic<uint64_t> pluginAllocations{0}; // made while the plug-in's code ran (Linux build)
 
     bool checking = false; // a session being checked: its events change the model, never a file

@@ -2,8 +2,11 @@
 // unloaded; from files, in the game folder (or a scratch copy of it), with the record written out.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "driver/host.h"
 #include "driver/machine.h"
@@ -20,7 +23,13 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
                 FrameObserver observer, void* self) {
     const WorldScope in(world);
     if (s.seed) world.model.rng = s.seed;
-    if (!LoadPlugin(world, pluginPath)) {
+    const bool loaded = LoadPlugin(world, pluginPath);
+    if (!world.stopped.empty()) { // the plug-in's clock is the machine's: nothing it does would hold
+        error = world.stopped;
+        if (loaded) UnloadPlugin();
+        return false;
+    }
+    if (!loaded) {
         error = std::string(pluginPath) + ": cannot load the plug-in";
         return false;
     }
@@ -30,8 +39,15 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
         for (; ok && next < s.events.size() && s.events[next].frame == frame; ++next)
             ok = ApplyEvent(world, s.events[next], error);
         if (!ok) break;
+        if (world.host.frameSleepMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(world.host.frameSleepMs));
         StepFrame(world);
         if (observer) observer(frame, self);
+        if (!world.stopped.empty()) {
+            error = "frame " + std::to_string(frame) + ": " + world.stopped;
+            ok = false;
+            break;
+        }
     }
     // Unloaded while its world is current, also after a bad event: the plug-in's detach calls the
     // host, which has no world outside the run.
@@ -50,6 +66,8 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
         error = std::string(sessionPath) + ":" + error;
         return 2;
     }
+    if (const char* sleep = std::getenv("ORV_SIM_FRAME_SLEEP_MS"))
+        world.host.frameSleepMs = static_cast<uint32_t>(std::strtoul(sleep, nullptr, 10));
     std::error_code ec;
     fs::path plugin = pluginPath ? fs::absolute(PathOfUtf8(pluginPath), ec) : fs::path();
     fs::path record = recordPath ? fs::absolute(PathOfUtf8(recordPath), ec) : fs::path();

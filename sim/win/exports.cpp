@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "driver/calendar.h"
 #include "driver/host.h"
 #include "driver/plugin.h"
 #include "driver/world.h"
@@ -29,10 +30,14 @@ UINT64* host_nativeCall() { return sim::SubstituteDoor().nativeCall(); }
 
 void SimAlsoLoad(const char* asi) { sim::AlsoLoadPlugin(asi); }
 
-int SimRunSession(const char* asi, const char* session, const char* game, const char* record) {
+// `clock`: the run's start, YYYY-MM-DD HH:MM:SS; null: ORV_SIM_CLOCK when set, else now.
+int SimRunSession(const char* asi, const char* session, const char* game, const char* record,
+                  const char* clock) {
     std::string error;
     sim::World world;
-    int rc = sim::RunSessionFiles(world, asi, session, game, record, error);
+    int rc = sim::ChooseRunClock(clock, world.clock, error)
+                 ? sim::RunSessionFiles(world, asi, session, game, record, error)
+                 : 2;
     if (rc != 0) std::fprintf(stderr, "ScriptHookRDR2: %s\n", error.c_str());
     return rc;
 }

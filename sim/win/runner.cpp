@@ -46,7 +46,7 @@ int main() {
         std::fprintf(stderr, "orv-runner: cannot load ScriptHookRDR2.dll\n");
         return 2;
     }
-    using RunFn = int (*)(const char*, const char*, const char*, const char*);
+    using RunFn = int (*)(const char*, const char*, const char*, const char*, const char*);
     using AlsoFn = void (*)(const char*);
     auto run = reinterpret_cast<RunFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimRunSession")));
     auto also = reinterpret_cast<AlsoFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimAlsoLoad")));
@@ -54,9 +54,10 @@ int main() {
         std::fprintf(stderr, "orv-runner: SimRunSession or SimAlsoLoad missing\n");
         return 2;
     }
-    if (!copies) return run(argv[1], argv[2], argv[3], argv[4]);
+    // The run's clock starts now, or at the ORV_SIM_CLOCK the host finds set.
+    if (!copies) return run(argv[1], argv[2], argv[3], argv[4], nullptr);
     also(argv[3]);
-    if (int rc = run(argv[2], argv[5], argv[6], argv[7])) return rc;
+    if (int rc = run(argv[2], argv[5], argv[6], argv[7], nullptr)) return rc;
     also(nullptr);
-    return run(argv[4], argv[5], argv[6], argv[8]);
+    return run(argv[4], argv[5], argv[6], argv[8], nullptr);
 }

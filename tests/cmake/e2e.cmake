@@ -40,7 +40,8 @@ endif()
 if(ORV_E2E)
     add_test(NAME package.log_lines
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
-                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_lines.sh ${ORV_WIN_BUILD_DIR} ${ORV_PACKAGE_DIR}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_lines.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_lines ${CMAKE_SOURCE_DIR}/tests/e2e/sessions/language_fr.session)
     set_tests_properties(package.log_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
@@ -63,4 +64,30 @@ if(ORV_E2E)
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
                      no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+endif()
+# One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before
+# the reload that makes it the hotkey) give one record, one timeline and one Orv.log time in-process,
+# through the real Orv.asi under Wine and inside orv-sim.exe; and a run whose substitute host sleeps
+# before every frame, longer than a key's release window, gives the record of a run at full speed.
+if(ORV_E2E)
+    file(GLOB ORV_CLOCK_SESSIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/data/clock/*.session)
+    foreach(session ${ORV_CLOCK_SESSIONS})
+        get_filename_component(name ${session} NAME_WE)
+        add_test(NAME e2e.clock_${name}
+                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                         sh ${CMAKE_SOURCE_DIR}/tests/e2e/clock.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}/orv-sim.exe
+                         ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/clock_${name} ${session})
+        set_tests_properties(e2e.clock_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    endforeach()
+    add_test(NAME e2e.slow_frames
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/slow_frames.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
+                     ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/slow_frames
+                     ${CMAKE_SOURCE_DIR}/tests/data/clock/slow_frames.session)
+    set_tests_properties(e2e.slow_frames PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    add_test(NAME e2e.clock_probes
+             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                     sh ${CMAKE_SOURCE_DIR}/tests/e2e/clock_probes.sh $<TARGET_FILE:orv-sim>
+                     ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${ORV_WIN_BUILD_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/clock_probes)
+    set_tests_properties(e2e.clock_probes PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()

@@ -253,7 +253,9 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     sim::LoadPlugin(world, nullptr);
     Run(1);
     const std::string& log = sim::FindMemoryFile(files, "Orv.log")->bytes;
+    // The run's clock: its start, then 33 ms a frame (a look every 30th pass: frames 30 and 60).
     const std::string head = "Orv " ORV_VERSION "\nwritten: 2026-12-18 21:40:05, ";
+    const std::string later = "Orv " ORV_VERSION "\nwritten: 2026-12-18 21:40:06, ";
     EXPECT_EQ(log.rfind(head + "at the script's start\nplug-in: /game/Orv.asi\n", 0), 0u) << log;
     EXPECT_NE(
         log.find(
@@ -271,7 +273,7 @@ TEST_F(MachineFaults, TheLogTellsASettingsFileThatCouldNotBeRead) {
     Ini("72").failAfter = 3;
     Run(30);
     const std::string told = sim::FindMemoryFile(files, "Orv.log")->bytes;
-    EXPECT_EQ(told.rfind(head + "after Orv.ini was saved\n", 0), 0u) << told;
+    EXPECT_EQ(told.rfind(later + "after Orv.ini was saved\n", 0), 0u) << told;
     EXPECT_NE(told.find("/game/Orv.ini: could not be read (the disk failed halfway); the settings in "
                         "force stay; it is read again shortly"),
               std::string::npos)

@@ -121,7 +121,7 @@ int PlayRecord(RunOptions& o, std::string& record, int& frames) {
         return 2;
     }
     scratch.host = LoadLibraryW(host.c_str());
-    using RunFn = int (*)(const char*, const char*, const char*, const char*);
+    using RunFn = int (*)(const char*, const char*, const char*, const char*, const char*);
     auto run =
         scratch.host
             ? reinterpret_cast<RunFn>(reinterpret_cast<void*>(GetProcAddress(scratch.host, "SimRunSession")))
@@ -141,7 +141,7 @@ int PlayRecord(RunOptions& o, std::string& record, int& frames) {
     const int saidFile =
         _wopen(saidPath.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (saidFile >= 0) _dup2(saidFile, 2);
-    const int rc = run(Utf8OfPath(asi).c_str(), o.session, o.game, recordPath.c_str());
+    const int rc = run(Utf8OfPath(asi).c_str(), o.session, o.game, recordPath.c_str(), o.clock);
     std::fflush(stderr);
     if (saidFile >= 0) {
         _dup2(savedError, 2);

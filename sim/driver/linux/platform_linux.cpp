@@ -12,6 +12,7 @@
 #include <string>
 
 #include "driver/alloc_count.h"
+#include "driver/clock.h"
 #include "driver/letter_case.h"
 #include "driver/machine.h"
 #include "driver/memory_door.h"
@@ -68,7 +69,7 @@ uint32_t Tick() {
     return world ? world->tickMs.load(std::memory_order_relaxed) : 0;
 }
 
-void LocalTime(orv::platform::LocalTime& out) { out = kSimLocalTime; }
+void LocalTime(orv::platform::LocalTime& out) { LocalTimeNow(out); }
 
 // Whether another program holds the file: then no one else can open it.
 bool Held(const char* path) {

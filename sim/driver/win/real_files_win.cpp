@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver/alloc_count.h"
+#include "driver/clock.h"
 #include "driver/machine.h"
 #include "driver/world.h"
 #include "host/win/host_binding.h"
@@ -41,7 +42,7 @@ uint32_t Tick() {
     return world ? world->tickMs.load(std::memory_order_relaxed) : 0;
 }
 
-void LocalTime(orv::platform::LocalTime& out) { out = kSimLocalTime; }
+void LocalTime(orv::platform::LocalTime& out) { LocalTimeNow(out); }
 
 int32_t ProfileInt(const char* section, const char* key, int32_t fallback, const char* path) {
     return Binding().profileInt(section, key, fallback, path);
