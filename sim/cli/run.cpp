@@ -68,6 +68,25 @@ struct ShippedGame {
     }
 };
 
+// A session without a frames line ends with the frame of its last event, which can cut off what that
+// event set going (a menu's wait, a sleep): said once the run is told, with what to write to play on.
+void TellWhereItEnded(const char* path, const Session& session) {
+    if (session.framesLine) return;
+    std::fflush(stdout); // after the timeline, where a console shows both
+    if (session.events.empty()) {
+        std::fprintf(stderr,
+                     "%s: note: the session has neither a frames line nor an event, so it played no frame; "
+                     "add a line frames N to play N frames\n",
+                     path);
+        return;
+    }
+    const SessionEvent& last = session.events.back();
+    std::fprintf(stderr,
+                 "%s:%d: note: the session has no frames line, so it ended at its last event, frame %d; to "
+                 "play on, add a line frames N, N above %d (a frame is 33 ms)\n",
+                 path, last.line, last.frame, last.frame);
+}
+
 } // namespace
 
 bool ReadPlayableSession(const RunOptions& o, Session& session) {
@@ -195,8 +214,8 @@ int RunCommand(int argc, char** argv) {
 
     // The settings the run played with, read from its files, never from the plug-in.
     TimelineSettings settings;
+    Session session;
     {
-        Session session;
         std::string error;
         const fs::path game = o.game ? PathOfUtf8(o.game) : fs::current_path(ec);
         // Where the plug-in found what lies beside it: the folder given, or else the --asi file's own.
@@ -217,6 +236,7 @@ int RunCommand(int argc, char** argv) {
         std::fputs(record.c_str(), stdout);
     else
         std::fputs(FormatTimeline(timeline).c_str(), stdout);
+    TellWhereItEnded(o.session, session);
     if (o.svg) {
         errno = 0;
         std::ofstream svg(PathOfUtf8(o.svg), std::ios::binary);

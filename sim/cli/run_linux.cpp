@@ -164,7 +164,7 @@ int RunUnderWine(const RunOptions& o, std::string& record, int& frames) {
     if (refused) {
         std::fprintf(
             stderr, "orv-sim: %s: Windows would not load it: a DLL it needs is missing, or it is damaged%s\n",
-            o.asi, o.trace ? "" : " (--trace shows what Wine said)");
+            o.asi, o.trace ? "" : " (--trace shows what Windows said)");
         return 2;
     }
     if (status != 0) {

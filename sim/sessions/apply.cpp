@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "config/languages.h"
@@ -36,7 +37,7 @@ constexpr VerbUsage verbUsages[] = {
     {"press", "press CONTROL|0xHASH"},
     {"release", "release CONTROL|0xHASH"},
     {"key", "key CODE|NAME down|up|tap"},
-    {"keyboard", "keyboard 0|1"},
+    {"keyboard", "keyboard 0|1, 0 a gamepad, 1 keyboard and mouse"},
     {"position", "position X Y Z"},
     {"heading", "heading DEGREES"},
     {"held", "held NAME|0xHASH|none"},
@@ -54,7 +55,7 @@ constexpr VerbUsage verbUsages[] = {
     {"incombat", "incombat 0|1"},
     {"horse", "horse POINTS"},
     {"mount", "mount none|saddle|other [POINTS]"},
-    {"core", "core INDEX VALUE, INDEX from 0 to 2"},
+    {"core", "core INDEX VALUE, INDEX 0 health, 1 stamina or 2 dead eye"},
     {"restart", "restart, without arguments"},
     {"threadattach", "threadattach, without arguments"},
     {"ini", "ini KEY=VALUE"},
@@ -147,6 +148,18 @@ std::string LineFor(NameKind kind, const SessionEvent& e) {
     return std::to_string(e.frame) + " " + verb;
 }
 
+// The way to give a name the simulator does not list, which the game may well have: its hash, in
+// the line as it stands ("A scenario orv-sim names does not list goes by its name's hash: 5 scenario
+// 0x6C5C39E1"), the plug-in then taking it as any other it does not know. The game hashes the name
+// lower-cased, as HashOrName does.
+std::string HashLine(NameKind kind, const SessionEvent& e) {
+    char hash[16];
+    std::snprintf(hash, sizeof hash, "0x%08X", static_cast<unsigned>(words::HashOrName(e.words[1])));
+    return std::string("A ") + NameKindNoun(kind) +
+           " orv-sim names does not list goes by its name's hash: " + std::to_string(e.frame) + " " +
+           e.words[0] + " " + hash;
+}
+
 } // namespace
 
 std::vector<std::string> SessionVerbs() {
@@ -187,6 +200,8 @@ bool ApplyEvent(World& world, const SessionEvent& e, std::string& error) {
             // A name of another kind is no typo but the wrong verb: the line to write instead.
             if (NameKind other; OtherKindOf(n.kind, w[1], other))
                 error = w[1] + " is a " + NameKindNoun(other) + ": " + LineFor(other, e);
+            else if (n.kind != NameKind::Key)
+                error += (error.back() == '?' ? " " : ". ") + HashLine(n.kind, e);
             return fail(error.c_str());
         }
         if (n.kind == NameKind::Key && !Integer(w[1], a)) noted[1] = std::to_string(named);

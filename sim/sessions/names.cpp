@@ -241,12 +241,20 @@ bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string
         out = words::HashOrName(word);
         return true;
     }
-    error = std::string("unknown ") + NameKindNoun(kind) + " '" + word + "'; ";
+    error = std::string("unknown ") + NameKindNoun(kind) + " '" + word + "'";
     std::string prefix, first, last;
-    if (kind == NameKind::Key && KeyRunOf(word, prefix, first, last))
-        error += "the " + prefix + " keys go from " + first + " to " + last;
+    if (kind == NameKind::Key && KeyRunOf(word, prefix, first, last)) {
+        error += "; the " + prefix + " keys go from " + first + " to " + last;
+        return false;
+    }
+    // A key is one of those listed, so the nearest is the best guess. A name goes by its hash as well,
+    // so a guess far from what was typed (more edits than half its letters) would lead astray: the
+    // game has names the simulator does not list (WORLD_HUMAN_SMOKE_CIGAR).
+    const std::string nearest = NearestName(kind, word);
+    if (kind == NameKind::Key || 2 * orv::EditDistance(word.c_str(), nearest.c_str()) <= word.size())
+        error += "; did you mean " + nearest + "?";
     else
-        error += "did you mean " + NearestName(kind, word) + "?";
+        error += std::string("; orv-sim names lists no ") + NameKindNoun(kind) + " near it";
     return false;
 }
 

@@ -35,8 +35,9 @@ const char* NameKindHeading(NameKind kind);
 // What a word of a session stands for. A scenario, control, clothing category or held item is its
 // name's hash: a name of its groups, in any letter case (the game hashes the name lower-cased), or
 // 0xHASH as written. A key is its code: a number as written, or a key name as Orv.ini takes it.
-// Anything else is false, with "unknown scenario 'X'; did you mean Y?" in `error` (for a numbered key
-// past its run, "unknown key 'F25'; the F keys go from F1 to F24").
+// Anything else is false, with "unknown scenario 'X'; did you mean Y?" in `error` (for a name far
+// from every one listed, "unknown scenario 'X'; orv-sim names lists no scenario near it"; for a
+// numbered key past its run, "unknown key 'F25'; the F keys go from F1 to F24").
 bool ReadName(NameKind kind, const std::string& word, uint32_t& out, std::string& error);
 
 // The kind, other than `kind`, of which `word` is a known name (a control given where a key goes);

@@ -7,24 +7,54 @@
 #include "sessions/paths.h"
 #include "sessions/session.h"
 #include "sessions/words.h"
+#include "text/unit_reader.h"
+#include "text/utf8.h"
 
 namespace sim {
 
 using words::Integer;
 
-bool ParseSession(const std::string& text, Session& out, std::string& error) {
+namespace {
+
+// The text of a session file as UTF-8, read as the plug-in reads a label file: after a UTF-16 byte
+// order mark (Notepad's "Unicode") as UTF-16, and without one as UTF-16 too when its ASCII parts say
+// so; a UTF-8 byte order mark, which some editors put at the head of a file, is no part of line 1.
+std::string SessionText(const std::string& bytes) {
+    orv::UnitReader in = orv::ReaderOf(bytes);
+    in.tellUnmarked = true;
+    std::string text;
+    text.reserve(bytes.size());
+    for (int32_t c; (c = in.NextCodePoint()) >= 0;) {
+        if (in.encoding == orv::TextEncoding::Bytes) {
+            text += static_cast<char>(c);
+            continue;
+        }
+        unsigned char utf8[4];
+        text.append(reinterpret_cast<const char*>(utf8), orv::PutUtf8(static_cast<uint32_t>(c), utf8));
+    }
+    return text;
+}
+
+} // namespace
+
+bool ParseSession(const std::string& bytes, Session& out, std::string& error) {
     out = Session{};
-    // A byte order mark, which some editors put at the head of a UTF-8 file, is no part of line 1.
-    const bool mark = text.rfind("\xEF\xBB\xBF", 0) == 0;
-    std::istringstream in(mark ? text.substr(3) : text);
+    std::istringstream in(SessionText(bytes));
     std::string line;
     int number = 0;
-    int framesLine = 0; // the line of `frames N`, when one is given
+    int& framesLine = out.framesLine;
     int seedLine = 0;
     bool any = false; // a line other than comments and blanks
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // No text has a NUL: a file of another encoding, which would be misread word by word.
+        if (line.find('\0') != std::string::npos) {
+            error = std::to_string(number) +
+                    ": a NUL byte in this line, so the file is not text orv-sim can read; save the "
+                    "session as UTF-8, or as UTF-16 with its byte order mark (Notepad's Unicode)";
+            return false;
+        }
         size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);

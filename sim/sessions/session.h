@@ -19,14 +19,17 @@ struct SessionEvent {
 };
 
 struct Session {
-    int frames = 0;
+    int frames = 0;     // without a frames line, the last event's frame
+    int framesLine = 0; // the line of `frames N`; 0 when the session has none
     uint32_t seed = 0;
     std::vector<std::string> ini; // the lines of the session's own settings file
     std::vector<SessionEvent> events;
 };
 
 // Errors read "LINE: what was expected"; ReadSessionFile puts the path in front ("PATH:LINE: ...").
-bool ParseSession(const std::string& text, Session& out, std::string& error);
+// `bytes` are the file's: UTF-8 or UTF-16 (with a byte order mark, or told as the label reader tells
+// a file without one), read as UTF-8 text.
+bool ParseSession(const std::string& bytes, Session& out, std::string& error);
 bool ReadSessionFile(const std::string& path, Session& out, std::string& error);
 
 // Applies one event to the world now (before the next frame); false with a message when malformed.

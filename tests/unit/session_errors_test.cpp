@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver/host.h"
@@ -37,24 +39,43 @@ TEST(SessionErrors, EachMalformedLineNamesFileLineAndWhatWasExpected) {
         {"4 position 1 2", "expected position X Y Z"},
         {"4 hour 24", "expected hour H, H from 0 to 23"},
         {"4 clock stop", "expected clock hold|run"},
-        {"4 core 3 100", "expected core INDEX VALUE, INDEX from 0 to 2"},
+        {"4 core 3 100", "expected core INDEX VALUE, INDEX 0 health, 1 stamina or 2 dead eye"},
+        {"4 keyboard gamepad", "expected keyboard 0|1, 0 a gamepad, 1 keyboard and mouse"},
         {"4 mount horse", "expected mount none|saddle|other [POINTS]"},
         {"4 mount saddle many", "expected mount none|saddle|other [POINTS]"},
         {"4 restart now", "expected restart, without arguments"},
-        // Names the plug-in does not know, each with the nearest it does.
+        // Names the plug-in does not know, each with the nearest it does, when one is near, and the
+        // line that gives the name by its hash (the game's hash of the name lower-cased), for a name
+        // the game has but the simulator does not list. A key goes by its code instead.
         {"4 scenario PROP_HUMAN_SLEEP_BED",
-         "unknown scenario 'PROP_HUMAN_SLEEP_BED'; did you mean PROP_HUMAN_SLEEP_BED_PILLOW?"},
+         "unknown scenario 'PROP_HUMAN_SLEEP_BED'; did you mean PROP_HUMAN_SLEEP_BED_PILLOW? A scenario "
+         "orv-sim names does not list goes by its name's hash: 4 scenario 0x36F715B7"},
         {"4 scenario world_human_sit_guitar",
-         "unknown scenario 'world_human_sit_guitar'; did you mean WORLD_HUMAN_SIT_GUITAR_BLUES?"},
-        {"4 press INPUT_CONTEXT_Z", "unknown control 'INPUT_CONTEXT_Z'; did you mean INPUT_CONTEXT_Y?"},
+         "unknown scenario 'world_human_sit_guitar'; did you mean WORLD_HUMAN_SIT_GUITAR_BLUES? A scenario "
+         "orv-sim names does not list goes by its name's hash: 4 scenario 0x987B13F2"},
+        {"4 scenario WORLD_HUMAN_SMOKE_CIGAR",
+         "unknown scenario 'WORLD_HUMAN_SMOKE_CIGAR'; orv-sim names lists no scenario near it. A scenario "
+         "orv-sim names does not list goes by its name's hash: 4 scenario 0xA406C638"},
+        {"4 press INPUT_CONTEXT_Z",
+         "unknown control 'INPUT_CONTEXT_Z'; did you mean INPUT_CONTEXT_Y? A control orv-sim names does not "
+         "list goes by its name's hash: 4 press 0x23CD15B9"},
         {"4 release INPUT_FRONTEND_NAV_DWN",
-         "unknown control 'INPUT_FRONTEND_NAV_DWN'; did you mean INPUT_FRONTEND_NAV_DOWN?"},
-        {"4 press none", "unknown control 'none'; did you mean INPUT_CONTEXT_Y?"},
+         "unknown control 'INPUT_FRONTEND_NAV_DWN'; did you mean INPUT_FRONTEND_NAV_DOWN? A control orv-sim "
+         "names does not list goes by its name's hash: 4 release 0xB85619D1"},
+        {"4 press none",
+         "unknown control 'none'; orv-sim names lists no control near it. A control orv-sim names does not "
+         "list goes by its name's hash: 4 press 0x1D632BA1"},
         {"4 key YY tap", "unknown key 'YY'; did you mean Y?"},
         {"4 key SPCAE down", "unknown key 'SPCAE'; did you mean SPACE?"},
-        {"4 wear HAT", "unknown clothing category 'HAT'; did you mean HATS?"},
-        {"4 unwear boot", "unknown clothing category 'boot'; did you mean BOOTS?"},
-        {"4 held WEAPON_UNARMD", "unknown held item 'WEAPON_UNARMD'; did you mean WEAPON_UNARMED?"},
+        {"4 wear HAT",
+         "unknown clothing category 'HAT'; did you mean HATS? A clothing category orv-sim names does not "
+         "list goes by its name's hash: 4 wear 0x973DE809"},
+        {"4 unwear boot",
+         "unknown clothing category 'boot'; did you mean BOOTS? A clothing category orv-sim names does not "
+         "list goes by its name's hash: 4 unwear 0xB55E9119"},
+        {"4 held WEAPON_UNARMD",
+         "unknown held item 'WEAPON_UNARMD'; did you mean WEAPON_UNARMED? A held item orv-sim names does "
+         "not list goes by its name's hash: 4 held 0xECBDD3C2"},
         {"4 key F25 tap", "unknown key 'F25'; the F keys go from F1 to F24"},
         {"4 key numpad10 down", "unknown key 'numpad10'; the NUMPAD keys go from NUMPAD0 to NUMPAD9"},
         // A name of another kind gets the line that gives it to its own verb, at the same frame.
@@ -154,6 +175,56 @@ TEST(SessionErrors, AWholeFileIsReadOrRefusedWithTheLineToLookAt) {
     std::string error;
     EXPECT_TRUE(sim::ParseSession("frames 5\n", s, error)) << error; // frames alone plays them
     EXPECT_EQ(s.frames, 5);
+}
+
+// `text` as a UTF-16 file's bytes, little or big endian, after a byte order mark or without one.
+std::string Utf16File(std::u16string_view text, bool little, bool mark) {
+    std::u16string units = mark ? u"\uFEFF" : u"";
+    units += text;
+    std::string bytes;
+    for (char16_t u : units) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
+// A session saved as UTF-16 (Notepad's "Unicode", or a tool's without a mark, told as the label reader
+// tells a label file) is read as its text: the same session as the file saved as UTF-8, its letters
+// beyond ASCII as UTF-8 in its ini lines.
+TEST(SessionErrors, ASessionInUtf16IsReadAsItsText) {
+    const std::u16string text = u"# \u6905\u5B50\u306B\u5EA7\u308B\r\nframes 9\r\nseed 3\r\n"
+                                u"ini ; \u6905\u5B50 \U0001F600\r\nini PROMPTS_HOTKEY=G\r\n"
+                                u"3 scenario PROP_HUMAN_SEAT_CHAIR\r\n5 key G tap\r\n";
+    const std::string chair = "\xE6\xA4\x85\xE5\xAD\x90", grin = "\xF0\x9F\x98\x80";
+    const std::vector<std::string> ini = {"; " + chair + " " + grin, "PROMPTS_HOTKEY=G"};
+    for (const bool little : {true, false})
+        for (const bool mark : {true, false}) {
+            const std::string what =
+                std::string(little ? "LE" : "BE") + (mark ? " with" : " without") + " a mark";
+            sim::Session s;
+            std::string error;
+            ASSERT_TRUE(sim::ParseSession(Utf16File(text, little, mark), s, error)) << what << ": " << error;
+            EXPECT_EQ(s.frames, 9) << what;
+            EXPECT_EQ(s.framesLine, 2) << what;
+            EXPECT_EQ(s.seed, 3u) << what;
+            EXPECT_EQ(s.ini, ini) << what;
+            ASSERT_EQ(s.events.size(), 2u) << what;
+            EXPECT_EQ(s.events[1].words, (std::vector<std::string>{"key", "G", "tap"})) << what;
+            EXPECT_EQ(s.events[1].line, 7) << what;
+        }
+    // Bytes with a NUL are no text: UTF-16 too short for the rule to tell (one line, no line end), or
+    // a stray NUL in UTF-8. The line says so, not that its words are wrong.
+    const std::string nul = ": a NUL byte in this line, so the file is not text orv-sim can read; save the "
+                            "session as UTF-8, or as UTF-16 with its byte order mark (Notepad's Unicode)";
+    for (const auto& [bytes, line] : {std::pair<std::string, int>{Utf16File(u"1 restart", true, false), 1},
+                                      {std::string("frames 5\n2 key Y tap\0\n", 22), 2}}) {
+        sim::Session s;
+        std::string error;
+        EXPECT_FALSE(sim::ParseSession(bytes, s, error));
+        EXPECT_EQ(error, std::to_string(line) + nul);
+    }
 }
 
 } // namespace

@@ -153,9 +153,9 @@ int PlayRecord(RunOptions& o, std::string& record, int& frames) {
     const bool refused = rc != 0 && said.find(": cannot load the plug-in") != std::string::npos;
     if (o.trace || (rc != 0 && !refused)) std::fputs(said.c_str(), stderr);
     if (refused) {
-        std::fprintf(stderr,
-                     "orv-sim: %s: Windows would not load it: a DLL it needs is missing, or it is damaged\n",
-                     o.asi);
+        std::fprintf(
+            stderr, "orv-sim: %s: Windows would not load it: a DLL it needs is missing, or it is damaged%s\n",
+            o.asi, o.trace ? "" : " (--trace shows what Windows said)");
         return 2;
     }
     if (rc != 0) {
