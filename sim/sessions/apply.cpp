@@ -150,8 +150,8 @@ std::string LineFor(NameKind kind, const SessionEvent& e) {
 
 // The way to give a name the simulator does not list, which the game may well have: its hash, in
 // the line as it stands ("A scenario orv-sim names does not list goes by its name's hash: 5 scenario
-// 0x6C5C39E1"), the plug-in then taking it as any other it does not know. The game hashes the name
-// lower-cased, as HashOrName does.
+// 0xA406C638" for WORLD_HUMAN_SMOKE_CIGAR), the plug-in then taking it as any other it does not
+// know. The game hashes the name lower-cased, as HashOrName does.
 std::string HashLine(NameKind kind, const SessionEvent& e) {
     char hash[16];
     std::snprintf(hash, sizeof hash, "0x%08X", static_cast<unsigned>(words::HashOrName(e.words[1])));
