@@ -102,47 +102,52 @@ struct Canvas {
 };
 
 // A label under a lane, on a leader from what it names: it hangs right of the leader at `from`, or,
-// where the picture would end first, left of the leader at `to`.
+// where the picture would end first, left of the leader at `to`. Its lines stand one a row, under
+// the first, which the leader reaches.
 struct Label {
     double from = 0, to = 0;
-    std::string text;
+    std::vector<std::string> lines;
     const char* cls = "mark";
-    bool must = true; // else left out where it finds no room
-    int row = -1;     // where it went; -1 left out
+    std::vector<const char*> classes{}; // a line's own, where it has one
+    int row = -1;                       // its first row
     bool leftward = false;
     double x0 = 0, x1 = 0; // its box, from its leader
     double Leader() const { return leftward ? to : from; }
+    int Rows() const { return static_cast<int>(lines.size()); }
 };
 
 constexpr double kGap = 6; // between two labels of a row
 
-// No box covers another of its row, no leader runs through a box of a row it passes.
-bool Fits(const std::vector<Label>& placed, int row, double x0, double x1, double leader) {
+// No box covers another in a row they share, no leader runs through a box of a row it passes.
+bool Fits(const std::vector<Label>& placed, int row, int rows, double x0, double x1, double leader) {
     for (const Label& p : placed) {
         if (p.row < 0) continue;
-        if (p.row == row && x0 < p.x1 + kGap && p.x0 < x1 + kGap) return false;
+        const bool shared = row < p.row + p.Rows() && p.row < row + rows;
+        if (shared && x0 < p.x1 + kGap && p.x0 < x1 + kGap) return false;
         if (p.row > row && p.Leader() > x0 - 2 && p.Leader() < x1 + 2) return false;
         if (row > p.row && leader > p.x0 - 2 && leader < p.x1 + 2) return false;
     }
     return true;
 }
 
-// Rows for `labels` between `minX` and `maxX`; how many rows it took. A label hangs right of its leader,
-// or left of it where the picture would end first. Each is tried from the top row down, after every
-// label whose leader it covers, so that it can go below them: the ones that must show first, then
-// those hanging right from the right, then those hanging left from the left.
+// Rows for `labels` between `minX` and `maxX`; how many rows they took. A label hangs right of its
+// leader, or left of it where the picture would end first. Each is tried from the top row down,
+// after every label whose leader it covers, so that it can go below them: those hanging right from
+// the right, then those hanging left from the left. One that fits nowhere goes under every other.
 int PlaceLabels(std::vector<Label>& labels, double minX, double maxX) {
     std::vector<size_t> order(labels.size());
+    int most = 0; // rows enough for every label under every other
     for (size_t i = 0; i < order.size(); ++i) {
         Label& l = labels[i];
-        const double w = SvgTextWidth(l.text, kLabelPx) + 3;
+        double w = 0;
+        for (const std::string& line : l.lines) w = std::max(w, SvgTextWidth(line, kLabelPx) + 3);
         l.leftward = l.from + w > maxX && l.to - w >= minX;
         l.x0 = l.leftward ? l.to - w : l.from, l.x1 = l.x0 + w;
         order[i] = i;
+        most += l.Rows();
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const Label &x = labels[a], &y = labels[b];
-        if (x.must != y.must) return x.must;
         if (x.leftward != y.leftward) return y.leftward;
         return x.leftward ? x.to < y.to : x.from > y.from;
     });
@@ -150,12 +155,10 @@ int PlaceLabels(std::vector<Label>& labels, double minX, double maxX) {
     int rows = 0;
     for (size_t i : order) {
         Label& l = labels[i];
-        const int last = l.must ? static_cast<int>(labels.size()) : std::max(rows, 1) - 1;
-        for (int row = 0; row <= last && l.row < 0; ++row)
-            if (Fits(placed, row, l.x0, l.x1, l.Leader())) l.row = row;
-        if (l.row < 0 && l.must) l.row = rows; // under every other, however it crosses
-        if (l.row < 0) continue;
-        rows = std::max(rows, l.row + 1);
+        for (int row = 0; row <= most && l.row < 0; ++row)
+            if (Fits(placed, row, l.Rows(), l.x0, l.x1, l.Leader())) l.row = row;
+        if (l.row < 0) l.row = rows; // under every other, however it crosses
+        rows = std::max(rows, l.row + l.Rows());
         placed.push_back(l);
     }
     return rows;
@@ -168,18 +171,12 @@ void DrawLabels(Canvas& c, const std::vector<Label>& labels, double stemTop, dou
         const double top = rowsTop + l.row * kRow;
         if (l.to > l.from) c.Line(l.from, l.to, stemTop, stemTop, "stem"); // what the label shares
         c.Line(l.Leader(), l.Leader(), stemTop, top + 7, "stem");
-        c.body += c.TextElement(l.leftward ? l.to - 3 : l.from + 3, top + 11, l.text, l.cls, kLabelPx,
-                                l.leftward ? "end" : "start") +
-                  "\n";
+        for (size_t k = 0; k < l.lines.size(); ++k)
+            c.body += c.TextElement(l.leftward ? l.to - 3 : l.from + 3, top + 11 + k * kRow, l.lines[k],
+                                    k < l.classes.size() ? l.classes[k] : l.cls, kLabelPx,
+                                    l.leftward ? "end" : "start") +
+                      "\n";
     }
-}
-
-// An input's kind, as a label that counts them says it: "tap", "press", "release".
-std::string Noun(const std::string& text, bool plural) {
-    std::string noun = text.substr(0, text.find(' '));
-    if (noun == "key") noun = text.substr(text.rfind(' ') + 1) == "tap" ? "tap" : "key";
-    if (!plural) return noun;
-    return noun == "press" ? "presses" : noun + "s";
 }
 
 // The session's lines that change what the plug-in reads (Orv.ini, the language), from the frames'
@@ -224,9 +221,9 @@ std::vector<Change> Changes(const Timeline& t) {
 }
 
 // The inputs lane: each input a dot at the middle of its frame, hollow and red where it changed
-// nothing. Dots too close to tell apart take turns above and below the middle. Inputs close
-// together share a label: each that changed nothing is told with its reason, those that worked by
-// what they were where there is room. The session's edits of Orv.ini and the language are flags.
+// nothing. Dots too close to tell apart take turns above and below the middle. Every input is
+// labelled, inputs close together on one label: each that changed nothing with its reason, each
+// that worked by what it was. The session's edits of Orv.ini and the language are flags.
 void Inputs(Canvas& c, const Timeline& t) {
     struct Mark {
         int frame;
@@ -244,46 +241,27 @@ void Inputs(Canvas& c, const Timeline& t) {
     for (size_t i = 0; i < marks.size();) {
         size_t j = i;
         while (j + 1 < marks.size() && marks[j + 1].x - marks[j].x < kNear) ++j;
-        // The cluster's inputs by what happened: "3 taps: not the hotkey; press INPUT_CONTEXT_B".
-        struct Group {
-            std::string reason, noun, text;
-            bool nothing;
-            int count;
-        };
-        std::vector<Group> groups;
-        bool any = false;
-        for (size_t k = i; k <= j; ++k) {
+        // The cluster's inputs in order, a line each, one given again at once counted on its line:
+        // "key 89 (Y) tap, 3 times: not the hotkey", then "press INPUT_CONTEXT_B".
+        Label label{marks[i].x, marks[j].x, {}, "mark"};
+        for (size_t k = i; k <= j;) {
             const TimelineInput& in = *marks[k].input;
-            const std::string reason = in.nothing ? ShortReason(in) : "";
-            const std::string noun = Noun(in.text, false);
-            any = any || in.nothing;
-            auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
-                return x.nothing == in.nothing && x.reason == reason && x.noun == noun;
-            });
-            if (g == groups.end())
-                groups.push_back({reason, noun, in.text, in.nothing, 1});
-            else
-                ++g->count;
+            size_t n = 1;
+            while (k + n <= j && marks[k + n].input->text == in.text &&
+                   marks[k + n].input->nothing == in.nothing &&
+                   (!in.nothing || ShortReason(*marks[k + n].input) == ShortReason(in)))
+                ++n;
+            const std::string line = in.text + (n > 1 ? ", " + std::to_string(n) + " times" : "");
+            label.lines.push_back(in.nothing ? line + ": " + ShortReason(in) : line);
+            label.classes.push_back(in.nothing ? "mark nothing" : "mark");
+            k += n;
         }
-        // Each input by its words where they make a label short enough, else by its kind alone.
-        auto told = [&](bool whole) {
-            std::string text;
-            for (const Group& g : groups)
-                text += (text.empty() ? "" : "; ") +
-                        (g.count > 1 ? std::to_string(g.count) + " " + Noun(g.text, true)
-                         : whole     ? g.text
-                                     : Noun(g.text, false)) +
-                        (g.nothing ? ": " + g.reason : "");
-            return text;
-        };
-        std::string text = told(true);
-        if (groups.size() > 1 && SvgTextWidth(text, kLabelPx) > 300) text = told(false);
-        labels.push_back({marks[i].x, marks[j].x, text, any ? "mark nothing" : "mark", any});
+        labels.push_back(label);
         i = j + 1;
     }
     for (const Change& ch : changes) {
         const double x = c.X(ch.frame);
-        labels.push_back({x, x, ch.text, "mark edit", true});
+        labels.push_back({x, x, {ch.text}, "mark edit"});
     }
     const int rows = PlaceLabels(labels, c.left, c.left + kPlot + kRightPad - 4);
     const double top = c.Lane("inputs", rows ? kMarks + rows * kRow + 4 : kLane);
@@ -382,6 +360,152 @@ template <typename Key> std::vector<Run> Runs(const Timeline& t, Key key) {
     return out;
 }
 
+// An effect of a moment, a diamond where the text tells it, rather than one that lasts, a bar.
+bool Momentary(const TimelineEffect& e) {
+    using Kind = TimelineEffect::Kind;
+    return e.told &&
+           (e.kind == Kind::StaminaRefill || e.kind == Kind::SleepCores || e.kind == Kind::HorseCleaning);
+}
+
+// What an effect of a moment is for, as its label says it before its lines.
+const char* MomentName(TimelineEffect::Kind kind) {
+    switch (kind) {
+    case TimelineEffect::Kind::StaminaRefill:
+        return "lean";
+    case TimelineEffect::Kind::SleepCores:
+        return "sleep";
+    default:
+        return "horse cleaning";
+    }
+}
+
+// The lines of effects close together, each once, after what they are for: lines alike but for
+// their last word on one, as the text eases a value ("lean: stamina core set to 61 ... 64, 4 times").
+std::vector<std::string> EffectLines(const std::vector<const TimelineEffect*>& effects) {
+    struct Group {
+        TimelineEffect::Kind kind;
+        std::string stem, first, last;
+        int count = 0;
+    };
+    std::vector<Group> groups;
+    for (const TimelineEffect* e : effects) {
+        const size_t cut = e->line.rfind(' ') + 1; // 0 for a line of one word
+        const std::string stem = e->line.substr(0, cut), word = e->line.substr(cut);
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& x) { return x.kind == e->kind && x.stem == stem; });
+        if (g == groups.end()) groups.push_back({e->kind, stem, word, word, 0}), g = groups.end() - 1;
+        g->last = word;
+        ++g->count;
+    }
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group& g = groups[i];
+        const bool named = i == 0 || groups[i - 1].kind != g.kind;
+        lines.push_back((named ? std::string(MomentName(g.kind)) + ": " : "") + g.stem + g.first +
+                        (g.last == g.first ? "" : " ... " + g.last) +
+                        (g.count > 1 ? ", " + std::to_string(g.count) + " times" : ""));
+    }
+    return lines;
+}
+
+// The lane of the world options and the effects the plug-in applies. Those that last (the music
+// flag while it is on, washing, gun cleaning, the piano camera) are bars, a track for each, named
+// inside or on a leader; those of a moment (a core set, a horse cleaned) are diamonds on the track
+// under them, with the timeline's lines on a label, those close together on one, a line a row.
+void Effects(Canvas& c, const Timeline& t) {
+    using Kind = TimelineEffect::Kind;
+    auto has = [](const TimelineFrame& f, Kind kind) {
+        return std::any_of(f.effects.begin(), f.effects.end(),
+                           [&](const TimelineEffect& e) { return e.kind == kind; });
+    };
+    // What each lasting effect is called on its bar.
+    const struct {
+        Kind kind;
+        const char* name; // empty: the timeline's own line, the music flag's
+    } kLasting[] = {{Kind::MusicFlag, ""},
+                    {Kind::Washing, "washing"},
+                    {Kind::GunCleaning, "gun cleaning"},
+                    {Kind::PianoCamera, "piano camera"}};
+    struct Track {
+        Kind kind;
+        std::vector<Run> runs;
+    };
+    std::vector<Track> tracks;
+    for (const auto& l : kLasting) {
+        std::vector<Run> runs = Runs(t, [&](const TimelineFrame& f) {
+            if (l.kind == Kind::MusicFlag) return f.musicFlag;
+            return std::string(has(f, l.kind) ? l.name : "");
+        });
+        if (!runs.empty()) tracks.push_back({l.kind, std::move(runs)});
+    }
+    struct Moment {
+        int frame;
+        double x;
+        std::vector<const TimelineEffect*> effects;
+    };
+    std::vector<Moment> moments;
+    const double half = std::min((c.X(2) - c.X(1)) / 2, 6.0);
+    for (const TimelineFrame& f : t.frames) {
+        Moment m{f.frame, c.X(f.frame) + half, {}};
+        for (const TimelineEffect& e : f.effects)
+            if (Momentary(e)) m.effects.push_back(&e);
+        if (!m.effects.empty()) moments.push_back(std::move(m));
+    }
+
+    constexpr double kTrack = 20; // a bar of 16 and its space
+    const double band = tracks.size() * kTrack + (moments.empty() ? 0 : kTrack);
+    std::vector<Label> labels;
+    std::vector<std::vector<bool>> inside(tracks.size());
+    for (size_t k = 0; k < tracks.size(); ++k)
+        for (const Run& r : tracks[k].runs) {
+            const double x = c.X(r.from), w = std::max(c.X(r.to + 1) - x, 1.5);
+            inside[k].push_back(w >= SvgTextWidth(r.value, kLabelPx) + 8);
+            const double in = std::min(w / 2, 3.0);
+            if (!inside[k].back()) labels.push_back({x + in, x + w - in, {r.value}, "mark"});
+        }
+    constexpr double kNear = 14; // diamonds nearer than this share a label
+    for (size_t i = 0; i < moments.size();) {
+        size_t j = i;
+        std::vector<const TimelineEffect*> effects = moments[i].effects;
+        while (j + 1 < moments.size() && moments[j + 1].x - moments[j].x < kNear)
+            ++j, effects.insert(effects.end(), moments[j].effects.begin(), moments[j].effects.end());
+        labels.push_back({moments[i].x, moments[j].x, EffectLines(effects), "mark effect"});
+        i = j + 1;
+    }
+    const int rows = PlaceLabels(labels, c.left, c.left + kPlot + kRightPad - 4);
+    const double height = std::max(kLane, band + 2);
+    const double top = c.Lane("effects and options", rows ? height + rows * kRow + 4 : height);
+    if (tracks.empty() && moments.empty())
+        c.Text(c.left + 6, top + kLane - 7, "the plug-in applies no effect or world option in this session",
+               "note", kNotePx);
+
+    for (size_t k = 0; k < tracks.size(); ++k) {
+        const double y = top + 3 + k * kTrack;
+        for (size_t i = 0; i < tracks[k].runs.size(); ++i) {
+            const Run& r = tracks[k].runs[i];
+            const double x = c.X(r.from), w = std::max(c.X(r.to + 1) - x, 1.5);
+            // The tooltip tells the timeline's lines of the run.
+            std::string tip = Escaped(r.value + ", " + FrameSpan(r.from, r.to));
+            for (int f = r.from; f <= r.to; ++f)
+                for (const TimelineEffect& e : t.frames[static_cast<size_t>(f - 1)].effects)
+                    if (e.told && e.kind == tracks[k].kind)
+                        tip += "&#10;" + Escaped(FrameAt(f) + ": " + e.line);
+            c.body += "<g><title>" + tip + "</title><rect x=\"" + Num(x) + "\" y=\"" + Num(y) +
+                      "\" width=\"" + Num(w) + "\" height=\"" + Num(kTrack - 4) + "\" class=\"lasting\"/>";
+            if (inside[k][i]) c.body += c.TextElement(x + 4, y + kTrack - 8, r.value, "in", kLabelPx);
+            c.body += "</g>\n";
+        }
+    }
+    const double middle = top + tracks.size() * kTrack + kTrack / 2 + 1;
+    for (const Moment& m : moments) {
+        std::string tip = Escaped(FrameAt(m.frame));
+        for (const TimelineEffect* e : m.effects) tip += "&#10;" + Escaped(e->line);
+        c.body += "<g><title>" + tip + "</title><path d=\"M" + Num(m.x) + " " + Num(middle - 5) +
+                  "l4.5 5-4.5 5-4.5-5z\" class=\"moment\"/></g>\n";
+    }
+    DrawLabels(c, labels, top + band - 1, top + height + 2);
+}
+
 // A lane of bars, one a run. A bar's name goes inside it where it fits; where it does not and
 // `named`, in a row under the lane on a leader from the bar; else the tooltip alone tells it.
 template <typename Key>
@@ -395,7 +519,7 @@ void Bars(Canvas& c, const Timeline& t, const std::string& name, const char* cls
         inside.push_back(labelled && w >= SvgTextWidth(r.value, kLabelPx) + 8);
         if (named && !inside.back()) {
             const double in = std::min(w / 2, 3.0);
-            outside.push_back({x + in, x + w - in, r.value, "mark", true});
+            outside.push_back({x + in, x + w - in, {r.value}, "mark"});
         }
     }
     const int rows = PlaceLabels(outside, c.left, c.left + kPlot + kRightPad - 4);
@@ -528,6 +652,7 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
     Bars(
         c, t, "scenario in use", "scenario", [](const TimelineFrame& f) { return f.scenario; }, true, true);
     Leaves(c, t, scenarioTop);
+    Effects(c, t);
     Bars(
         c, t, "script waits", "wait",
         [](const TimelineFrame& f) { return std::string(f.waiting ? "waiting" : ""); }, false, false);
@@ -571,8 +696,10 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
     }
 
     // What the marks mean, one entry after another, on as many lines as they take.
-    bool changed = false, read = false;
+    bool changed = false, read = false, moment = false;
     for (const Change& ch : Changes(t)) (ch.read ? read : changed) = true;
+    for (const TimelineFrame& f : t.frames)
+        moment = moment || std::any_of(f.effects.begin(), f.effects.end(), Momentary);
     struct Entry {
         std::string glyph; // drawn at (0, 0), the middle of its 12 px
         const char* text;
@@ -589,6 +716,9 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
     if (read)
         entries.push_back({"<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" class=\"change read\"/>",
                            "the plug-in reads Orv.ini again"});
+    if (moment)
+        entries.push_back({"<path d=\"M0 -5l4.5 5-4.5 5-4.5-5z\" class=\"moment\"/>",
+                           "an effect or a world option the plug-in applies, at once"});
     std::string legend;
     double lx = c.left, ly = bottom + 42;
     for (const Entry& e : entries) {
@@ -615,6 +745,7 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
         ".stem{stroke:#aaa;stroke-width:1}.flag{stroke:#17707a;stroke-width:1.5}"
         ".change{fill:#17707a;stroke:#17707a}.change.read{fill:#fff}"
         ".owed{stroke:#17707a;stroke-width:1;stroke-dasharray:3 2}"
+        ".moment{fill:#b5562a;stroke:#fff;stroke-width:1}.lasting{fill:#d98a5a}.mark.effect{fill:#8a3b17}"
         ".leave{stroke:#d0302a;stroke-width:2.5}.hover{fill:#fff;fill-opacity:0}</style>\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     svg += head;

@@ -28,6 +28,24 @@ struct TimelineInput {
     std::string why;      // why, where the session, the settings and the record tell; else empty
 };
 
+// What the plug-in did to the world beyond the screen: a world option (the music flag, a horse
+// cleaned) or an effect (a core set, washing, gun cleaning, the piano camera). Each call is kept,
+// also one that the text leaves out as a repeat, so a picture can tell how long one lasts.
+struct TimelineEffect {
+    enum class Kind {
+        MusicFlag,
+        HorseCleaning,
+        StaminaRefill,
+        SleepCores,
+        Washing,
+        GunCleaning,
+        PianoCamera
+    };
+    Kind kind = Kind::MusicFlag;
+    std::string line;  // the timeline's line for it: "stamina core set to 61"
+    bool told = false; // the text tells it in this frame
+};
+
 struct TimelineFrame {
     int frame = 0;
     std::vector<int32_t> shown; // prompts enabled and visible at the end of the frame, by handle
@@ -37,8 +55,10 @@ struct TimelineFrame {
     bool waiting = false;       // the script is inside a wait longer than a frame
     bool sleeping = false;      // the clock was stepped in this frame
     bool left = false;          // the plug-in took the character out of its scenario (ClearTasks)
+    std::string musicFlag;      // the music flag's line while the flag is on at the end of the frame
     std::vector<TimelineInput> inputs;
-    std::vector<std::string> events; // what happened in this frame, in order
+    std::vector<TimelineEffect> effects; // in call order
+    std::vector<std::string> events;     // what happened in this frame, in order
     std::size_t calls = 0;
 };
 

@@ -112,7 +112,8 @@ struct Reader {
     int stepFrame = -1; // the last frame in which the clock was stepped
     bool inSleep = false;
     int sleepStartHour = 0;
-    int drawn = -1; // the last RandomInt answer, for the launch that follows it
+    std::string musicFlag; // the music flag's line while it is on
+    int drawn = -1;        // the last RandomInt answer, for the launch that follows it
     std::string pointScenario;
     int created = 0; // prompts created in the current frame
     struct Held {
@@ -219,13 +220,26 @@ void NewPass(Reader& r, int frame) {
 // back after a frame without it.
 enum class Repeat { Setting, Action };
 
-void Changed(Reader& r, TimelineFrame& f, Repeat repeat, const std::string& what,
+void Changed(Reader& r, TimelineFrame& f, TimelineEffect::Kind kind, Repeat repeat, const std::string& what,
              const std::string& value = "") {
     auto it = r.held.find(what);
     bool same = it != r.held.end() && it->second.value == value &&
                 (repeat == Repeat::Setting || it->second.frame + 1 >= f.frame);
     r.held[what] = {value, f.frame};
-    if (!same) f.events.push_back(value.empty() ? what : what + " " + value);
+    const std::string line = value.empty() ? what : what + " " + value;
+    if (!same) f.events.push_back(line);
+    f.effects.push_back({kind, line, !same});
+}
+
+// An effect told every time it is made.
+void Told(TimelineFrame& f, TimelineEffect::Kind kind, const std::string& line) {
+    f.events.push_back(line);
+    f.effects.push_back({kind, line, true});
+}
+
+// The cores are set by a sleep as it ends, and otherwise only by the lean's stamina refill.
+TimelineEffect::Kind CoreKind(const Reader& r) {
+    return r.inSleep ? TimelineEffect::Kind::SleepCores : TimelineEffect::Kind::StaminaRefill;
 }
 
 void EndSleep(Reader& r, TimelineFrame& f) {
@@ -258,6 +272,7 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
     Facts none;
     Facts& facts = FactsOf(r, f.frame) ? *FactsOf(r, f.frame) : none;
     MirrorCall(r.mirror, call);
+    using Effect = TimelineEffect::Kind;
 
     switch (call.hash) {
     case NativeHash(N::GetCurrentLanguage):
@@ -376,34 +391,39 @@ void ReadCall(Reader& r, TimelineFrame& f, const Line& call) {
         EndSleep(r, f);
         break;
     case NativeHash(N::SetCoreValue):
-        Changed(r, f, Repeat::Action, core(1) + " core set to", shown(2));
+        Changed(r, f, CoreKind(r), Repeat::Action, core(1) + " core set to", shown(2));
         break;
     case NativeHash(N::CoreOverpower):
-        f.events.push_back(core(1) + " core overpowered by " + shown(2));
+        Told(f, CoreKind(r), core(1) + " core overpowered by " + shown(2));
         break;
     case NativeHash(N::RestoreStamina):
-        f.events.push_back("stamina restored by " + shown(1));
+        Told(f, CoreKind(r), "stamina restored by " + shown(1));
         break;
     case NativeHash(N::WipeDirt):
-        Changed(r, f, Repeat::Action, "dirt wiped off entity " + shown(0));
+        Changed(r, f, Effect::Washing, Repeat::Action, "dirt wiped off entity " + shown(0));
         break;
     case NativeHash(N::WipeDamageDecals):
-        Changed(r, f, Repeat::Action, "damage decals wiped off entity " + shown(0));
+        Changed(r, f, Effect::Washing, Repeat::Action, "damage decals wiped off entity " + shown(0));
         break;
     case NativeHash(N::WipeDecorations):
-        Changed(r, f, Repeat::Action, "decorations wiped off entity " + shown(0));
+        Changed(r, f, Effect::Washing, Repeat::Action, "decorations wiped off entity " + shown(0));
         break;
     case NativeHash(N::SetWeaponWear):
-        Changed(r, f, Repeat::Action, "weapon " + shown(0) + " wear set to", shown(1));
+        Changed(r, f, Effect::GunCleaning, Repeat::Action, "weapon " + shown(0) + " wear set to", shown(1));
         break;
     case NativeHash(N::CamOrbitRange):
-        Changed(r, f, Repeat::Action, "camera orbit range", distance(0) + " to " + distance(1));
+        Changed(r, f, Effect::PianoCamera, Repeat::Action, "camera orbit range",
+                distance(0) + " to " + distance(1));
         break;
-    case NativeHash(N::SetAudioFlag):
-        Changed(r, f, Repeat::Setting, "audio flag " + shown(0), number(1) == 0 ? "off" : "on");
+    case NativeHash(N::SetAudioFlag): {
+        const std::string what = "audio flag " + shown(0);
+        Changed(r, f, Effect::MusicFlag, Repeat::Setting, what, number(1) == 0 ? "off" : "on");
+        r.musicFlag = number(1) == 0 ? "" : what + " on";
         break;
+    }
     case NativeHash(N::SetAttributePoints):
-        Changed(r, f, Repeat::Action, "horse " + shown(0) + " attribute " + shown(1) + " set to", shown(2));
+        Changed(r, f, Effect::HorseCleaning, Repeat::Action,
+                "horse " + shown(0) + " attribute " + shown(1) + " set to", shown(2));
         break;
     case NativeHash(N::HolsterWeapon):
         facts.screen = true;
@@ -547,6 +567,7 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
             f.scenario = r.scenario;
             f.hour = r.hour;
             f.faded = r.faded;
+            f.musicFlag = r.musicFlag;
             f.waiting = f.frame < r.waitingUntil;
             f.sleeping = r.stepFrame == f.frame;
         }

@@ -1,7 +1,7 @@
 // The picture reads without its tooltips, as a PNG of it in a post would: no text covers another or
-// leaves the picture, each input that changed nothing shows its reason, each scenario bar its name.
-// Over every example and a crowded hand-made timeline; and each example's picture in examples/ is
-// the one drawn now.
+// leaves the picture, every input is on a label and each that changed nothing shows its reason, each
+// scenario bar its name, each option and effect its words. Over every example and a crowded
+// hand-made timeline; and each example's picture in examples/ is the one drawn now.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "driver/world.h"
 #include "model/model.h"
 #include "sessions/session.h"
+#include "sim_fixture.h"
 
 namespace {
 
@@ -118,6 +119,62 @@ void ExpectTold(const Timeline& t, const std::string& svg, const std::string& wh
     }
 }
 
+// Every input on a label, a line each ("press INPUT_CONTEXT_B: no prompt for it"), or one line for
+// the same input given again at once ("key 89 (Y) tap, 3 times: not the hotkey"): told so, the
+// lines that begin with an input add up to the session's inputs.
+void ExpectEveryInputLabelled(const Timeline& t, const std::string& svg, const std::string& what) {
+    size_t inputs = 0, labelled = 0;
+    std::vector<std::string> said; // what the session's inputs are
+    for (const sim::cli::TimelineFrame& f : t.frames)
+        for (const sim::cli::TimelineInput& in : f.inputs) ++inputs, said.push_back(in.text);
+    for (const Drawn& d : Texts(svg)) {
+        bool input = false;
+        for (const std::string& s : said)
+            input =
+                input || (d.text.rfind(s, 0) == 0 &&
+                          (d.text.size() == s.size() || d.text[s.size()] == ':' || d.text[s.size()] == ','));
+        if (!input) continue;
+        const size_t times = d.text.find(" times");
+        labelled += times == std::string::npos ? 1 : std::stoul(d.text.substr(d.text.rfind(", ", times) + 2));
+    }
+    EXPECT_EQ(labelled, inputs) << what << ": inputs without a label of their own";
+}
+
+// Each option and effect in words: one of a moment by its line (whose last word a label may ease
+// into a range), one that lasts by its bar's name, as often as it comes back.
+void ExpectEffectsTold(const Timeline& t, const std::string& svg, const std::string& what) {
+    using Kind = sim::cli::TimelineEffect::Kind;
+    const std::vector<Drawn> texts = Texts(svg);
+    const std::pair<Kind, std::string> lasting[] = {{Kind::MusicFlag, ""},
+                                                    {Kind::Washing, "washing"},
+                                                    {Kind::GunCleaning, "gun cleaning"},
+                                                    {Kind::PianoCamera, "piano camera"}};
+    std::map<std::string, int> runs; // a bar's name, how many bars
+    for (const auto& [kind, name] : lasting) {
+        std::string before;
+        for (const sim::cli::TimelineFrame& f : t.frames) {
+            bool made = false;
+            for (const sim::cli::TimelineEffect& e : f.effects) made = made || e.kind == kind;
+            const std::string now = kind == Kind::MusicFlag ? f.musicFlag : made ? name : "";
+            if (!now.empty() && now != before) ++runs[now];
+            before = now;
+        }
+    }
+    for (const auto& [name, bars] : runs) {
+        int named = 0;
+        for (const Drawn& d : texts) named += d.text == name;
+        EXPECT_GE(named, bars) << what << ": a bar of " << name << " has no name";
+    }
+    for (const sim::cli::TimelineFrame& f : t.frames)
+        for (const sim::cli::TimelineEffect& e : f.effects) {
+            if (!e.told || e.kind == Kind::MusicFlag || e.kind == Kind::Washing ||
+                e.kind == Kind::GunCleaning || e.kind == Kind::PianoCamera)
+                continue;
+            EXPECT_TRUE(Shows(texts, e.line.substr(0, e.line.rfind(' '))))
+                << what << ": frame " << f.frame << ", " << e.line << " is in no label";
+        }
+}
+
 // An example played as `orv-sim run` plays it, over the shipped game files.
 Timeline Played(const fs::path& session) {
     fs::path game;
@@ -148,6 +205,8 @@ TEST(Svg, EveryExamplesPictureShowsEveryReasonAndNameWithNoTextOverAnother) {
         const std::string svg = sim::cli::TimelineSvg(t, name);
         ExpectNoTextCovered(svg, name);
         ExpectTold(t, svg, name);
+        ExpectEveryInputLabelled(t, svg, name);
+        ExpectEffectsTold(t, svg, name);
         fs::path committed = e.path();
         std::ifstream file(committed.replace_extension(".svg"), std::ios::binary);
         std::stringstream drawn;
@@ -164,10 +223,55 @@ TEST(Svg, TheRefusedExampleTellsEachReasonTheEditAndItsReadAndNamesItsShortScena
     const fs::path session = fs::path(ORV_SOURCE_DIR) / "examples/refused.session";
     const std::vector<Drawn> texts = Texts(sim::cli::TimelineSvg(Played(session), "refused.session"));
     for (const char* label :
-         {"3 taps: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
+         {"key 89 (Y) tap, 3 times: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
           "key 71 (G) tap: not the hotkey", "key 72 (H) tap: no menu here", "key 72 (H) tap: no scenario",
           "ini PROMPTS_HOTKEY=H", "settings read again: PROMPTS_HOTKEY 71 (G) → 72 (H)", "PROP_HUMAN_PIANO"})
         EXPECT_TRUE(Shows(texts, label, true)) << label;
+}
+
+// What a session was about, in words a PNG of its picture shows: its options and effects on their
+// lane, each of its inputs by what it was.
+TEST(Svg, EachSessionsPictureTellsItsOptionsEffectsAndInputsInWords) {
+    const struct {
+        const char* what;
+        const char* session;
+        std::vector<std::string> shown;
+    } kCases[] = {
+        {"a fight with the music option",
+         "ini DISABLE_COMBAT_MUSIC=on\nframes 30\n5 combat 1\n20 combat 0\n",
+         {"audio flag OpenWorldMusicDisabled on"}},
+        {"a dirty horse with the horse option",
+         "ini CLEANER_HORSES=on\nframes 10\n1 horse 900\n",
+         {"horse cleaning: horse 30 attribute 16 set to 770"}},
+        {"a lean",
+         "frames 60\n1 core 1 20\n1 scenario WORLD_HUMAN_LEAN_RAILING\n40 timer 300000\n",
+         {"lean: stamina core set to 21"}},
+        {"a washing",
+         "frames 340\n5 scenario WORLD_HUMAN_WASH_FACE_BUCKET_GROUND\n330 scenario none\n",
+         {"washing"}},
+        {"a gun cleaning",
+         "frames 340\n1 weapon 40\n5 scenario PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN\n330 scenario none\n",
+         {"gun cleaning"}},
+        {"the piano", "frames 40\n5 scenario PROP_HUMAN_PIANO\n", {"piano camera"}},
+        {"a sleep",
+         "frames 900\n1 hour 22\n5 scenario PROP_HUMAN_SLEEP_BED_PILLOW\n465 key 89 tap\n470 press "
+         "INPUT_CONTEXT_Y\n",
+         {"sleep: health core set to 100", "stamina core set to 100", "dead eye core set to 100"}},
+        {"three inputs five frames apart",
+         "frames 40\n5 scenario PROP_HUMAN_SEAT_CHAIR\n10 key Y tap\n15 press INPUT_CONTEXT_Y\n"
+         "20 press INPUT_CONTEXT_B\n",
+         {"key 89 (Y) tap", "press INPUT_CONTEXT_Y", "press INPUT_CONTEXT_B"}},
+    };
+    for (const auto& c : kCases) {
+        orvtest::ScratchFolder folder("orv-svg-");
+        const fs::path session = folder.dir / "s.session";
+        std::ofstream(session, std::ios::binary) << c.session;
+        const std::string svg = sim::cli::TimelineSvg(Played(session), "s.session");
+        ExpectNoTextCovered(svg, c.what);
+        const std::vector<Drawn> texts = Texts(svg);
+        for (const std::string& shown : c.shown)
+            EXPECT_TRUE(Shows(texts, shown, true)) << c.what << ": " << shown;
+    }
 }
 
 Timeline Frames(int n) {
@@ -178,7 +282,8 @@ Timeline Frames(int n) {
 }
 
 // Crowds at both ends and in the middle, bars too short for their names side by side, the session's
-// edits among the inputs and a read of them: still no text over another, every reason and name told.
+// edits among the inputs and a read of them, options and effects at the same moments and lasting
+// side by side: still no text over another, every input, reason, name and effect told.
 TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
     const char* const whys[] = {
         "key 89 (Y) is not the hotkey: PROMPTS_HOTKEY is 72 (H)",
@@ -210,10 +315,32 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
                                 : f < frames / 4 + 9 ? "PROP_HUMAN_SEAT_BENCH"
                                 : f > frames - 2     ? "PROP_HUMAN_SLEEP_BED_PILLOW"
                                                      : "";
+        using Kind = sim::cli::TimelineEffect::Kind;
+        auto effect = [&](int f, Kind kind, const std::string& line, bool told = true) {
+            frame(f).effects.push_back({kind, line, told});
+        };
+        for (int f = 3; f <= 8; ++f)
+            effect(f, Kind::StaminaRefill, "stamina core set to " + std::to_string(f + 50));
+        for (int f : {frames / 2, frames / 2 + 1, frames})
+            effect(f, Kind::HorseCleaning, "horse 30 attribute 16 set to 770");
+        for (const char* core : {"health", "stamina", "dead eye"})
+            effect(frames - 1, Kind::SleepCores, std::string(core) + " core set to 100");
+        effect(frames - 1, Kind::SleepCores, "stamina restored by 0");
+        for (int f = frames / 4 + 3; f <= frames / 4 + 5; ++f) {
+            effect(f, Kind::Washing, "dirt wiped off entity 2", f == frames / 4 + 3);
+            effect(f, Kind::PianoCamera, "camera orbit range 1 to 2.75", f == frames / 4 + 3);
+        }
+        for (int f = frames - 5; f <= frames - 4; ++f)
+            effect(f, Kind::GunCleaning, "weapon 40 wear set to 0", f == frames - 5);
+        for (int f = 1; f <= frames; ++f)
+            if ((f >= frames / 5 && f <= frames / 5 + 1) || (f >= frames / 2 && f <= frames * 3 / 4))
+                frame(f).musicFlag = "audio flag OpenWorldMusicDisabled on";
         const std::string what = std::to_string(frames) + " frames";
         const std::string svg = sim::cli::TimelineSvg(t, "a session with a long name of its own.session");
         ExpectNoTextCovered(svg, what);
         ExpectTold(t, svg, what);
+        ExpectEveryInputLabelled(t, svg, what);
+        ExpectEffectsTold(t, svg, what);
         const std::vector<Drawn> texts = Texts(svg);
         for (const char* shown :
              {"ini PROMPTS_HOTKEY=H; language fr-FR", "file stamp orv.ini -3600",
