@@ -1,13 +1,14 @@
 # orv-sim.exe as a modder types it into cmd, under Wine: each case a command line, which the Windows
 # C runtime cuts into arguments as on Windows, its exit status and the texts its output must hold
 # (one a line, '!' for a text it must not hold; winsim_typed.sh). @GAME@ is a fresh game folder on
-# the C: drive: the package, with stand-ins for RDR2.exe and ScriptHookRDR2.dll.
+# the C: drive: the player's zip, with stand-ins for RDR2.exe and ScriptHookRDR2.dll.
 if(ORV_E2E)
+    get_filename_component(ORV_ZIP_DIR ${ORV_PACKAGE_DIR} DIRECTORY)
     function(orv_winsim_typed name status texts line)
         add_test(NAME winsim.typed_${name}
                  COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_typed.sh ${status} "${texts}" ${ORV_WIN_BUILD_DIR}
-                         ${ORV_PACKAGE_DIR} "${line}")
+                         ${ORV_ZIP_DIR}/Orv-${PROJECT_VERSION}.zip "${line}")
         set_tests_properties(winsim.typed_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
     endfunction()
 

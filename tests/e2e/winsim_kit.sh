@@ -22,8 +22,15 @@ fail() {
     printf '%s\n' "$*" # echo would take the '\b' of examples\bed_sleep for a backspace
     failed=1
 }
+# What it makes in the Wine prefix goes again at the end: the game folders, the drives mapped.
 mapped=""
-trap 'for link in $mapped; do rm -f "$link"; done' EXIT
+: >"$work/made"
+tidy() {
+    while IFS= read -r f; do rm -rf "$f"; done <"$work/made"
+    for link in $mapped; do rm -f "$link"; done
+}
+trap tidy EXIT
+trap 'exit 1' HUP INT PIPE TERM
 
 unzip -q "$kitzip" -d "$work/kit" || exit 1
 unzip -q "$playerzip" -d "$work/game" || exit 1
@@ -33,16 +40,20 @@ cmp -s "$work/kit/Orv.asi" "$work/game/Orv.asi" ||
     fail "$(basename "$kitzip") holds no Orv.asi, or not the one of $(basename "$playerzip")"
 
 # The game folder X:\A\B made afresh where Wine keeps it, as $folder; the drive mapped to a folder of
-# the test when Wine has none of that name.
+# the test when Wine has none of that name. Only C: and such drives: Wine's Z: is the machine's root.
 make_game() {
     drive=$(printf %s "$1" | cut -c1 | tr A-Z a-z)
     link="$WINEPREFIX/dosdevices/$drive:"
     if [ ! -e "$link" ]; then
-        mkdir -p "$work/drive_$drive" && ln -s "$work/drive_$drive" "$link"
+        mkdir -p "$work/drive_$drive" && ln -sfn "$work/drive_$drive" "$link" # a link left dangling replaced
         mapped="$mapped $link"
+    elif [ "$drive" != c ] && ! printf '%s\n' $mapped | grep -qxF "$link"; then
+        fail "$1: on a drive Wine maps to a folder of this machine; a readme's game folder names C: or another drive"
+        return 1
     fi
     folder="$link/$(printf %s "$1" | cut -c4- | tr '\\' /)"
     rm -rf "$folder" && mkdir -p "$(dirname "$folder")" && cp -r "$work/game" "$folder"
+    printf '%s\n' "$folder" >>"$work/made"
 }
 
 # LINE typed into cmd in the kit's folder (a batch file outside it holds the line as typed); its
@@ -64,7 +75,7 @@ while IFS= read -r line; do
     # The game folder it names, after --game or check, in quotes or not.
     game=$(printf %s "$line" | sed -n 's/.*\(--game\|check\) \("[A-Za-z]:\\[^"]*"\|[A-Za-z]:\\[^ ]*\).*/\2/p' | tr -d '"')
     folder=""
-    [ -z "$game" ] || make_game "$game"
+    [ -z "$game" ] || make_game "$game" || continue
     typed "$line"
     rc=$?
     if [ $rc != 0 ] || [ -s "$work/err" ]; then
