@@ -14,6 +14,7 @@ have x86_64-w64-mingw32-g++-posix || need="$need g++-mingw-w64-x86-64-posix"
 have objdump || need="$need binutils"
 [ -f /usr/include/valgrind/callgrind.h ] && have valgrind || need="$need valgrind"
 have zip || need="$need zip"
+have unzip || need="$need unzip"
 have clang-format || need="$need clang-format"
 # `install-deps.sh picture`: also a converter and a headless browser, to look at an SVG timeline as a
 # PNG (scripts/svg-png.sh; not for the tests).

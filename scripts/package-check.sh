@@ -1,8 +1,10 @@
 #!/bin/sh
 # After the tests: build/package/ holds the package's files and nothing a run left behind, the
-# modder's kit (build/modkit/ and its zip) its own files, and every text file of either, in its
-# folder and in its zip, has CRLF line ends and nothing else.
-#   package-check.sh [--text]    --text: the line ends only (a test may run while others use the folder)
+# modder's kit (build/modkit/ and its zip) its own files, the kit's Orv.asi is the player's, byte for
+# byte, and every text file of either, in its folder and in its zip, has CRLF line ends and nothing
+# else.
+#   package-check.sh [--text]    --text: the line ends and the copies of Orv.asi only (a test may run
+#                                while others use the folders)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/build/package"
@@ -45,15 +47,22 @@ same_ends() { # FOLDER ZIP TEXT...: each text file in CRLF, the zip's the same b
 }
 same_ends build/package "$(ls "$root"/build/Orv-[0-9]*.zip)" $texts
 
-# The modder's kit: orv-sim.exe, its readme and each example's session, timeline and picture; its
-# text files (all but the program and the pictures) in CRLF too. No script host: the kit is no
-# install for the game.
+# The modder's kit: orv-sim.exe, the Orv.asi it plays, its readme and each example's session,
+# timeline and picture; its text files (all but the programs and the pictures) in CRLF too. No
+# script host: the kit is no install for the game.
 cd "$root/build/modkit"
 kitzip=$(ls "$root"/build/Orv-modkit-*.zip)
 examples=$(cd "$root/examples" && ls *.session | sed 's/\.session$//')
 kittexts="./Orv-modkit-README.txt $(for e in $examples; do echo "./examples/$e.session ./examples/$e.expected"; done)"
+# The plug-in the kit plays is the one the player installs: in both folders and in both zips.
+asi=$root/build/package/Orv.asi
+cmp -s Orv.asi "$asi" || { echo "build/modkit/Orv.asi: missing, or not the bytes of build/package/Orv.asi"; rc=1; }
+for z in "$root"/build/Orv-[0-9]*.zip "$kitzip"; do
+    unzip -p "$z" Orv.asi 2>/dev/null | cmp -s - "$asi" ||
+        { echo "Orv.asi in $(basename "$z"): missing, or not the bytes of build/package/Orv.asi"; rc=1; }
+done
 if [ "${1:-}" != --text ]; then
-    expected=$(printf '%s\n' ./orv-sim.exe $kittexts $(for e in $examples; do echo "./examples/$e.svg"; done) | sort | tr '\n' ' ')
+    expected=$(printf '%s\n' ./orv-sim.exe ./Orv.asi $kittexts $(for e in $examples; do echo "./examples/$e.svg"; done) | sort | tr '\n' ' ')
     found=$(find . -mindepth 1 ! -path ./examples | sort | tr '\n' ' ')
     [ "$found" = "$expected" ] || { echo "build/modkit/ holds more or less than the kit: $found"; exit 1; }
     inzip=$(unzip -Z1 "$kitzip" | sed 's|^|./|' | sort | tr '\n' ' ')

@@ -1,11 +1,11 @@
 #!/bin/sh
 # make package: what the player installs, as build/package/ and as build/Orv-VERSION.zip, and the
-# modder's kit (orv-sim.exe, the examples and a readme) as build/modkit/ and
-# build/Orv-modkit-VERSION.zip; the same bytes from every clean build of one commit: fixed modes,
-# every time stamp the commit's (UTC), the files in a fixed order, no extra fields. Their text files
-# have CRLF line ends (Notepad before its 2018 update shows an LF file as one line); dist/ and
-# examples/ keep LF, as the simulator embeds dist/ as it is and the tests read examples/. Prints the
-# SHA-256 of the plug-in and of both zips.
+# modder's kit (orv-sim.exe, the player's Orv.asi it plays, the examples and a readme) as
+# build/modkit/ and build/Orv-modkit-VERSION.zip; the same bytes from every clean build of one
+# commit: fixed modes, every time stamp the commit's (UTC), the files in a fixed order, no extra
+# fields. Their text files have CRLF line ends (Notepad before its 2018 update shows an LF file as
+# one line); dist/ and examples/ keep LF, as the simulator embeds dist/ as it is and the tests read
+# examples/. Prints the SHA-256 of the plug-in and of both zips.
 #   package.sh VERSION
 set -eu
 version=$1
@@ -33,12 +33,13 @@ crlf() { # DIR FILE...
 }
 crlf "$out" $docs $labels
 
-# The modder's kit: the simulator for Windows and the examples, each session with its timeline (text,
-# CRLF as orv-sim.exe prints it) and its picture (as drawn).
+# The modder's kit: the simulator for Windows beside the plug-in it plays (the player's very file, so
+# that the kit runs as unzipped) and the examples, each session with its timeline (text, CRLF as
+# orv-sim.exe prints it) and its picture (as drawn).
 mkdir -p "$kit/examples"
-cp build/win/orv-sim.exe dist/Orv-modkit-README.txt "$kit/"
+cp build/win/orv-sim.exe "$out/Orv.asi" dist/Orv-modkit-README.txt "$kit/"
 examples=$(cd examples && ls *.session | LC_ALL=C sort | sed 's/\.session$//')
-kittexts=Orv-modkit-README.txt kitfiles="orv-sim.exe Orv-modkit-README.txt"
+kittexts=Orv-modkit-README.txt kitfiles="orv-sim.exe Orv.asi Orv-modkit-README.txt"
 for e in $examples; do
     for f in "$e.session" "$e.expected" "$e.svg"; do cp "examples/$f" "$kit/examples/"; done
     kittexts="$kittexts examples/$e.session examples/$e.expected"
@@ -58,7 +59,7 @@ files="Orv.asi $docs $labels"
 )
 (
     cd "$kit"
-    chmod 755 . examples orv-sim.exe && chmod 644 Orv-modkit-README.txt examples/*
+    chmod 755 . examples orv-sim.exe && chmod 644 Orv.asi Orv-modkit-README.txt examples/*
     touch -t "$stamp" $kitfiles examples
     zip -qX -D "$root/$kitzip" $kitfiles
 )

@@ -1,7 +1,7 @@
 #!/bin/sh
 # make repro: two clean builds of the committed HEAD, in fresh clones under two different paths, one
 # after the other and with different umasks, must give byte-identical Orv.asi, Orv-VERSION.zip and
-# Orv-modkit-VERSION.zip, each with its text files in CRLF.
+# Orv-modkit-VERSION.zip, each with its text files in CRLF and the kit's Orv.asi the player's.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orv-repro.XXXXXX")
@@ -16,7 +16,8 @@ sleep 2 # a later build time, which must not show
 (cd "$two" && umask 077 && make package >"$work/two.log" 2>&1) || { cat "$work/two.log"; exit 1; }
 echo "HEAD $(git -C "$root" log --oneline -1)"
 rc=0
-# Each build's text files in CRLF, whatever the umask or the path of its checkout.
+# Each build's text files in CRLF, and its kit's Orv.asi the player's, whatever the umask or the path
+# of its checkout.
 for dir in "$one" "$two"; do
     sh "$dir/scripts/package-check.sh" --text >/dev/null || { sh "$dir/scripts/package-check.sh" --text; rc=1; }
 done

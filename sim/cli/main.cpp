@@ -8,12 +8,20 @@
 #include "cli/commands.h"
 #include "cli/system.h"
 #include "driver/machine.h"
+#include "text/letters.h"
 
 #ifndef ORV_VERSION
 #define ORV_VERSION "0.0.0"
 #endif
 
 namespace {
+
+// Whether `name` ends in ".session", in any letter case (Explorer shows a file's name as it was saved).
+bool IsSessionName(const char* name) {
+    constexpr char kEnd[] = ".session";
+    const std::size_t n = std::strlen(name), end = sizeof kEnd - 1;
+    return n > end && orv::SameLetters(name + n - end, kEnd);
+}
 
 int Command(int argc, char** argv) {
     orv::platform::OpenDoor(sim::RealFilesDoor()); // for what reads the game folder outside a run
@@ -39,12 +47,17 @@ int Command(int argc, char** argv) {
     if (!std::strcmp(command, "run")) return sim::cli::RunCommand(argc - 1, argv + 1);
     if (!std::strcmp(command, "check")) return sim::cli::CheckCommand(argc - 1, argv + 1);
     if (!std::strcmp(command, "names")) return sim::cli::NamesCommand(argc - 1, argv + 1);
-    // A folder alone is checked: what Explorer hands orv-sim.exe when a folder is dropped on it, and
-    // the same on Linux, so that the command reads alike on both.
+    // A folder alone is checked, a session file alone played: what Explorer hands orv-sim.exe when
+    // one is dropped on it, and the same on Linux, so that the command reads alike on both.
     if (argc == 2 && sim::cli::IsFolder(command)) {
         char check[] = "check";
         char* checkArguments[] = {check, argv[1], nullptr};
         return sim::cli::CheckCommand(2, checkArguments);
+    }
+    if (argc == 2 && IsSessionName(command)) {
+        char run[] = "run";
+        char* runArguments[] = {run, argv[1], nullptr};
+        return sim::cli::RunCommand(2, runArguments);
     }
     char what[256];
     std::snprintf(what, sizeof what, "unknown command '%s'", command);
@@ -58,8 +71,9 @@ bool WindowOfItsOwn(const sim::cli::ConsoleFacts& console) {
     return console.processes == 1 && console.output && console.input;
 }
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const std::string& note) {
     sim::cli::SetUpConsole();
+    std::fputs(note.c_str(), stderr);
     const int status = Command(argc, argv);
     // Started from Explorer the window closes as the program ends: kept open until the text is read.
     if (WindowOfItsOwn(sim::cli::AskConsole())) {
@@ -74,12 +88,13 @@ int Main(int argc, char** argv) {
 #ifdef _WIN32
 // Windows hands the arguments as UTF-16: made UTF-8 here, once, as every path inside is.
 int wmain(int argc, wchar_t** wide) {
-    std::vector<std::string> arguments = sim::cli::Utf8Arguments(argc, wide);
+    std::string note;
+    std::vector<std::string> arguments = sim::cli::Utf8Arguments(argc, wide, note);
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return Main(argc, argv.data());
+    return Main(static_cast<int>(arguments.size()), argv.data(), note);
 }
 #else
-int main(int argc, char** argv) { return Main(argc, argv); }
+int main(int argc, char** argv) { return Main(argc, argv, std::string()); }
 #endif

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include "cli/quoted_paths.h"
+
 namespace sim::cli {
 
 #ifdef _WIN32
@@ -21,6 +23,14 @@ const RunHelp& RunHelpTexts() {
         "                       folder's), in this process, with the substitute host orv-sim.exe carries\n",
         "Orv-modkit-README.txt, \"Playing a session\""};
     return texts;
+}
+
+const HelpExamples& HelpExamplesOfSystem() {
+    static const HelpExamples examples{
+        "orv-sim.exe run examples\\bed_sleep.session --svg bed.svg",
+        "orv-sim.exe check \"C:\\Games\\Red Dead Redemption 2\" --language fr-FR",
+        "orv-sim.exe names | find \"BED\""};
+    return examples;
 }
 
 namespace {
@@ -71,10 +81,10 @@ bool MayWrite(const std::string& path) {
 
 void SetUpConsole() { SetConsoleOutputCP(CP_UTF8); }
 
-std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv, std::string& note) {
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
-    return arguments;
+    return MendQuotedPaths(arguments, Utf8(GetCommandLineW()), note);
 }
 
 // A folder dropped on orv-sim.exe, and the window Explorer opens for it.
@@ -106,6 +116,12 @@ const RunHelp& RunHelpTexts() {
     return texts;
 }
 
+const HelpExamples& HelpExamplesOfSystem() {
+    static const HelpExamples examples{"orv-sim run examples/bed_sleep.session --svg bed.svg",
+                                       "orv-sim check ~/rdr2 --language fr-FR", "orv-sim names | grep BED"};
+    return examples;
+}
+
 char PathSeparator() { return '/'; }
 
 bool IsPathSeparator(char c) { return c == '/'; }
@@ -114,7 +130,8 @@ bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0;
 
 void SetUpConsole() {}
 
-std::vector<std::string> Utf8Arguments(int, wchar_t**) { return {}; } // Linux hands main UTF-8 already
+// Linux hands main UTF-8 already, cut as the shell cut it.
+std::vector<std::string> Utf8Arguments(int, wchar_t**, std::string&) { return {}; }
 
 // A folder dropped on orv-sim.exe, and the window Explorer opens for it.
 

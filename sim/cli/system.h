@@ -30,8 +30,19 @@ struct RunHelp {
 };
 const RunHelp& RunHelpTexts();
 
-// The command line as UTF-8, from the UTF-16 arguments Windows hands wmain.
-std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
+// Each command's example in its --help, as it is typed on the system: a Windows folder and '\' in
+// orv-sim.exe's, find where Linux has grep.
+struct HelpExamples {
+    const char* run;
+    const char* check;
+    const char* names;
+};
+const HelpExamples& HelpExamplesOfSystem();
+
+// The command line as UTF-8, from the UTF-16 arguments Windows hands wmain; a line the C runtime
+// cut wrong at a '\' before a closing '"' read again as meant, with `note` telling so (empty when
+// none was: quoted_paths.h).
+std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv, std::string& note);
 
 // A folder dropped on orv-sim.exe, and the window Explorer opens for it.
 

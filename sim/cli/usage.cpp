@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/system.h"
+#include "config/languages.h"
 
 namespace sim::cli {
 
@@ -35,7 +38,7 @@ constexpr const char* kRun =
     "budget. A session line that is malformed, out of frame order or names something the plug-in does\n"
     "not know stops it before it starts, as FILE:LINE: what was expected.\n"
     "\n"
-    "  --game DIR           the game folder with Orv.ini and lml/Orv/prompts.gxt2 (default: a scratch\n"
+    "  --game DIR           the game folder with Orv.ini and %s (default: a scratch\n"
     "                       folder holding the shipped Orv.ini and label files, removed afterwards)\n"
     "%s"
     "  --record FILE        also write the full record of native calls there\n"
@@ -55,26 +58,25 @@ constexpr const char* kRun =
     "  465 key Y tap                            # the hotkey: the bed menu opens\n"
     "  470 press INPUT_CONTEXT_Y                # \"Sleep 2 hours\"\n"
     "\n"
-    "example: orv-sim run examples/bed_sleep.session --svg bed.svg\n";
+    "example: %s\n";
 
 constexpr const char* kCheck =
     "usage: orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
     "\n"
     "Reads the game folder DIR (default: here) as the game does: Orv.ini, and for each of the game's\n"
-    "thirteen languages the label file it shows (lml/Orv/prompts.fr-FR.gxt2 for fr-FR, else\n"
-    "lml/Orv/prompts.gxt2), each with its warnings; prints the settings, the file of each language\n"
+    "thirteen languages the label file it shows (%s for fr-FR, else\n"
+    "%s), each with its warnings; prints the settings, the file of each language\n"
     "and the labels, each with what it does and where it shows; tells whether Orv.asi and\n"
     "ScriptHookRDR2.dll stand where the game loads them, and warns, as FILE:LINE: what is wrong, of\n"
     "what will surprise a player. Names match in any letter case, as on Windows. Outside a folder\n"
     "holding RDR2.exe, what a game folder needs is told in notes.\n"
     "\n"
-    "  --language CODE      the labels a player whose game speaks CODE sees (en-US fr-FR de-DE it-IT\n"
-    "                       es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN; default en-US)\n"
+    "%s"
     "  --plugin-folder DIR  the folder that holds Orv.asi, where the plug-in looks for its files after\n"
     "                       the game folder and writes Orv.log (default: the game folder)\n"
     "\n"
     "exit status: 0 all good, 1 something to warn about, 2 bad usage or bad input\n"
-    "example: orv-sim check ~/rdr2 --language fr-FR\n";
+    "example: %s\n";
 
 constexpr const char* kNames =
     "usage: orv-sim names\n"
@@ -83,11 +85,50 @@ constexpr const char* kNames =
     "clothing categories and held items, as the plug-in knows them; a session takes them in any letter\n"
     "case, and any other name as 0xHASH, its name's hash.\n"
     "\n"
-    "example: orv-sim names | grep BED\n";
+    "example: %s\n";
 
 int Print(const char* text) {
     std::fputs(text, stdout);
     return 0;
+}
+
+// A path of the help in the system's own form: lml\Orv\prompts.gxt2 on Windows.
+std::string SystemPath(const char* path) {
+    std::string s = path;
+    for (char& c : s)
+        if (c == '/') c = PathSeparator();
+    return s;
+}
+
+// An option's lines: its name in the first 23 columns, its words after them, wrapped within 100.
+std::string OptionLines(const char* option, const std::string& words) {
+    constexpr std::size_t kIndent = 23, kWidth = 100;
+    std::string out = "  " + std::string(option);
+    out.resize(kIndent, ' ');
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        if (out.size() - lineStart > kIndent) { // a word stands on this line already
+            if (out.size() - lineStart + 1 + (end - at) > kWidth) {
+                out += '\n';
+                lineStart = out.size();
+                out.append(kIndent, ' ');
+            } else {
+                out += ' ';
+            }
+        }
+        out.append(words, at, end - at);
+        at = end + 1;
+    }
+    return out + "\n";
+}
+
+// --language's lines, the codes from the plug-in's one table.
+std::string LanguageOption() {
+    std::string words = "the labels a player whose game speaks CODE sees (";
+    for (std::size_t i = 0; i < orv::kLanguageCount; ++i)
+        words += std::string(i ? " " : "") + orv::kLanguageCodes[i];
+    return OptionLines("--language CODE", words + "; default " + orv::kLanguageCodes[0] + ")");
 }
 } // namespace
 
@@ -98,11 +139,20 @@ int PrintUsage() {
 
 int PrintRunUsage() {
     const RunHelp& help = RunHelpTexts();
-    std::printf(kRun, help.pluginFolder, help.asi, help.format);
+    std::printf(kRun, SystemPath("lml/Orv/prompts.gxt2").c_str(), help.pluginFolder, help.asi, help.format,
+                HelpExamplesOfSystem().run);
     return 0;
 }
-int PrintCheckUsage() { return Print(kCheck); }
-int PrintNamesUsage() { return Print(kNames); }
+int PrintCheckUsage() {
+    std::printf(kCheck, SystemPath("lml/Orv/prompts.fr-FR.gxt2").c_str(),
+                SystemPath("lml/Orv/prompts.gxt2").c_str(), LanguageOption().c_str(),
+                HelpExamplesOfSystem().check);
+    return 0;
+}
+int PrintNamesUsage() {
+    std::printf(kNames, HelpExamplesOfSystem().names);
+    return 0;
+}
 
 int UsageError(const char* what) {
     std::fprintf(stderr, "orv-sim: %s\n%s", what, kSynopsis);

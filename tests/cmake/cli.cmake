@@ -40,6 +40,10 @@ orv_cli_case(help_unknown 2 "orv-sim: unknown command 'fly'" help fly)
 orv_cli_case(version 0 "orv-sim ${PROJECT_VERSION}" --version)
 orv_cli_case(no_command 2 "orv-sim: a command is missing")
 orv_cli_case(unknown_command 2 "orv-sim: unknown command 'fly'" fly)
+# A session file alone is played, as one dropped on orv-sim.exe is (a folder alone is checked).
+orv_cli_case(session_alone 0 "launch PROP_HUMAN_SEAT_CHAIR_BANJO, variant 1 of 3 drawn" ${ORV_SEAT_SESSION})
+orv_cli_case(session_alone_missing 2 "no-such.session: no such session file
+!unknown command" no-such.session)
 orv_cli_case(unknown_option 2 "orv-sim: unknown option '--fast' for run" run --fast ${ORV_DEFAULT_SESSION})
 orv_cli_case(option_without_value 2 "orv-sim: --game needs a value" run ${ORV_DEFAULT_SESSION} --game)
 orv_cli_case(missing_session 2 "no-such.session: no such session file" run no-such.session)

@@ -1,10 +1,11 @@
-# A folder dropped on orv-sim.exe: checked, under Wine, its window kept open for Enter only when the
-# console is its own.
+# A folder dropped on orv-sim.exe checked, a session file played, under Wine, the window kept open for
+# Enter only when the console is its own.
 if(ORV_E2E)
     add_test(NAME winsim.drop
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_drop.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_drop
-                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels/key_lost)
+                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels/key_lost
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(winsim.drop PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
 endif()

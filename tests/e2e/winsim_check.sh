@@ -34,8 +34,19 @@ same_text() { # NAME ARGUMENTS...
 same_text version --version
 same_text names names
 same_text help --help
-same_text help_check help check
 same_text bad_language check --language xx
+
+# A command's own --help: the same text but for its paths' separators and its example, each the
+# system's own (winsim.typed_*_help hold the Windows forms); run's also tells each system's plug-in.
+for command in check names; do
+    "$sim" help $command | grep -v '^example: ' >"$work/help_$command.linux"
+    wine help $command | tr -d '\r' | grep -v '^example: ' | linux_text >"$work/help_$command.windows"
+    if ! cmp -s "$work/help_$command.linux" "$work/help_$command.windows"; then
+        echo "orv-sim help $command: the text, less the example and with '/' for '\\' (Linux -, Windows +):"
+        diff -u "$work/help_$command.linux" "$work/help_$command.windows" | head -30
+        failed=1
+    fi
+done
 
 # Both streams into one file, as a player sees them in a console: the warnings after what they are about.
 same_check() { # FOLDER NAME
