@@ -7,7 +7,8 @@ if(ORV_E2E)
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_check.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim ${ORV_PACKAGE_DIR}
-                     ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels)
+                     ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels
+                     ${CMAKE_CURRENT_BINARY_DIR}/check_folders)
     set_tests_properties(winsim.check PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME winsim.run
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}

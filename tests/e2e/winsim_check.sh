@@ -1,9 +1,9 @@
 #!/bin/sh
 # orv-sim.exe under Wine tells what the Linux orv-sim tells, the same text and exit status: its
 # version, names and usage, and `check` of the package and of each game folder of the tables given (a
-# folder of game folders each), once its paths are mapped back (Z:\work\x to /work/x, every '\' to
-# '/', CRLF to LF); then one check from a folder whose name the ANSI code page cannot spell, its
-# letters in the text as UTF-8.
+# folder of game folders each: the checker's mistake tables, the game folders of check_folders.cmake),
+# once its paths are mapped back (Z:\work\x to /work/x, every '\' to '/', CRLF to LF); then one
+# check from a folder whose name the ANSI code page cannot spell, its letters in the text as UTF-8.
 #   winsim_check.sh ORV_SIM ORV_SIM_EXE WORK_DIR PACKAGE_DIR TABLE...
 set -u
 # Wine spells Linux file names in the locale's character set: UTF-8, whatever the caller's locale.
@@ -72,6 +72,9 @@ checked=0
 for table in "$@"; do
     for folder in "$table"/*/; do
         folder=${folder%/}
+        # Its files' names differ from what the plug-in asks in letter case alone: Windows names each
+        # as asked, the Linux binding as found (check_lower_case holds the Linux text).
+        [ "$(basename "$folder")" = lower ] && continue
         same_check "$folder" "$(basename "$table").$(basename "$folder")"
         checked=$((checked + 1))
     done
