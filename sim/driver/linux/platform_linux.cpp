@@ -149,8 +149,8 @@ uint64_t FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1;
 }
 
-// In-process the plug-in's folder is the game folder, the current directory, unless the run names one;
-// its file there is Orv.asi.
+// In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
+// It has no file of its own there: asked for itself, it is the plug-in built in, in place of an Orv.asi.
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
     const World* world = CurrentWorld();
@@ -161,7 +161,8 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
         folder = cwd;
     }
     if (folder.back() != '/') folder += '/';
-    return Copy(FindInAnyCase(folder + Local(name ? name : "Orv.asi")), out, size);
+    if (name == nullptr) return Copy("built into orv-sim, in place of " + folder + "Orv.asi", out, size);
+    return Copy(FindInAnyCase(folder + Local(name)), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
