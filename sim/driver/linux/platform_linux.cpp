@@ -150,7 +150,7 @@ uint64_t FileStamp(const char* path) {
 }
 
 // In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
-// It has no file of its own there: asked for itself, it is the plug-in built in, in place of an Orv.asi.
+// It has no file of its own there: asked for itself, it is the plug-in built in, with that folder.
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
     const World* world = CurrentWorld();
@@ -160,8 +160,8 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
         if (!getcwd(cwd, sizeof cwd)) return false;
         folder = cwd;
     }
+    if (name == nullptr) return Copy("built into orv-sim (no Orv.asi file), its folder " + folder, out, size);
     if (folder.back() != '/') folder += '/';
-    if (name == nullptr) return Copy("built into orv-sim, in place of " + folder + "Orv.asi", out, size);
     return Copy(FindInAnyCase(folder + Local(name)), out, size);
 }
 
