@@ -68,11 +68,11 @@ std::vector<std::string> FolderWarnings(const RunCopy& copy) {
     if (copy.source.empty()) return warnings; // the shipped files are nobody's install
     const std::string game = Utf8OfPath(copy.source);
     const std::string home = copy.home.empty() ? game : Utf8OfPath(copy.home);
-    for (const InstallFact& f : InstallFacts(game, home)) {
+    const std::string prefix = game + PathSeparator();
+    for (InstallFact& f : InstallFacts(game, home)) {
         if (f.note) continue;
-        const bool below = f.text.size() > game.size() && f.text.compare(0, game.size(), game) == 0 &&
-                           IsPathSeparator(f.text[game.size()]);
-        warnings.push_back(below ? f.text.substr(game.size() + 1) : f.text);
+        for (size_t at; (at = f.text.find(prefix)) != std::string::npos;) f.text.erase(at, prefix.size());
+        warnings.push_back(f.text);
     }
     return warnings;
 }

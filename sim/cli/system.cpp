@@ -19,7 +19,7 @@ namespace sim::cli {
 const RunHelp& RunHelpTexts() {
     static const RunHelp texts{
         "  --plugin-folder DIR  the folder whose Orv.ini, labels and lml folder come with the plug-in\n"
-        "                       (default: the folder of the plug-in played)\n",
+        "                       (default: the game folder, or the plug-in's own where it stands there)\n",
         "  --asi PATH           the Orv.asi to play (default: the one beside orv-sim.exe, else the game\n"
         "                       folder's), in this process, with the substitute host orv-sim.exe carries\n",
         "Orv-modkit-README.txt, \"Playing a session\""};
@@ -149,7 +149,8 @@ const RunHelp& RunHelpTexts() {
     static const RunHelp texts{
         "  --plugin-folder DIR  the folder the plug-in built in counts as its own, where it looks for\n"
         "                       Orv.ini and the labels after the game folder and writes Orv.log (default:\n"
-        "                       the game folder); an --asi plug-in's is its own folder\n",
+        "                       the game folder); an --asi plug-in's is its own folder where that\n"
+        "                       stands in the game folder\n",
         "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n",
         "README.md, \"Writing a session\""};
     return texts;

@@ -40,6 +40,9 @@ folder() { # SYSTEM NAME
 named() { # SYSTEM NAME
     if [ "$1" = linux ]; then printf '%s\n' "$work/linux/$2"; else printf '%s\n' "C:\\$name\\$2"; fi
 }
+sep() { # SYSTEM
+    if [ "$1" = linux ]; then printf /; else printf '\\'; fi
+}
 # A fresh game folder for case NAME on each system: Orv.ini with PROMPTS_HOTKEY=G, and FILES (a path
 # ending in / a folder; Orv.asi the real one; `labels` lml/Orv/prompts.gxt2 with every label; any
 # other file empty).
@@ -64,13 +67,16 @@ game() { # NAME FILES...
     done
 }
 # Plays SESSION in case NAME's folder with orv-sim KIT (windows: kit or alone); OPTIONS may hold @/FILE,
-# a file beside the case's folder. Output in $work/SYSTEM.TAG.{out,err,rc}.
+# a file beside the case's folder, and %/PATH, one in it. Output in $work/SYSTEM.TAG.{out,err,rc}.
 play() { # SYSTEM TAG KIT NAME SESSION OPTIONS...
     s=$1 tag=$2 kit=$3 case_name=$4 session=$5
     shift 5
     args=""
     for a in "$@"; do
-        case "$a" in @/*) a="$(named $s "$case_name").${a#@/}" ;; esac
+        case "$a" in
+        @/*) a="$(named $s "$case_name").${a#@/}" ;;
+        %/*) a="$(named $s "$case_name")$(sep $s)${a#%/}" ;;
+        esac
         args="$args '$(printf %s "$a" | sed "s/'/'\\\\''/g")'"
     done
     if [ $s = linux ]; then
@@ -146,7 +152,7 @@ for s in $systems; do
     play $s no_host kit no_host tap.session
     said $s no_host 0 out "  ScriptHookRDR2.dll: not found; without the script host the game loads no plug-in" \
         "!no warnings"
-    said $s no_host 0 err "$(named $s no_host)$(if [ $s = linux ]; then printf /; else printf '\\'; fi)Orv.log: the run's log, written by the plug-in in orv-sim's copy of the game folder (" \
+    said $s no_host 0 err "$(named $s no_host)$(sep $s)Orv.log: the run's log, written by the plug-in in orv-sim's copy of the game folder (" \
         "removed after the run): each path it names there stands for the same file in $(named $s no_host)"
     copy='orv-sim copy of no_host [0-9]+'
     if [ $s = linux ]; then
@@ -159,6 +165,17 @@ for s in $systems; do
         "!^(settings|label) file: .*no_host[/\\\\]"
 done
 same no_host
+
+# The plug-in in a loader's scripts folder with a copy in the game folder too: the header warns of
+# the two, and the log goes beside the plug-in, as the game writes it.
+game two_copies RDR2.exe ScriptHookRDR2.dll Orv.asi scripts/Orv.asi
+for s in $systems; do
+    play $s two_copies kit two_copies tap.session --plugin-folder %/scripts
+    said $s two_copies 0 out "  Orv.asi: two copies, this and scripts$(sep $s)Orv.asi: the game runs only the first it loads; keep one"
+    holds "$s" "$(folder $s two_copies)/scripts/Orv.log" "^plug-in: .*orv-sim copy of two_copies [0-9]+.scripts"
+    [ ! -e "$(folder $s two_copies)/Orv.log" ] || fail "$s: an Orv.log in the game folder, not beside the plug-in"
+done
+same two_copies
 
 # A session with settings of its own: nothing written in the game folder; its log kept with --log.
 game own_settings RDR2.exe ScriptHookRDR2.dll
