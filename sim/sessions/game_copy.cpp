@@ -22,7 +22,7 @@ std::string Upper(const fs::path& name) {
 // The names the plug-in looks for in the game folder and beside itself, in any letter case.
 bool ReadByThePlugin(const std::string& upper, bool settings) {
     if (upper == "ORV.INI") return settings;
-    if (upper == "ORV.LOG") return true; // it writes its log there: a folder in its place sends it elsewhere
+    if (upper == "ORV.LOG") return true; // it writes its log there
     const std::string head = "PROMPTS.", tail = ".GXT2";
     return upper.size() >= head.size() + tail.size() && upper.compare(0, head.size(), head) == 0 &&
            upper.compare(upper.size() - tail.size(), tail.size(), tail) == 0;
@@ -80,7 +80,12 @@ bool CopyGameFiles(const fs::path& from, const fs::path& to, bool settings, std:
         const fs::path name = it->path().filename();
         const std::string upper = Upper(name);
         if (ReadByThePlugin(upper, settings)) {
-            if (!CopyEntry(it->path(), to / name, c)) return false;
+            // The plug-in writes its log anew: a copy of the old one would pass for its. What keeps it
+            // from writing one there (a folder in its place, a file it may not open) comes along.
+            std::error_code e;
+            const bool oldLog = upper == "ORV.LOG" && fs::is_regular_file(it->path(), e) &&
+                                std::ifstream(it->path(), std::ios::binary).is_open();
+            if (!oldLog && !CopyEntry(it->path(), to / name, c)) return false;
             continue;
         }
         // Of the mod loader's tree only the plug-in's own folder: the other mods' may be large.
