@@ -30,7 +30,7 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
-# In a copy of the package, so the log the plug-in writes stays out of what the player installs.
+# With a copy of the package as the game folder, so that no run touches what the player installs.
 run: package linux
 	@rm -rf build/run && cp -r build/package build/run
 	build/linux/orv-sim run sim/sessions/default.session --game build/run

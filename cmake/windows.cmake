@@ -83,6 +83,10 @@ target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
 add_executable(asi-loadcheck tests/win/loadcheck.cpp)
 target_link_options(asi-loadcheck PRIVATE ${ORV_WIN_LINK})
 
+# A file held open without sharing by another program, for a run that copies it (winsim.run_files).
+add_executable(hold-file tests/win/hold_file.cpp)
+target_link_options(hold-file PRIVATE ${ORV_WIN_LINK} -municode)
+
 # Plug-ins that test how the substitute host binds a plug-in's clock (tests/win/clock_probe.cpp):
 # one reads every time function bound, one imports a clock that is not, one looks one up.
 foreach(probe reads import lookup)

@@ -35,13 +35,16 @@ crlf "$out" $docs $labels
 
 # The modder's kit: the simulator for Windows beside the plug-in it plays (the player's very file, so
 # that the kit runs as unzipped) and the examples, each session with its timeline (text, CRLF as
-# orv-sim.exe prints it) and its picture (as drawn).
+# orv-sim.exe prints it: its header names the files the Windows way, lml\Orv\prompts.gxt2) and its
+# picture (as drawn).
 mkdir -p "$kit/examples"
 cp build/win/orv-sim.exe "$out/Orv.asi" dist/Orv-modkit-README.txt "$kit/"
 examples=$(cd examples && ls *.session | LC_ALL=C sort | sed 's/\.session$//')
 kittexts=Orv-modkit-README.txt kitfiles="orv-sim.exe Orv.asi Orv-modkit-README.txt"
 for e in $examples; do
-    for f in "$e.session" "$e.expected" "$e.svg"; do cp "examples/$f" "$kit/examples/"; done
+    for f in "$e.session" "$e.svg"; do cp "examples/$f" "$kit/examples/"; done
+    awk 'NF == 0 { body = 1 } !body && /^(settings file|label file|labels): / { gsub("/", "\\") } { print }' \
+        "examples/$e.expected" >"$kit/examples/$e.expected"
     kittexts="$kittexts examples/$e.session examples/$e.expected"
     kitfiles="$kitfiles examples/$e.session examples/$e.expected examples/$e.svg"
 done

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/install_facts.h"
 #include "cli/label_listing.h"
 #include "cli/system.h"
 #include "config/languages.h"
@@ -43,14 +44,11 @@ struct Messages {
         lines.push_back(note ? "note: " + line : line);
         if (!note) ++warnings;
     }
-    // In a folder that holds the game, a warning; elsewhere (the package, files being edited) a note.
-    void Fact(const std::string& line, bool gameFolder) { Add(line, !gameFolder); }
 };
 
 // The folder check looks at, and the plug-in's.
 struct Folders {
     std::string game, plugin; // full paths; `plugin` is `game` unless --plugin-folder names another
-    bool holdsGame = false;   // RDR2.exe stands there
 
     // `path` as the player finds it from the game folder: relative below it, else full.
     std::string Shown(const std::string& path) const {
@@ -180,37 +178,8 @@ void AddLabelPlaces(const orv::LoadReport& report, std::string& out) {
 
 // Whether Orv.asi and the script host stand where the game loads them.
 void AddInstall(const Folders& folders, std::string& out, Messages& messages) {
-    const bool own = folders.plugin != folders.game;
-    const std::string inGame = InFolder(folders.game, "Orv.asi");
-    const std::string inPlugin = own ? InFolder(folders.plugin, "Orv.asi") : inGame;
-    const bool gameHas = IsFile(inGame), pluginHas = IsFile(inPlugin);
-    out += "plug-in: " + inGame + (gameHas ? " (found)\n" : " (not found)\n");
-    if (own) out += "plug-in: " + inPlugin + (pluginHas ? " (found)\n" : " (not found)\n");
-    const std::string host = InFolder(folders.game, kHost);
-    const bool hostHere = IsFile(host);
-    out += "script host: " + host + (hostHere ? " (found)\n" : " (not found)\n");
-
-    if (!folders.holdsGame)
-        messages.Add(folders.game + ": no RDR2.exe here, so this is not the game's folder; what the game's "
-                                    "folder needs is told in notes",
-                     true);
-    if (own && gameHas && pluginHas)
-        messages.Fact(inGame + ": two copies, this and " + inPlugin +
-                          ": the game runs only the first it loads; keep one",
-                      folders.holdsGame);
-    else if (!gameHas && !pluginHas)
-        messages.Fact(std::string(own ? inPlugin : inGame) +
-                          ": not found; the game loads no plug-in and these files do nothing; copy Orv.asi "
-                          "from the package here",
-                      folders.holdsGame);
-    else if (own && gameHas)
-        messages.Add(inPlugin + ": not found; the copy in the game folder runs and looks for its files there "
-                                "rather than here",
-                     true);
-    if (!hostHere)
-        messages.Fact(host + ": not found; without the script host the game loads no plug-in; install "
-                             "ScriptHookRDR2 in the game folder as its instructions say",
-                      folders.holdsGame);
+    for (const InstallFact& f : InstallFacts(folders.game, folders.plugin, &out))
+        messages.Add(f.text, f.note);
 }
 
 // Where the game writes Orv.log: beside Orv.asi, unless that cannot be.
@@ -327,7 +296,6 @@ int CheckCommand(int argc, char** argv) {
     folders.plugin = o.plugin ? world->files.pluginFolder : folders.game;
     while (folders.plugin.size() > 1 && IsPathSeparator(folders.plugin.back())) folders.plugin.pop_back();
     if (fs::equivalent(P(folders.plugin), P(folders.game), ec)) folders.plugin = folders.game;
-    folders.holdsGame = IsFile(InFolder(folders.game, "RDR2.exe"));
 
     // The plug-in's load step reads the settings, only from a read that succeeds whole; each report
     // then reads the labels as the script does, for the language the game answers.

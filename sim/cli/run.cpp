@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/install_facts.h"
+#include "cli/run_copy.h"
 #include "cli/run_play.h"
 #include "cli/run_settings.h"
-#include "cli/shipped_game.h"
 #include "cli/svg.h"
+#include "cli/system.h"
 #include "cli/timeline.h"
 #include "driver/calendar.h"
 #include "model/model.h"
@@ -58,15 +61,21 @@ std::string PathFault(const char* path, bool folder, const char* what) {
     return "";
 }
 
-// The scratch game folder of a run without --game, removed when the run is over.
-struct ShippedGame {
-    fs::path path;
-    std::string utf8;
-    ~ShippedGame() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
+// The game folder's own warnings, which a copy of it cannot tell (install_facts.h), named from the
+// game folder as the header names its files.
+std::vector<std::string> FolderWarnings(const RunCopy& copy) {
+    std::vector<std::string> warnings;
+    if (copy.source.empty()) return warnings; // the shipped files are nobody's install
+    const std::string game = Utf8OfPath(copy.source);
+    const std::string home = copy.home.empty() ? game : Utf8OfPath(copy.home);
+    const std::string prefix = game + PathSeparator();
+    for (InstallFact& f : InstallFacts(game, home)) {
+        if (f.note) continue;
+        for (size_t at; (at = f.text.find(prefix)) != std::string::npos;) f.text.erase(at, prefix.size());
+        warnings.push_back(f.text);
     }
-};
+    return warnings;
+}
 
 // A session without a frames line ends with the frame of its last event, which can cut off what that
 // event set going (a menu's wait, a sleep): said once the run is told, with what to write to play on.
@@ -172,11 +181,11 @@ int RunCommand(int argc, char** argv) {
             o.session = argv[i];
         if (!ok) return UsageError((a + " needs a value").c_str());
     }
-    std::error_code ec;
     if (!o.session) return UsageError("run needs a session file");
     if (o.pluginFolder && o.asi)
         return UsageError(
-            "--plugin-folder is for the plug-in built in; an --asi plug-in's folder is its own");
+            "--plugin-folder is for the plug-in built in; an --asi plug-in counts as installed in the game "
+            "folder, or in its own folder where that stands in the game folder");
     // Files named wrongly are bad input, not bad usage: each told alone, without the synopsis.
     std::string fault = PathFault(o.session, false, "session file");
     if (fault.empty() && o.game) fault = PathFault(o.game, true, "game folder");
@@ -195,48 +204,37 @@ int RunCommand(int argc, char** argv) {
     if (o.svg && !Writable(o.svg, "picture")) return 2;
     if (o.record && !Writable(o.record, "record")) return 2;
     if (o.log && !Writable(o.log, "log")) return 2;
-    // Without --game the session plays in a scratch folder holding the shipped Orv.ini and label
-    // files: the same from any current folder, and nothing written there.
-    ShippedGame shipped;
-    if (!o.game) {
-        std::string error;
-        if (!MakeShippedGame(shipped.path, error)) {
-            std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
-            return 2;
-        }
-        shipped.utf8 = Utf8OfPath(shipped.path);
-        o.game = shipped.utf8.c_str();
+    Session session;
+    if (!ReadPlayableSession(o, session) || !ChoosePlugin(o)) return 2;
+    // The plug-in plays in a copy of the game folder, or, without --game, in a folder of the shipped
+    // Orv.ini and label files: the same from any current folder, and nothing written there.
+    RunCopy copy;
+    if (std::string error; !MakeRunCopy(o, session, copy, error)) {
+        std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
+        return 2;
     }
-
+    // The settings the run plays with, read from its files before the plug-in plays, never from it.
+    TimelineSettings settings;
+    if (std::string error;
+        !RunSettings(session, copy.folder, copy.plugin == copy.folder ? fs::path() : copy.plugin, settings,
+                     error, {true, FolderWarnings(copy)})) {
+        std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
+        return 2;
+    }
     std::string record;
     int frames = 0;
-    if (const int rc = PlayRecord(o, record, frames); rc != 0) return rc;
+    if (const int rc = PlayRecord(o, copy, record, frames); rc != 0) return rc;
+    std::vector<std::string> notes;
+    if (const int rc = KeepRunLog(o, copy, notes); rc != 0) return rc;
 
-    // The settings the run played with, read from its files, never from the plug-in.
-    TimelineSettings settings;
-    Session session;
-    {
-        std::string error;
-        const fs::path game = o.game ? PathOfUtf8(o.game) : fs::current_path(ec);
-        // Where the plug-in found what lies beside it: the folder given, or else the --asi file's own.
-        const fs::path own = o.pluginFolder
-                                 ? PathOfUtf8(o.pluginFolder)
-                                 : (o.asi ? fs::absolute(PathOfUtf8(o.asi), ec).parent_path() : fs::path());
-        if (!ReadSessionFile(o.session, session, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
-        if (!RunSettings(session, game, own, settings, error)) {
-            std::fprintf(stderr, "orv-sim: %s\n", error.c_str());
-            return 2;
-        }
-    }
     const Timeline timeline = BuildTimeline(record, frames, Model{}.clockSeconds / 3600, settings);
     if (o.trace)
         std::fputs(record.c_str(), stdout);
     else
         std::fputs(FormatTimeline(timeline).c_str(), stdout);
     TellWhereItEnded(o.session, session);
+    std::fflush(stdout); // the notes follow what they are about, also when both streams go to one file
+    for (const std::string& note : notes) std::fprintf(stderr, "note: %s\n", note.c_str());
     if (o.svg) {
         errno = 0;
         std::ofstream svg(PathOfUtf8(o.svg), std::ios::binary);

@@ -30,9 +30,16 @@ std::string AsiFault(const char* path);
 // written, loaded or started: false with the error told on standard error.
 bool ReadPlayableSession(const RunOptions& o, Session& session);
 
-// Plays the session with the plug-in, into `record`, and tells how many frames it played; the exit
-// status, 0 when it went well, with what went wrong told on standard error. `o.game` is set. On
-// Windows `o.asi`, when none was given, becomes the plug-in it chose.
-int PlayRecord(RunOptions& o, std::string& record, int& frames);
+struct RunCopy;
+
+// The plug-in to play where none is named: on Windows the Orv.asi beside orv-sim.exe, or else the game
+// folder's, which `o.asi` then names; on Linux the plug-in built in (nothing to choose). False, with
+// what to do told on standard error, when there is none.
+bool ChoosePlugin(RunOptions& o);
+
+// Plays the session with the plug-in in the run's folder `copy` (run_copy.h), into `record`, and tells
+// how many frames it played; the exit status, 0 when it went well, with what went wrong told on
+// standard error.
+int PlayRecord(const RunOptions& o, const RunCopy& copy, std::string& record, int& frames);
 
 } // namespace sim::cli

@@ -1,5 +1,6 @@
 #include "cli/run_settings.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/system.h"
@@ -20,15 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A path of the report shown without the folder a run happens to play in, what is left of it written
-// with '/' on every system, so that a timeline reads the same wherever it was played.
+// A path of the report shown without the folder a run happens to play in, so that a timeline reads the
+// same wherever it was played; what is left of it is written as the system writes paths, as check
+// writes them.
 std::string WithoutFolder(std::string text, const std::string& folder) {
     const std::string prefix = folder + PathSeparator();
-    for (size_t at; (at = text.find(prefix)) != std::string::npos;) {
-        text.erase(at, prefix.size());
-        for (; at < text.size() && text[at] != ' '; ++at)
-            if (IsPathSeparator(text[at])) text[at] = '/';
-    }
+    for (size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
     return text;
 }
 
@@ -44,14 +42,34 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-// The report's texts with the run's folders taken out of their paths.
+// The report's texts with the run's folders taken out of their paths: a plug-in's folder in the game
+// folder (a loader's scripts folder) keeps its path from there.
 struct Folders {
     std::string game, plugin;
     std::string Relative(const std::string& text) const {
         std::string s = WithoutFolder(text, game);
-        return plugin.empty() ? s : WithoutFolder(s, plugin);
+        const bool below = plugin.size() > game.size() && plugin.compare(0, game.size(), game) == 0 &&
+                           IsPathSeparator(plugin[game.size()]);
+        return plugin.empty() || below ? s : WithoutFolder(s, plugin);
     }
 };
+
+// The game folder's own warnings put first among the report's lines of warnings, which "no warnings"
+// then no longer are (the notes after it are indented as under "warnings:").
+void AddFolderWarnings(std::vector<std::string>& report, const std::vector<std::string>& warnings) {
+    if (warnings.empty()) return;
+    auto at = std::find(report.begin(), report.end(), "no warnings");
+    if (at != report.end()) {
+        *at = "warnings:";
+        for (auto note = at + 1; note != report.end(); ++note) *note = "  " + *note;
+    } else {
+        at = std::find(report.begin(), report.end(), "warnings:");
+    }
+    if (at == report.end()) return;
+    std::vector<std::string> lines;
+    for (const std::string& w : warnings) lines.push_back("  " + w);
+    report.insert(at + 1, lines.begin(), lines.end());
+}
 
 // The settings file's part of a report: its settings as Orv.log lists them, and its warnings.
 SettingsText TextOf(const orv::LoadReport& report, const Folders& folders) {
@@ -93,14 +111,15 @@ int32_t StartLanguage(const Session& s) {
 } // namespace
 
 bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginFolder, TimelineSettings& out,
-                 std::string& error) {
+                 std::string& error, const HeaderExtras& extras) {
     std::error_code ec;
     // The settings file as the run starts with it: the session's own lines, or the folder's.
-    std::vector<std::string> lines = StartSettingsLines(s.ini, game);
+    const std::vector<std::string> start = StartSettingsLines(s.ini, game);
+    std::vector<std::string> lines = start;
     bool edits = false;
     for (const SessionEvent& e : s.events) edits = edits || e.words[0] == "ini";
     fs::path folder = game, scratch;
-    if (!s.ini.empty() || edits) {
+    if ((!s.ini.empty() || edits) && !extras.inCopy) {
         if (!MakeScratchGame(game, lines, scratch, error)) return false;
         folder = scratch;
     }
@@ -133,6 +152,7 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
         const std::string line = folders.Relative(l);
         if (!head && (out.report.empty() || out.report.back() != line)) out.report.push_back(line);
     }
+    AddFolderWarnings(out.report, extras.folderWarnings);
     if (LinesBeforeAnySection(s.ini))
         out.report.push_back("ini lines before any section line are taken as [SETTINGS]'s");
     out.report.push_back("one frame is " + std::to_string(frameMs) + " ms of game time");
@@ -151,6 +171,8 @@ bool RunSettings(const Session& s, const fs::path& game, const fs::path& pluginF
         if (!WriteSettingsFile("Orv.ini", lines, error)) break;
         out.edits.push_back({e.frame, TextOf(*ReportNow(language), folders)});
     }
+    if (edits && extras.inCopy && error.empty())
+        WriteSettingsFile("Orv.ini", start, error); // as the run starts
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
     return error.empty();

@@ -9,7 +9,7 @@ namespace sim::cli {
 
 bool MakeShippedGame(std::filesystem::path& out, std::string& error) {
     namespace fs = std::filesystem;
-    if (!MakeScratchFolder(out, error)) return false;
+    if (!MakeScratchFolder(out, error, "shipped files")) return false;
     std::error_code ec;
     for (const ShippedFile& f : ShippedFiles()) {
         const fs::path path = out / PathOfUtf8(f.path);

@@ -1,6 +1,9 @@
 #include "cli/system.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,7 +21,7 @@ namespace sim::cli {
 const RunHelp& RunHelpTexts() {
     static const RunHelp texts{
         "  --plugin-folder DIR  the folder whose Orv.ini, labels and lml folder come with the plug-in\n"
-        "                       (default: the folder of the plug-in played)\n",
+        "                       (default: the game folder, or the plug-in's own where it stands there)\n",
         "  --asi PATH           the Orv.asi to play (default: the one beside orv-sim.exe, else the game\n"
         "                       folder's), in this process, with the substitute host orv-sim.exe carries\n",
         "Orv-modkit-README.txt, \"Playing a session\""};
@@ -79,6 +82,52 @@ bool MayWrite(const std::string& path) {
     return true;
 }
 
+void* BarReaders(const std::string& path) {
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+void LetReadersIn(void* bar) {
+    if (bar) CloseHandle(bar);
+}
+
+namespace {
+
+std::string WindowsReason(DWORD error) {
+    wchar_t text[512];
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                   0, text, 512, nullptr);
+    std::string why = n ? Utf8(text) : "Windows error " + std::to_string(error);
+    while (!why.empty() && (why.back() == '\n' || why.back() == '\r' || why.back() == '.')) why.pop_back();
+    return why;
+}
+
+} // namespace
+
+bool ReplaceWhole(const std::string& path, const std::string& bytes, std::string& why) {
+    const std::wstring target = Wide(path);
+    const std::wstring fresh = target + L".orv-sim-" + std::to_wstring(GetCurrentProcessId());
+    HANDLE file =
+        CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = WindowsReason(GetLastError());
+        return false;
+    }
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    const DWORD error = whole ? 0 : GetLastError();
+    CloseHandle(file);
+    if (!whole ||
+        !MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        why = WindowsReason(whole ? GetLastError() : error ? error : ERROR_DISK_FULL);
+        DeleteFileW(fresh.c_str());
+        return false;
+    }
+    return true;
+}
+
 void SetUpConsole() { SetConsoleOutputCP(CP_UTF8); }
 
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv, std::string& note) {
@@ -110,7 +159,8 @@ const RunHelp& RunHelpTexts() {
     static const RunHelp texts{
         "  --plugin-folder DIR  the folder the plug-in built in counts as its own, where it looks for\n"
         "                       Orv.ini and the labels after the game folder and writes Orv.log (default:\n"
-        "                       the game folder); an --asi plug-in's is its own folder\n",
+        "                       the game folder); an --asi plug-in's is its own folder where that\n"
+        "                       stands in the game folder\n",
         "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n",
         "README.md, \"Writing a session\""};
     return texts;
@@ -127,6 +177,28 @@ char PathSeparator() { return '/'; }
 bool IsPathSeparator(char c) { return c == '/'; }
 
 bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+void* BarReaders(const std::string& path) {
+    chmod(path.c_str(), 0);
+    return nullptr;
+}
+
+void LetReadersIn(void*) {} // the copy goes with its folder
+
+bool ReplaceWhole(const std::string& path, const std::string& bytes, std::string& why) {
+    const std::string fresh = path + ".orv-sim-" + std::to_string(getpid());
+    errno = 0;
+    std::FILE* file = std::fopen(fresh.c_str(), "wb");
+    bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int error = errno;
+    if (file && std::fclose(file) != 0 && ok) ok = false, error = errno;
+    if (ok && std::rename(fresh.c_str(), path.c_str()) != 0) ok = false, error = errno;
+    if (!ok) {
+        why = std::strerror(error ? error : EIO);
+        std::remove(fresh.c_str());
+    }
+    return ok;
+}
 
 void SetUpConsole() {}
 

@@ -16,6 +16,17 @@ bool IsPathSeparator(char c);
 // writing in it, as its rights may allow what its attributes do not tell.
 bool MayWrite(const std::string& path);
 
+// Bars every reader from the file at `path` (UTF-8), a run's copy of one the system would not let
+// orv-sim read, so that the plug-in meets the copy as it would the file: on Linux its permissions are
+// taken away; on Windows, where a file that cannot be read is mostly one another program holds, it
+// is held open without sharing until LetReadersIn is handed what this returns.
+void* BarReaders(const std::string& path);
+void LetReadersIn(void* bar);
+
+// Replaces the file at `path` (UTF-8) with `bytes`: written whole to a new file beside it, which then
+// takes its name, so that a write that fails halfway leaves the old file whole. False with why.
+bool ReplaceWhole(const std::string& path, const std::string& bytes, std::string& why);
+
 // Text written to a console shows every letter: on Windows its output code page becomes UTF-8 (to a
 // file or a pipe the bytes go as they are). Nothing to do on Linux.
 void SetUpConsole();

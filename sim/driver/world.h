@@ -26,6 +26,9 @@ struct Files {
     // The real files' folder for temporary files, where Orv.log goes when it cannot be written beside
     // the plug-in: a run's scratch folder. Empty: there is none, and such a log is gone without.
     std::string tempFolder;
+    // The game folder is the run's own copy of one (orv-sim run makes it): a session with settings of
+    // its own plays there, its Orv.ini written over, rather than in a further copy.
+    bool runCopy = false;
     MemoryFiles memory; // the files of MemoryFilesDoor, when a test or run picks it
     // Real files another program holds open without sharing (a session's `file hold`): their full
     // paths, lower-cased, '/' between the parts; under Windows each with the handle that holds it.

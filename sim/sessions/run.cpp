@@ -57,8 +57,7 @@ bool RunSession(World& world, const Session& s, const char* pluginPath, std::str
 }
 
 int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
-                    const char* recordPath, std::string& error, FrameObserver observer, void* self,
-                    const char* logPath) {
+                    const char* recordPath, std::string& error, FrameObserver observer, void* self) {
     namespace fs = std::filesystem;
     Session s;
     if (!ReadSessionFile(sessionPath, s, error)) return 2;
@@ -71,7 +70,6 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
     std::error_code ec;
     fs::path plugin = pluginPath ? fs::absolute(PathOfUtf8(pluginPath), ec) : fs::path();
     fs::path record = recordPath ? fs::absolute(PathOfUtf8(recordPath), ec) : fs::path();
-    fs::path log = logPath ? fs::absolute(PathOfUtf8(logPath), ec) : fs::path();
     fs::path before = fs::current_path(ec);
     fs::path game = gameFolder ? PathOfUtf8(gameFolder) : before;
     fs::path scratch;
@@ -85,12 +83,19 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
         }
         // Edits alone start from the folder's own file.
         const std::vector<std::string> settings = StartSettingsLines(s.ini, game);
-        if (!MakeScratchGame(game, settings, scratch, error)) {
+        if (world.files.runCopy) { // its Orv.ini is the session's, as the run starts
+            game = fs::absolute(game, ec);
+            if (!WriteSettingsFile(game / "Orv.ini", settings, error)) {
+                error = "orv-sim: " + error;
+                return 2;
+            }
+        } else if (!MakeScratchGame(game, settings, scratch, error)) {
             error = "orv-sim: " + error;
             return 2;
+        } else {
+            game = scratch;
         }
-        game = scratch;
-        world.sessionSettings = {scratch / "Orv.ini", settings};
+        world.sessionSettings = {game / "Orv.ini", settings};
     }
     fs::current_path(game, ec);
     if (ec) {
@@ -98,25 +103,15 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
         if (!scratch.empty()) fs::remove_all(scratch, ec);
         return 2;
     }
-    // The run's own folder for temporary files, where Orv.log goes when the game folder cannot take it.
+    // The run's own folder for temporary files, where Orv.log goes when the game folder cannot take
+    // it, unless the caller gave one.
     fs::path temp;
     std::string noTemp;
-    if (MakeScratchFolder(temp, noTemp)) world.files.tempFolder = Utf8OfPath(temp);
+    if (world.files.tempFolder.empty() && MakeScratchFolder(temp, noTemp, "temp"))
+        world.files.tempFolder = Utf8OfPath(temp);
     bool ok = RunSession(world, s, Utf8OfPath(plugin).c_str(), error, observer, self);
-    std::string logFault;
-    if (ok && logPath) {
-        // Beside the plug-in, or in the folder for temporary files where it could not go there.
-        const fs::path beside =
-            (world.files.pluginFolder.empty() ? fs::current_path(ec) : PathOfUtf8(world.files.pluginFolder)) /
-            "Orv.log";
-        const fs::path written = fs::is_regular_file(beside, ec) || temp.empty() ? beside : temp / "Orv.log";
-        if (!fs::is_regular_file(written, ec))
-            logFault = "orv-sim: " + std::string(logPath) + ": no log to keep: the plug-in wrote no Orv.log";
-        else if (fs::copy_file(written, log, fs::copy_options::overwrite_existing, ec); ec)
-            logFault = "orv-sim: " + std::string(logPath) + ": cannot write the log: " + ec.message();
-    }
     world.sessionSettings = {}; // the scratch folders go now
-    world.files.tempFolder.clear();
+    if (!temp.empty()) world.files.tempFolder.clear();
     fs::current_path(before, ec);
     if (!scratch.empty()) fs::remove_all(scratch, ec);
     if (!temp.empty()) fs::remove_all(temp, ec);
@@ -126,10 +121,6 @@ int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPat
             error = std::string(sessionPath) + ":" + error;
         else
             error = "orv-sim: " + error;
-        return 2;
-    }
-    if (!logFault.empty()) {
-        error = logFault;
         return 2;
     }
     if (recordPath) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "sessions/game_copy.h"
 #include "sessions/paths.h"
 #include "text/letters.h"
 
@@ -16,7 +17,7 @@ std::string TempFolderFault(const std::error_code& ec) {
            "no folder for temporary files (TMPDIR), where the scratch folders go: " + ec.message();
 }
 
-bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
+bool MakeScratchFolder(std::filesystem::path& out, std::string& error, const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Never beside the user's own files: without a folder for temporary files there is no scratch.
@@ -27,34 +28,23 @@ bool MakeScratchFolder(std::filesystem::path& out, std::string& error) {
     }
     std::random_device seed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        out = base / ("orv-game-" + std::to_string(seed()));
+        out = base / PathOfUtf8("orv-sim " + name + " " + std::to_string(1000 + seed() % 9000));
         if (fs::create_directory(out, ec)) return true;
         if (ec) break; // not a name taken: no folder can be made there
     }
     out.clear(); // the last name tried is no folder of this run's, for a caller to remove
-    error = "cannot make a scratch game folder in " + Utf8OfPath(base) + ": " +
+    error = "cannot make a scratch folder in " + Utf8OfPath(base) + ": " +
             (ec ? ec.message() : "every name tried is taken");
     return false;
 }
 
-namespace {
-
-// What the plug-in reads of a game folder: the files beside it and the mod loader's lml tree.
-bool CopyGameFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
-    namespace fs = std::filesystem;
+std::string FolderName(const std::filesystem::path& folder) {
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
-        if (e.is_regular_file(ec))
-            fs::copy_file(e.path(), to / e.path().filename(), ec);
-        else if (e.is_directory(ec) && e.path().filename() == "lml")
-            fs::copy(e.path(), to / "lml", fs::copy_options::recursive, ec);
-        if (ec) break;
-    }
-    if (ec) error = "cannot copy game folder " + Utf8OfPath(from) + ": " + ec.message();
-    return !ec;
+    std::filesystem::path full = std::filesystem::absolute(folder, ec).lexically_normal();
+    if (full.filename().empty()) full = full.parent_path();
+    const std::string name = Utf8OfPath(full.filename());
+    return name.empty() ? "the game folder" : name;
 }
-
-} // namespace
 
 namespace {
 
@@ -159,8 +149,10 @@ bool WriteSettingsFile(const std::filesystem::path& path, const std::vector<std:
 
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error) {
-    if (!MakeScratchFolder(out, error)) return false;
-    if (CopyGameFolder(game, out, error) && WriteSettingsFile(out / "Orv.ini", ini, error)) return true;
+    if (!MakeScratchFolder(out, error, "copy of " + FolderName(game))) return false;
+    std::vector<std::filesystem::path> unreadable; // copied empty: the settings file is the session's
+    if (CopyGameFiles(game, out, false, unreadable, error) && WriteSettingsFile(out / "Orv.ini", ini, error))
+        return true;
     std::error_code ec;
     std::filesystem::remove_all(out, ec);
     return false;

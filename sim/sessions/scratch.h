@@ -12,11 +12,17 @@ namespace sim {
 // temporary files (TMPDIR), where the scratch folders go: No such file or directory".
 std::string TempFolderFault(const std::error_code& ec);
 
-// Makes a fresh, empty folder under the temporary directory, for one run's game folder.
-bool MakeScratchFolder(std::filesystem::path& out, std::string& error);
+// Makes a fresh, empty folder under the temporary directory, named for what it holds so that a path
+// into it tells a reader whose it is: "orv-sim NAME 4191" ("orv-sim copy of RDR2 4191").
+bool MakeScratchFolder(std::filesystem::path& out, std::string& error, const std::string& name = "scratch");
 
-// Makes a fresh folder under the temporary directory, copies into it the files of `game` and its lml
-// tree, and writes `ini` as its Orv.ini; false with a message, and nothing left behind, when that fails.
+// The last part of a folder's full path, as a scratch folder names the folder it copies ("RDR2" for
+// "C:\Games\RDR2\" and for "." there).
+std::string FolderName(const std::filesystem::path& folder);
+
+// Makes a fresh folder under the temporary directory, copies into it what the plug-in reads of `game`
+// (game_copy.h), and writes `ini` as its Orv.ini; false with a message, and nothing left behind, when
+// that fails.
 bool MakeScratchGame(const std::filesystem::path& game, const std::vector<std::string>& ini,
                      std::filesystem::path& out, std::string& error);
 

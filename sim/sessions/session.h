@@ -51,13 +51,13 @@ bool RunSession(World& world, const Session& session, const char* pluginPath, st
                 FrameObserver observer = nullptr, void* self = nullptr);
 
 // The same from files: reads the session, runs it with `gameFolder` as the current directory (or, when
-// the session brings ini lines, in a scratch copy of it that is removed afterwards), writes the record
-// to `recordPath` (when not null). Returns 0 on success, 2 for a missing or malformed session, a game
-// folder that cannot be entered or a record that cannot be written.
-// `logPath` (when not null) gets a copy of the Orv.log the plug-in wrote, which a scratch folder
-// would take with it.
+// the session brings ini lines, in a scratch copy of it that is removed afterwards, unless the folder
+// is the run's own copy already: world.files.runCopy), writes the record to `recordPath` (when not
+// null). Returns 0 on success, 2 for a missing or malformed session, a game folder that cannot be
+// entered or a record that cannot be written. The world's folder for temporary files, when it names
+// none, is one of the run's own, removed afterwards.
 int RunSessionFiles(World& world, const char* pluginPath, const char* sessionPath, const char* gameFolder,
                     const char* recordPath, std::string& error, FrameObserver observer = nullptr,
-                    void* self = nullptr, const char* logPath = nullptr);
+                    void* self = nullptr);
 
 } // namespace sim

@@ -11,6 +11,23 @@
 #include "driver/world.h"
 #include "sessions/session.h"
 
+namespace {
+
+// A session in a world of its own, told on standard error when it fails.
+int Run(const char* asi, const char* session, const char* game, const char* record, const char* clock,
+        bool runCopy) {
+    std::string error;
+    sim::World world;
+    world.files.runCopy = runCopy;
+    int rc = sim::ChooseRunClock(clock, world.clock, error)
+                 ? sim::RunSessionFiles(world, asi, session, game, record, error)
+                 : 2;
+    if (rc != 0) std::fprintf(stderr, "ScriptHookRDR2: %s\n", error.c_str());
+    return rc;
+}
+
+} // namespace
+
 extern "C" {
 
 void host_scriptRegister(HMODULE module, void (*entry)()) {
@@ -33,12 +50,13 @@ void SimAlsoLoad(const char* asi) { sim::AlsoLoadPlugin(asi); }
 // `clock`: the run's start, YYYY-MM-DD HH:MM:SS; null: ORV_SIM_CLOCK when set, else now.
 int SimRunSession(const char* asi, const char* session, const char* game, const char* record,
                   const char* clock) {
-    std::string error;
-    sim::World world;
-    int rc = sim::ChooseRunClock(clock, world.clock, error)
-                 ? sim::RunSessionFiles(world, asi, session, game, record, error)
-                 : 2;
-    if (rc != 0) std::fprintf(stderr, "ScriptHookRDR2: %s\n", error.c_str());
-    return rc;
+    return Run(asi, session, game, record, clock, false);
+}
+
+// The same in `folder`, the run's own copy of a game folder (orv-sim run made it, with this host and
+// the plug-in in it): a session with settings of its own plays there too.
+int SimPlayCopy(const char* asi, const char* session, const char* folder, const char* record,
+                const char* clock) {
+    return Run(asi, session, folder, record, clock, true);
 }
 }

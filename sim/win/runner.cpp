@@ -1,7 +1,11 @@
 // orv-runner: runs a session through the real Orv.asi under the Windows build of the substitute host.
 //
 //   orv-runner ASI SESSION GAME_FOLDER RECORD
+//   orv-runner --play ASI SESSION FOLDER RECORD TEMP
 //   orv-runner --copies FIRST SECOND THIRD SESSION GAME_FOLDER RECORD1 RECORD2
+//
+// The second form plays in FOLDER, a run's own copy of a game folder (orv-sim run --asi makes it),
+// under the ScriptHookRDR2.dll that stands in it, with TEMP as the folder for temporary files.
 //
 // The second form is a player with the plug-in in two folders: the session runs with FIRST loaded and
 // SECOND loaded beside it (RECORD1), then FIRST is unloaded, SECOND stays, and the session runs again
@@ -30,18 +34,28 @@ int main() {
         arg.resize(arg.size() - 1);
         args.push_back(arg);
     }
-    LocalFree(wide);
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
 
     const bool copies = argc == 9 && std::strcmp(argv[1], "--copies") == 0;
-    if (argc != 5 && !copies) {
+    const bool play = argc == 7 && std::strcmp(argv[1], "--play") == 0;
+    if (argc != 5 && !copies && !play) {
         std::fprintf(stderr,
                      "usage: orv-runner ASI SESSION GAME_FOLDER RECORD\n"
+                     "       orv-runner --play ASI SESSION FOLDER RECORD TEMP\n"
                      "       orv-runner --copies FIRST SECOND THIRD SESSION GAME_FOLDER RECORD1 RECORD2\n");
+        LocalFree(wide);
         return 2;
     }
-    HMODULE host = LoadLibraryA("ScriptHookRDR2.dll");
+    // The host the plug-in finds in the copy it plays in, or the one beside this program.
+    const std::wstring hostPath =
+        play ? std::wstring(wide[4]) + L"\\ScriptHookRDR2.dll" : L"ScriptHookRDR2.dll";
+    if (play) { // the plug-in's temporary files in the run's own folder for them
+        SetEnvironmentVariableW(L"TMP", wide[6]);
+        SetEnvironmentVariableW(L"TEMP", wide[6]);
+    }
+    LocalFree(wide);
+    HMODULE host = LoadLibraryW(hostPath.c_str());
     if (!host) {
         std::fprintf(stderr, "orv-runner: cannot load ScriptHookRDR2.dll\n");
         return 2;
@@ -49,12 +63,14 @@ int main() {
     using RunFn = int (*)(const char*, const char*, const char*, const char*, const char*);
     using AlsoFn = void (*)(const char*);
     auto run = reinterpret_cast<RunFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimRunSession")));
+    auto inCopy = reinterpret_cast<RunFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimPlayCopy")));
     auto also = reinterpret_cast<AlsoFn>(reinterpret_cast<void*>(GetProcAddress(host, "SimAlsoLoad")));
-    if (!run || !also) {
-        std::fprintf(stderr, "orv-runner: SimRunSession or SimAlsoLoad missing\n");
+    if (!run || !inCopy || !also) {
+        std::fprintf(stderr, "orv-runner: SimRunSession, SimPlayCopy or SimAlsoLoad missing\n");
         return 2;
     }
     // The run's clock starts now, or at the ORV_SIM_CLOCK the host finds set.
+    if (play) return inCopy(argv[2], argv[3], argv[4], argv[5], nullptr);
     if (!copies) return run(argv[1], argv[2], argv[3], argv[4], nullptr);
     also(argv[3]);
     if (int rc = run(argv[2], argv[5], argv[6], argv[7], nullptr)) return rc;

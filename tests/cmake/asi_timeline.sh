@@ -1,7 +1,8 @@
 #!/bin/sh
 # One session through the plug-in in-process and through the packaged Orv.asi under Wine: the two
 # timelines must be identical; the folder the plug-in came from is left as it was, and its log (which
-# the plug-in writes beside itself, in a scratch copy) lands in the game folder, as in-process.
+# the plug-in writes beside itself, in the run's copy of the game folder) lands in the game folder, as
+# in-process.
 #   asi_timeline.sh ORV_SIM PACKAGE_DIR SESSION
 set -eu
 sim=$1 package=$2 session=$3
@@ -16,8 +17,9 @@ if ! cmp -s "$work/in.txt" "$work/wine.txt"; then
     exit 1
 fi
 [ "$(ls -lR --time-style=full-iso "$package")" = "$before" ] || { echo "the run changed $package:"; ls -lR "$package"; exit 1; }
-grep -q "^settings file: Z:.*\\\\wine\\\\Orv.ini (found)" "$work/wine/Orv.log" || {
-    echo "Orv.log in the game folder lacks the settings file:"
+# The plug-in played in the run's copy of the game folder, which its log names.
+grep -q "^settings file: Z:.*\\\\orv-sim copy of wine [0-9]*\\\\Orv.ini (found)" "$work/wine/Orv.log" || {
+    echo "Orv.log in the game folder lacks the settings file of the run's copy:"
     cat "$work/wine/Orv.log" 2>/dev/null
     exit 1
 }

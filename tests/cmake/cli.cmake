@@ -76,6 +76,9 @@ orv_cli_case(check_unknown_option 2 "unknown option '-v' for check" check -v)
 add_test(NAME cli.run_without_game COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_clean_run.sh $<TARGET_FILE:orv-sim>
                                            ${ORV_DEFAULT_SESSION})
 
+# What a run does to the game folder's files and tells of them (through orv-sim.exe too: winsim.cmake).
+add_test(NAME cli.run_files COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_files.sh $<TARGET_FILE:orv-sim>)
+
 # The real Orv.asi under Wine tells the same timeline as the plug-in in-process (a session without its
 # own settings, so the game folder is the one given).
 if(ORV_E2E)

@@ -17,7 +17,7 @@ z() { echo "Z:$1"; }
     --log "$work/wine.log" --clock "$clock" >"$work/wine.timeline"
 /usr/lib/wine/wine64 "$exe" run "$(z "$session")" --game "$(z "$work/game-exe")" --asi "$(z "$package/Orv.asi")" \
     --record "$(z "$work/exe.txt")" --log "$(z "$work/exe.log")" --clock "$clock" |
-    tr -d '\r' >"$work/exe.timeline"
+    tr -d '\r' | sed '1,/^$/s/\\/\//g' >"$work/exe.timeline" # as Linux writes it: '/' in the header's paths
 
 failed=0
 differs() { # WHAT A B

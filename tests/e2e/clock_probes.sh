@@ -38,9 +38,9 @@ play() { # HOW PROBE: the run's exit status; what it said in $work/HOW-PROBE.err
 }
 for how in wine exe; do
     play $how reads
-    if ! cmp -s "$work/expected" "$work/$how-reads/clock-probe.txt"; then
+    if ! cmp -s "$work/expected" "$work/$how-reads/Orv.log"; then
         echo "$how: the bound time functions answered otherwise than the run's clock:"
-        diff -u "$work/expected" "$work/$how-reads/clock-probe.txt" || cat "$work/$how-reads.err"
+        diff -u "$work/expected" "$work/$how-reads/Orv.log" || cat "$work/$how-reads.err"
         failed=1
     fi
     for probe in "import:reads the clock through KERNEL32.dll!GetSystemTimePreciseAsFileTime, which the simulator cannot set to the run's time" \

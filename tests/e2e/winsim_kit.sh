@@ -2,7 +2,8 @@
 # The modder's kit as a modder meets it, under Wine: unzipped into an empty folder, nothing else
 # copied in, each command its readme gives (an indented line that begins with orv-sim.exe), and the
 # example of each command's --help, typed into cmd in that folder, gives what the readme says:
-#   - every command: exit status 0, nothing on standard error;
+#   - every command: exit status 0, nothing on standard error but notes (note: ..., which tell and
+#     change no exit status);
 #   - run examples\NAME.session: the text of examples\NAME.expected, byte for byte; with --svg FILE,
 #     FILE is examples\NAME.svg; with --game DIR, an Orv.log of the plug-in's in DIR;
 #   - check DIR: the plug-in and the script host found there, no warnings; with --language CODE,
@@ -78,7 +79,7 @@ while IFS= read -r line; do
     [ -z "$game" ] || make_game "$game" || continue
     typed "$line"
     rc=$?
-    if [ $rc != 0 ] || [ -s "$work/err" ]; then
+    if [ $rc != 0 ] || tr -d '\r' <"$work/err" | grep -qv '^note: '; then
         fail "$line: exit status $rc (0 expected), and on standard error:"
         head -5 "$work/err"
         continue

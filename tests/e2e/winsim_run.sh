@@ -1,7 +1,7 @@
 #!/bin/sh
 # orv-sim.exe run under Wine plays the real Orv.asi in its own process: for every example session, with
 # the Orv.asi beside orv-sim.exe and the shipped files built in, the timeline is the example's expected
-# one (CRLF aside) and its --svg the committed picture. Then one run in a game folder whose name the
+# one (CRLF and the header's path separators aside) and its --svg the committed picture. Then one run in a game folder whose name the
 # ANSI code page cannot spell, the plug-in found there, keeping its log; and runs with no plug-in to
 # play, or one Windows will not load, saying so. No Linux program takes part.
 #   winsim_run.sh ORV_SIM_EXE ORV_ASI EXAMPLES_DIR DIST_DIR WORK_DIR
@@ -12,6 +12,8 @@ exe=$1 asi=$2 examples=$3 dist=$4 work=$5
 rm -rf "$work" && mkdir -p "$work/bin" "$work/alone"
 cp "$exe" "$asi" "$work/bin/" && cp "$exe" "$work/alone/"
 wine() { /usr/lib/wine/wine64 "$@"; }
+# A Windows timeline as Linux writes it: LF line ends, '/' in the header's paths.
+linux_form() { tr -d '\r' | sed '1,/^$/s/\\/\//g'; }
 failed=0
 
 # The examples side by side: each run is its own process, the plug-in loaded into it.
@@ -40,7 +42,7 @@ for session in "$examples"/*.session; do
         failed=1
         continue
     fi
-    tr -d '\r' <"$work/$name.crlf" >"$work/$name.txt"
+    linux_form <"$work/$name.crlf" >"$work/$name.txt"
     same "the timeline of $name.session" "$examples/$name.expected" "$work/$name.txt"
     same "the picture of $name.session" "$examples/$name.svg" "$work/$name.svg"
 done
@@ -58,7 +60,7 @@ name=$(basename "$session" .session)
 (cd "$wide" && wine "$work/alone/orv-sim.exe" run "Z:$session" --game . --log "Z:$wide/kept.log" \
     --svg "Z:$wide/picture.svg" >"$work/wide.crlf" 2>"$work/wide.err")
 rc=$?
-tr -d '\r' <"$work/wide.crlf" >"$work/wide.txt"
+linux_form <"$work/wide.crlf" >"$work/wide.txt"
 if [ "$rc" != 0 ]; then
     echo "orv-sim.exe run $name.session in $wide: exit status $rc:"
     cat "$work/wide.err"

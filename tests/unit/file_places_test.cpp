@@ -186,8 +186,11 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
         for (const auto& [dir, name] :
              {std::pair{game.dir.string(), "GAME"}, {scripts.dir.string(), "SCRIPTS"}})
             for (size_t at; (at = log.find(dir)) != std::string::npos;) log.replace(at, dir.size(), name);
-        // Beside the plug-in's folder, its file; the game's answer with its code, or what it counts as.
-        EXPECT_NE(log.find("\nplug-in: SCRIPTS/Orv.asi\n"), std::string::npos) << log;
+        // The plug-in built in, with the folder it counts as its own; the game's answer with its code,
+        // or what it counts as.
+        EXPECT_NE(log.find("\nplug-in: built into orv-sim (no Orv.asi file), its folder SCRIPTS\n"),
+                  std::string::npos)
+            << log;
         const char* code = c.game == 0   ? "en-US"
                            : c.game == 1 ? "fr-FR"
                                          : "not one of the thirteen languages; counts as en-US";

@@ -405,9 +405,9 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     const std::string here = fs::current_path().string();
     EXPECT_EQ(std::string(text), "Orv " ORV_VERSION "\n"
                                  "written: 2026-12-18 21:40:05, at the script's start\n"
-                                 "plug-in: " +
+                                 "plug-in: built into orv-sim (no Orv.asi file), its folder " +
                                      here +
-                                     "/Orv.asi\n"
+                                     "\n"
                                      "host: found, C:\\game\\ScriptHookRDR2.dll\n"
                                      "settings file: " +
                                      here + "/Orv.ini (found)\n" + "label file: " + here +
@@ -461,7 +461,8 @@ TEST_F(GameFolder, TheLogTellsWhenAndWhyItWasWrittenAndTheGamesLanguageByItsCode
         orv::FormatLoadLog(*report, nullptr, out, c.reason);
         const std::string log = text;
         EXPECT_EQ(log.rfind("Orv " ORV_VERSION "\nwritten: 2026-12-18 21:40:05, " + std::string(c.written) +
-                                "\nplug-in: " + fs::current_path().string() + "/Orv.asi\n",
+                                "\nplug-in: built into orv-sim (no Orv.asi file), its folder " +
+                                fs::current_path().string() + "\n",
                             0),
                   0u)
             << log;
@@ -476,9 +477,9 @@ TEST_F(GameFolder, TheLogOfACopyThatStandsDownNamesTheCopyThatRuns) {
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(log, "Orv " ORV_VERSION "\n"
                    "written: 2026-12-18 21:40:05, when the game loaded this copy\n"
-                   "plug-in: " +
+                   "plug-in: built into orv-sim (no Orv.asi file), its folder " +
                        fs::current_path().string() +
-                       "/Orv.asi\n"
+                       "\n"
                        "another copy of Orv already runs in this game: C:\\Games\\RDR2\\Orv.asi\n"
                        "this copy does nothing; keep one of the two\n");
 }

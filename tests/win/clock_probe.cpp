@@ -1,7 +1,8 @@
 // clock-probe-*.dll: plug-ins that test the substitute host's binding of a plug-in's clock. Built
 // three ways:
 //   ORV_PROBE_READS   reads every time function the host binds, in its load step, and writes what
-//                     each answered to clock-probe.txt in the current (the game) folder;
+//                     each answered as its Orv.log in the current (the game) folder, which a run
+//                     keeps as it keeps Orv.asi's;
 //   ORV_PROBE_IMPORT  imports a clock the host does not bind (GetSystemTimePreciseAsFileTime);
 //   ORV_PROBE_LOOKUP  asks GetProcAddress for one (QueryUnbiasedInterruptTime).
 // Like Orv.asi it has its own entry point and imports only KERNEL32 and msvcrt.
@@ -40,7 +41,7 @@ void Reads() {
     n += sprintf(text + n, "QueryPerformanceCounter %lld\nQueryPerformanceFrequency %lld\n", counter.QuadPart,
                  rate.QuadPart);
     n += sprintf(text + n, "_time64 %lld %lld\nclock %ld\n", t0, t1, clock());
-    HANDLE out = CreateFileA("clock-probe.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE out = CreateFileA("Orv.log", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD wrote = 0;
     if (out != INVALID_HANDLE_VALUE) {
         WriteFile(out, text, static_cast<DWORD>(n), &wrote, nullptr);

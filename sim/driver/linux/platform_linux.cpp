@@ -149,8 +149,8 @@ uint64_t FileStamp(const char* path) {
     return stamp != 0 ? stamp : 1;
 }
 
-// In-process the plug-in's folder is the game folder, the current directory, unless the run names one;
-// its file there is Orv.asi.
+// In-process the plug-in's folder is the game folder, the current directory, unless the run names one.
+// It has no file of its own there: asked for itself, it is the plug-in built in, with that folder.
 bool PluginPath(const char* name, char* out, std::size_t size) {
     HostScope host;
     const World* world = CurrentWorld();
@@ -160,8 +160,9 @@ bool PluginPath(const char* name, char* out, std::size_t size) {
         if (!getcwd(cwd, sizeof cwd)) return false;
         folder = cwd;
     }
+    if (name == nullptr) return Copy("built into orv-sim (no Orv.asi file), its folder " + folder, out, size);
     if (folder.back() != '/') folder += '/';
-    return Copy(FindInAnyCase(folder + Local(name ? name : "Orv.asi")), out, size);
+    return Copy(FindInAnyCase(folder + Local(name)), out, size);
 }
 
 bool TempPath(const char* name, char* out, std::size_t size) {
