@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` install what is missing, build and run.
-.PHONY: all deps win package repro linux asan run test bench fuzz soak format clean examples
+.PHONY: all deps win package repro linux asan run test bench fuzz soak format clean examples differential
 
 # The project's version, as CMakeLists.txt gives it.
 VERSION := $(shell grep -o 'Orv VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
@@ -89,3 +89,14 @@ format:
 
 clean:
 	rm -rf build
+
+# Not part of test: the generated differential (tests/differential/), COUNT settings files and COUNT/2
+# label files from SEED, each read by the profile API and the real Orv.asi under Wine and by check on both
+# systems; prints the files per family and the findings per kind, exit status 1 with any finding.
+SEED ?= 1
+COUNT ?= 4000
+differential: package linux
+	@mkdir -p build/differential
+	@WINEPREFIX=$(CURDIR)/build/differential/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+		sh tests/differential/run.sh build/linux/tests/orv-differential build/linux/orv-sim build/win \
+		build/package/Orv.asi build/differential/run $(SEED) $(COUNT) $$(($(COUNT) / 2))

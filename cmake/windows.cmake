@@ -79,6 +79,10 @@ target_link_options(orv-sim PRIVATE ${ORV_WIN_LINK} -municode)
 # process (package.loads_without_host).
 add_executable(profile-probe tests/win/profile_probe.cpp)
 target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
+# The same API's wide reads, the plug-in's, over many files a process, for the generated differential
+# (tests/differential/).
+add_executable(profile-probe-w tests/win/profile_probe_w.cpp)
+target_link_options(profile-probe-w PRIVATE ${ORV_WIN_LINK})
 
 add_executable(asi-loadcheck tests/win/loadcheck.cpp)
 target_link_options(asi-loadcheck PRIVATE ${ORV_WIN_LINK})
