@@ -15,8 +15,12 @@ if [ "$1" = known ]; then "$diff" known "$work"; else "$diff" gen "$work" "$1" "
 work=$(cd "$work" && pwd)
 z() { printf 'Z:%s' "$1" | tr / '\\'; }
 printf 'frames 2\n' >"$work/short.session"
-# Each game folder gets the plug-in (a link: the same bytes, no copy).
-cut -d' ' -f1 "$work/cases.txt" | while read -r id; do ln -f "$asi" "$work/$id/Orv.asi" 2>/dev/null || cp "$asi" "$work/$id/Orv.asi"; done
+# Each game folder gets the plug-in: a link to the run's own copy (the same bytes, no copy each),
+# never to the package's file, whose link count other tests hold unchanged while they run.
+cp "$asi" "$work/Orv.asi"
+cut -d' ' -f1 "$work/cases.txt" | while read -r id; do
+    ln -f "$work/Orv.asi" "$work/$id/Orv.asi" 2>/dev/null || cp "$work/Orv.asi" "$work/$id/Orv.asi"
+done
 export ORV_SIM_CLOCK='2001-02-03 04:05:06'
 
 # check on both systems, several at once.
