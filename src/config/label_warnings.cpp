@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kNoKey = "no label key in this line";
 
 static_assert(kPromptLabelCount <= 100, "a label key has two digits");
+static_assert(kPromptLabelBytes == 1024, "the warning of a cut label names the number");
 
 // A text that names a number, made when the library is built: `before`, the number in `width`
 // digits, `after`.
@@ -145,8 +146,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
     if (facts.secondMark)
         Note(warnings, ReportFile::Labels, 1)
             .Add("begins with a second UTF-8 byte order mark, an invisible letter that is dropped as the "
-                 "first "
-                 "is; to be rid of it, press Delete once at the very start of the file and save");
+                 "first is; to be rid of it, press Delete once at the very start of the file and save");
     // What a label's own text holds, at the line that gives it.
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
         const uint32_t bit = 1u << i;
@@ -172,9 +172,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         warn(facts.notUtf8, " is not valid UTF-8, the text the game shows, so letters past ASCII may show "
                             "wrong; save the file as UTF-8");
         warn(facts.emptyText,
-             " is empty, so its prompt shows no text; write one after its '=', or delete the "
-             "line",
-             Empty);
+             " is empty, so its prompt shows no text; write one after its '=', or delete the line", Empty);
         warn(facts.longText & ~facts.cut, " is more than twice as long as its English \"", Long);
     }
     // Labels no line gives, each run of them in one warning.
