@@ -7,7 +7,8 @@
 
 namespace sim::cli {
 
-// Two lines or more per label: its key and the text the report's file gives it, then the places of
+// Two lines or more per label: its key and the text the report's file gives it (up to a NUL, where
+// the game's text ends, a CR named [CR]), then the places of
 // its prompts in the player's words, one a line, wrapped to stay within 80 columns.
 void FormatLabels(const orv::LoadReport& report, orv::TextOut& out);
 

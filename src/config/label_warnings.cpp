@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kNoKey = "no label key in this line";
 
 static_assert(kPromptLabelCount <= 100, "a label key has two digits");
+static_assert(kPromptLabelBytes == 1024, "the warning of a cut label names the number");
 
 // A text that names a number, made when the library is built: `before`, the number in `width`
 // digits, `after`.
@@ -55,11 +56,20 @@ void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNot
 void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note,
                   LoadWarnings& warnings) {
     const bool gives = note.line <= kPromptLabelCount && facts.from[note.label] == note.line;
-    // A file without keys is read by its order, as it always was, so every line is whole by design:
-    // only an empty one, which leaves its prompt blank, is told. In a keyed file a blank line that
-    // gives no label changes nothing.
-    if (note.kind == PromptLabelLineNote::Plain && (facts.keyed ? note.empty && !gives : !note.empty)) return;
+    // A file without keys is read by its order, as it always was: only a line that may be meant
+    // otherwise is told, an empty one, which leaves its prompt blank, and one whose text before an '='
+    // is dropped as a key. In a keyed file a blank line that gives no label changes nothing.
+    if (note.kind == PromptLabelLineNote::Plain &&
+        (facts.keyed ? note.empty && !gives : !note.empty && (note.noEquals || !gives)))
+        return;
     TextOut t = Warn(warnings, ReportFile::Labels, note.line);
+    if (note.kind == PromptLabelLineNote::Plain && !facts.keyed && !note.empty) {
+        t.Add("the text before its first '=' is dropped, as a key would be; by its place the rest is ");
+        AddLabelKey(note.label, t);
+        t.Add(": to show the whole line, write ");
+        AddLabelKey(note.label, t);
+        return t.Add("= before it");
+    }
     if (note.kind == PromptLabelLineNote::Duplicate) {
         AddLabelKey(note.label, t);
         t.Add(" again; line ");
@@ -125,11 +135,45 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         }
         if (i < facts.noteCount) AddLabelNote(facts, facts.notes[i], warnings);
     }
+    if (!facts.keyed && facts.semicolons > 0) {
+        // A ';' line is a note only beside keys; in a file of plain lines it takes its place.
+        TextOut t = Warn(warnings, ReportFile::Labels, facts.firstSemicolon);
+        t.Add("a ';' line is a note only in a file with label keys: here by its place it is ");
+        AddLabelKey(facts.firstSemicolon - 1u, t);
+        t.Add(" and each label below comes a prompt late; delete the line, or key each text "
+              "(ORV_LABEL_00=...)");
+    }
+    if (facts.secondMark)
+        Note(warnings, ReportFile::Labels, 1)
+            .Add("begins with a second UTF-8 byte order mark, an invisible letter that is dropped as the "
+                 "first is; to be rid of it, press Delete once at the very start of the file and save");
+    // What a label's own text holds, at the line that gives it.
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {
-        if ((facts.notUtf8 & (1u << i)) == 0) continue;
-        TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
-        AddLabelKey(i, t);
-        t.Add(" is not valid UTF-8, the text the game shows; its bytes pass as they are");
+        const uint32_t bit = 1u << i;
+        if (facts.from[i] == 0) continue;
+        enum { Plain, Empty, Long };
+        auto warn = [&](uint32_t mask, const char* what, int then = Plain) {
+            if ((mask & bit) == 0) return;
+            TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
+            AddLabelKey(i, t);
+            t.Add(what);
+            if (then == Plain) return;
+            if (then == Empty) t.Add(" for the built-in \"");
+            t.Add(BuiltInPromptLabel(i));
+            t.Add(then == Empty ? "\""
+                                : "\"; a prompt may not show it whole: see it in the game, or shorten it");
+        };
+        warn(facts.nul, " holds a NUL byte, where the game's text ends: its prompt shows only what stands "
+                        "before it; delete the NUL");
+        warn(facts.cut, " is longer than 1024 bytes, all a label holds: the rest of its line is not shown; "
+                        "shorten it");
+        warn(facts.cr, " holds a CR (as lines ending in CR CR LF do), an invisible letter the game is given; "
+                       "save the file with CR LF or LF line ends");
+        warn(facts.notUtf8, " is not valid UTF-8, the text the game shows, so letters past ASCII may show "
+                            "wrong; save the file as UTF-8");
+        warn(facts.emptyText,
+             " is empty, so its prompt shows no text; write one after its '=', or delete the line", Empty);
+        warn(facts.longText & ~facts.cut, " is more than twice as long as its English \"", Long);
     }
     // Labels no line gives, each run of them in one warning.
     for (std::size_t i = 0; i < kPromptLabelCount; ++i) {

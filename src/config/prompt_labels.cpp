@@ -7,6 +7,7 @@
 #include "text/utf8.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace orv {
 
@@ -38,7 +39,8 @@ struct LineReader {
     std::size_t kept = 0, bytes = 0;
     uint32_t noteLabels = 0; // bit i: label i is given by its place by a line that begins with ';'
     int key = -1;            // the label this line's key names
-    bool equals = false, nearKey = false, lastKeptIsCr = false, note = false;
+    uint32_t past = 0;       // bytes of the line's text past the cut
+    bool equals = false, nearKey = false, lastKeptIsCr = false, pastIsCr = false, note = false;
 
     void Byte(unsigned char c) {
         if (facts.lines == kPromptLabelFileLines) return;
@@ -48,8 +50,16 @@ struct LineReader {
         if (kept < kPromptLabelBytes) {
             text[kept++] = c;
             lastKeptIsCr = c == '\r';
+            // A second byte order mark at the very start is as invisible as the first: dropped too.
+            if (facts.lines == 0 && bytes == 3 && kept == 3 && text[0] == 0xEF && text[1] == 0xBB &&
+                c == 0xBF) {
+                facts.secondMark = true;
+                kept = bytes = 0;
+            }
         } else {
             lastKeptIsCr = false; // past the cut: nothing more of this line is kept
+            ++past;
+            pastIsCr = c == '\r';
         }
     }
 
@@ -72,8 +82,11 @@ struct LineReader {
             nearKey = false;
         }
         kept = 0;
+        past = 0;
         lastKeptIsCr = false;
     }
+
+    static uint32_t Flag(uint32_t mask, uint32_t bit, bool on) { return on ? mask | bit : mask & ~bit; }
 
     void Give(std::size_t label, uint16_t line) {
         std::memcpy(labels.text[label], text, kept);
@@ -81,12 +94,32 @@ struct LineReader {
         labels.length[label] = static_cast<uint16_t>(kept);
         facts.from[label] = line;
         const uint32_t bit = 1u << label;
-        facts.notUtf8 = IsUtf8(text, kept) ? facts.notUtf8 & ~bit : facts.notUtf8 | bit;
+        facts.notUtf8 = Flag(facts.notUtf8, bit, !IsUtf8(text, kept));
+        facts.nul = Flag(facts.nul, bit, std::memchr(text, '\0', kept) != nullptr);
+        facts.cr = Flag(facts.cr, bit, std::memchr(text, '\r', kept) != nullptr);
+        facts.cut = Flag(facts.cut, bit, past != 0);
+        facts.emptyText = Flag(facts.emptyText, bit, equals && kept == 0);
+        // Letters, not bytes: a prompt is as wide as what it shows.
+        std::size_t letters = 0;
+        for (std::size_t i = 0; i < kept; ++i) letters += (text[i] & 0xC0) != 0x80;
+        facts.longText =
+            Flag(facts.longText, bit, letters > 24 && letters > 2 * BuiltInPromptLabel(label).size());
     }
 
     void EndLine() {
         const uint16_t line = ++facts.lines;
-        if (lastKeptIsCr) --kept; // only a carriage return right before the line feed
+        if (lastKeptIsCr) --kept;            // only a carriage return right before the line feed
+        if (pastIsCr && past == 1) past = 0; // the one byte past the cut was that carriage return
+        // Cut inside a letter: the cut goes back to its start, so the game gets whole letters.
+        if (past != 0) {
+            std::size_t start = kept;
+            while (start > 0 && kept - start < 4 && (text[start - 1] & 0xC0) == 0x80) --start;
+            if (start > 0) {
+                const unsigned lead = text[start - 1];
+                const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+                if (need > kept - (start - 1)) kept = start - 1;
+            }
+        }
         const bool empty = !equals && kept == 0;
         // What the report may say of the line: a key given again, a near key, a line by its place.
         int kind = -1;
@@ -106,7 +139,10 @@ struct LineReader {
             label = line - 1u;
             if ((keyedLabels & (1u << label)) == 0) {
                 Give(label, line);
-                if (note) noteLabels |= 1u << label;
+                if (note) {
+                    noteLabels |= 1u << label;
+                    if (facts.semicolons++ == 0) facts.firstSemicolon = line;
+                }
             }
         } else if (nearKey) {
             kind = PromptLabelLineNote::NearKey;
@@ -118,8 +154,9 @@ struct LineReader {
                                               static_cast<uint8_t>(label), !equals,
                                               kind != PromptLabelLineNote::Duplicate && empty};
         kept = bytes = 0;
+        past = 0;
         key = -1;
-        equals = nearKey = lastKeptIsCr = note = false;
+        equals = nearKey = lastKeptIsCr = pastIsCr = note = false;
     }
 
     // Once the whole file is read, the labels a line that begins with ';' gave by its place: in a file
@@ -191,7 +228,7 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
         // A last line without a line feed is read whole; its carriage return, if any, is part of it.
         // The empty tail after the last line feed is no line of the file.
         if (reader.bytes > 0) {
-            reader.lastKeptIsCr = false;
+            reader.lastKeptIsCr = reader.pastIsCr = false;
             reader.EndLine();
         }
         notes = reader.LabelsOfNotes();
@@ -215,7 +252,8 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     }
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;
-    seen.notUtf8 &= ~notes;
+    for (uint32_t* mask : {&seen.notUtf8, &seen.nul, &seen.cr, &seen.cut, &seen.emptyText, &seen.longText})
+        *mask &= ~notes;
     for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
         if (notes & (1u << i)) seen.from[i] = 0;
         if (seen.from[i] != 0) continue;

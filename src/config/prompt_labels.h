@@ -56,8 +56,14 @@ struct PromptLabelFileFacts {
     uint16_t lines = 0;    // lines read; a last line without a line feed counts
     uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
     uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
-    uint16_t firstStray = 0, strays = 0;   // non-empty lines past the last label's without a key
-    uint8_t noteCount = 0;                 // notes past the last slot are dropped
+    // Bit i of each: label i, as read, holds a NUL byte (the game's text ends there), was cut at
+    // kPromptLabelBytes, holds a CR, is empty after its '=', or is long beside its English text.
+    uint32_t nul = 0, cut = 0, cr = 0, emptyText = 0, longText = 0;
+    bool secondMark = false;             // a second UTF-8 byte order mark after the first, dropped too
+    uint16_t firstSemicolon = 0;         // the first line that begins with ';' and gives a label by its place
+    uint16_t semicolons = 0;             // how many such lines
+    uint16_t firstStray = 0, strays = 0; // non-empty lines past the last label's without a key
+    uint8_t noteCount = 0;               // notes past the last slot are dropped
     PromptLabelLineNote notes[kMaxNotes];
 };
 
@@ -74,8 +80,11 @@ struct PromptLabelFileFacts {
 //   label's place. In a file without one it counts by its place as every other line.
 // - A label no line gives shows its built-in English text; an empty line or an empty text is kept
 //   empty, as the player wrote it.
+// - A label longer than kPromptLabelBytes is cut there, at the start of a UTF-8 letter the cut would
+//   split, so that the game gets whole letters.
 // - A file that starts with a UTF-16 byte order mark (LE or BE) is read as UTF-16 and kept as
-//   UTF-8; a UTF-8 byte order mark is dropped. Without a mark, a first block whose ASCII parts are
+//   UTF-8; a UTF-8 byte order mark is dropped, and so is a second one right after it (a file saved
+//   once more with a mark by a tool that kept the first). Without a mark, a first block whose ASCII parts are
 //   UTF-16 (Utf16ByAsciiParts) is read as UTF-16 too. Other bytes pass unchanged, valid UTF-8 or not.
 //
 // Reads the label file of `language` (a row of kLanguageCodes, or -1 for none) where the plug-in

@@ -18,7 +18,17 @@ orv_label_mistake(another_key 1 "prompts.gxt2:6: no label key in this line; by i
 orv_label_mistake(line_emptied 1 "prompts.gxt2:6: this line is empty; by its place it is ORV_LABEL_05, which shows nothing")
 orv_label_mistake(line_deleted 1 "prompts.gxt2: no line gives ORV_LABEL_05; it shows the built-in \"Music\"")
 orv_label_mistake(lines_past_the_last 1 "prompts.gxt2:21: no label key in this line; past line 20 only a key counts, so the line is ignored")
-orv_label_mistake(not_utf8 1 "prompts.gxt2:9: ORV_LABEL_08 is not valid UTF-8, the text the game shows; its bytes pass as they are")
+orv_label_mistake(not_utf8 1 "prompts.gxt2:9: ORV_LABEL_08 is not valid UTF-8, the text the game shows, so letters past ASCII may show wrong; save the file as UTF-8")
+# What a label's own text holds, told at its line.
+orv_label_mistake(nul_in_label 1 "prompts.gxt2:1: ORV_LABEL_00 holds a NUL byte, where the game's text ends: its prompt shows only what stands before it; delete the NUL")
+orv_label_mistake(label_over_1024_bytes 1 "prompts.gxt2:4: ORV_LABEL_03 is longer than 1024 bytes, all a label holds: the rest of its line is not shown; shorten it")
+# ... cut at a whole letter, so no warning that it is not UTF-8.
+orv_label_mistake(label_over_1024_bytes_of_letters 1 "prompts.gxt2:4: ORV_LABEL_03 is longer than 1024 bytes, all a label holds: the rest of its line is not shown; shorten it\n!not valid UTF-8")
+orv_label_mistake(cr_cr_lf 1 "prompts.gxt2:1: ORV_LABEL_00 holds a CR (as lines ending in CR CR LF do), an invisible letter the game is given; save the file with CR LF or LF line ends\nprompts.gxt2:20: ORV_LABEL_19 holds a CR")
+orv_label_mistake(label_emptied 1 "prompts.gxt2:9: ORV_LABEL_08 is empty, so its prompt shows no text; write one after its '=', or delete the line for the built-in \"Back\"")
+orv_label_mistake(label_four_times_as_long 1 "prompts.gxt2:5: ORV_LABEL_04 is more than twice as long as its English \"Roll a cigarette\"; a prompt may not show it whole: see it in the game, or shorten it")
+# A second byte order mark is dropped as the first is, so the first line's key counts; a note says so.
+orv_label_mistake(two_byte_order_marks 0 "prompts.gxt2:1: begins with a second UTF-8 byte order mark, an invisible letter that is dropped as the first is; to be rid of it, press Delete once at the very start of the file and save\n!prompts.gxt2:1: no label key")
 orv_label_mistake(saved_as_txt 1 "prompts.gxt2: not found, but prompts.gxt2.txt is there (Windows hides the .txt): take the .txt off its name; every prompt shows its built-in English label")
 # A file without keys reads by its order, as it always has: one note, and warnings only where a line
 # may be meant otherwise.
@@ -26,6 +36,8 @@ orv_label_mistake(old_file_without_keys 0 "note: ${ORV_LABEL_MISTAKES}/old_file_
 orv_label_mistake(old_file_a_line_short 1 "prompts.gxt2: no line gives ORV_LABEL_19; it shows the built-in \"Play guitar\"")
 orv_label_mistake(old_file_a_line_more 1 "prompts.gxt2:21: no label key in this line; past line 20 only a key counts, so the line is ignored")
 orv_label_mistake(old_file_a_line_emptied 1 "prompts.gxt2:6: this line is empty; by its place it is ORV_LABEL_05, which shows nothing")
+orv_label_mistake(keyless_note_first 1 "prompts.gxt2:1: a ';' line is a note only in a file with label keys: here by its place it is ORV_LABEL_00 and each label below comes a prompt late; delete the line, or key each text (ORV_LABEL_00=...)")
+orv_label_mistake(keyless_line_with_equals 1 "prompts.gxt2:10: the text before its first '=' is dropped, as a key would be; by its place the rest is ORV_LABEL_09: to show the whole line, write ORV_LABEL_09= before it")
 # Notes for translators above each label: nothing to say.
 orv_label_mistake(translator_notes 0 "no warnings")
 # UTF-16 without a byte order mark (binary fixtures, see .gitattributes there): read as UTF-16 and said so.
@@ -36,3 +48,11 @@ orv_label_mistake(utf16le_without_mark_old_file_chinese 0 "note: ${ORV_LABEL_MIS
 add_test(NAME cli.check_labels.utf16be_without_mark_chinese_texts
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh 0 "彈吉他" $<TARGET_FILE:orv-sim>
                  check ${ORV_LABEL_MISTAKES}/utf16be_without_mark_chinese)
+# check's listing: a NUL ends only its label's text, and the guitar labels are "the same words" only
+# while they are.
+add_test(NAME cli.check_labels.nul_in_label_listing
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh 1 "  ORV_LABEL_00  \"Play\"\n  ORV_LABEL_19  \"Play guitar\""
+                 $<TARGET_FILE:orv-sim> check ${ORV_LABEL_MISTAKES}/nul_in_label)
+add_test(NAME cli.check_labels.guitar_labels_differ_listing
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh 0 "  ORV_LABEL_19  \"Play guitar, seated\"\n!the same words as"
+                 $<TARGET_FILE:orv-sim> check ${ORV_LABEL_MISTAKES}/guitar_labels_differ)

@@ -54,7 +54,7 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
     set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
-# Settings files with mistakes: Orv.log under Wine warns as check does.
+# Settings and label files with mistakes: Orv.log under Wine warns as check does.
 if(ORV_E2E)
     add_test(NAME package.log_warnings
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
@@ -62,7 +62,10 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
-                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom)
+                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom
+                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels cr_cr_lf keyless_line_with_equals
+                     keyless_note_first label_emptied label_four_times_as_long label_over_1024_bytes
+                     label_over_1024_bytes_of_letters not_utf8 nul_in_label two_byte_order_marks)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

@@ -160,6 +160,9 @@ std::map<int, Listed> Listing(const std::string& out) {
             const std::size_t q = rest.rfind('"');
             listed[current].closed = q != std::string::npos && q + 1 == rest.size();
             listed[current].text = listed[current].closed ? rest.substr(0, q) : rest;
+            // The listing names a CR, which it cannot print.
+            for (std::size_t cr; (cr = listed[current].text.find("[CR]")) != std::string::npos;)
+                listed[current].text.replace(cr, 4, "\r");
         } else if (current >= 0 && Has(l, "(the same words as ORV_LABEL_")) {
             listed[current].sameAs = std::stoi(l.substr(l.find("ORV_LABEL_") + 10, 2));
         }

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Settings files with mistakes, under the real Orv.asi in Wine: the warnings its Orv.log gives are
-# those `orv-sim check` gives for the same game folder, line for line, the folder's path aside.
-#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME...
+# Settings and label files with mistakes, under the real Orv.asi in Wine: the warnings its Orv.log
+# gives are those `orv-sim check` gives for the same game folder, line for line, the folder's path aside.
+#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME... [/DIR NAME...]
+# An absolute path among the names is the folder of the names after it.
 set -eu
 sim=$1 win=$2 package=$3 work=$4 session=$5 mistakes=$6
 shift 6
@@ -9,6 +10,7 @@ rm -rf "$work" && mkdir -p "$work"
 z() { echo "Z:$1"; }
 status=0
 for name in "$@"; do
+    case "$name" in /*) mistakes=$name; continue ;; esac
     game="$work/$name/game"
     mkdir -p "$game"
     cp -r "$package/." "$game/"

@@ -268,6 +268,8 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         std::string labels;
         std::vector<std::string> shown, warnings;
     };
+    const std::string dropped =
+        "the text before its first '=' is dropped, as a key would be; by its place the rest is ";
     const std::vector<Case> cases = {
         {"their own labels, keyed as shipped", Keyed(Order()), Shown(), {}},
         {"saved as UTF-16 LE (Notepad's Unicode)",
@@ -307,7 +309,12 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
          Keyed(Order(0, 5)) + "MUSIC=" + Theirs(5) + "\n" + Keyed(Order(6)),
          Shown(),
          {file + ":6: no label key in this line; by its place it is ORV_LABEL_05"}},
-        {"an empty text", Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6)), Shown({{5, ""}}), {}},
+        {"an empty text",
+         Keyed(Order(0, 5)) + Key(5) + "=\n" + Keyed(Order(6)),
+         Shown({{5, ""}}),
+         {file +
+          ":6: ORV_LABEL_05 is empty, so its prompt shows no text; write one after its '=', or delete the "
+          "line for the built-in \"Music\""}},
         {"a line emptied",
          Keyed(Order(0, 5)) + "\r\n" + Keyed(Order(6)),
          Shown({{5, ""}}),
@@ -331,11 +338,15 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"an old file with a line of 'key=text': the text after the '='",
          "Eins=" + plain,
          plainShown,
-         {keyless}},
+         {keyless,
+          file + ":1: " + dropped + "ORV_LABEL_00: to show the whole line, write ORV_LABEL_00= before it"}},
         {"an old file's ';' line is the label of its place",
          "; " + plain,
          with(plainShown, 0, "; " + Theirs(0)),
-         {keyless}},
+         {keyless, file +
+                       ":1: a ';' line is a note only in a file with label keys: here by its place it is "
+                       "ORV_LABEL_00 and each label below comes a prompt late; delete the line, or key each "
+                       "text (ORV_LABEL_00=...)"}},
         {"an old file, a line emptied",
          "\n" + plain.substr(plain.find('\n') + 1),
          with(plainShown, 0, ""),
@@ -347,8 +358,11 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"a short file without keys",
          "a=" + Theirs(0) + "\nb=" + Theirs(1) + "\n",
          BuiltInFrom(2, {Theirs(0), Theirs(1)}),
-         {keyless, file + ": no line gives ORV_LABEL_02 to " + Key(kLabels - 1) +
-                       "; they show the built-in English labels"}},
+         {keyless,
+          file + ":1: " + dropped + "ORV_LABEL_00: to show the whole line, write ORV_LABEL_00= before it",
+          file + ":2: " + dropped + "ORV_LABEL_01: to show the whole line, write ORV_LABEL_01= before it",
+          file + ": no line gives ORV_LABEL_02 to " + Key(kLabels - 1) +
+              "; they show the built-in English labels"}},
         // UTF-16 without a byte order mark, told by the NUL beside each key letter, '=' and line end.
         {"UTF-16 LE without a mark", unmarked(Keyed(Order(), "\r\n"), Endian::Little), Shown(), {unmarkedLe}},
         {"UTF-16 BE without a mark", unmarked(Keyed(Order(), "\r\n"), Endian::Big), Shown(), {unmarkedBe}},
@@ -364,7 +378,8 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
         {"a stray NUL in a UTF-8 file is a byte",
          Keyed(Order(0, 5)) + Key(5) + "=Mu" + std::string(1, '\0') + "sik\n" + Keyed(Order(6)),
          Shown({{5, std::string("Mu\0sik", 6)}}),
-         {}},
+         {file + ":6: ORV_LABEL_05 holds a NUL byte, where the game's text ends: its prompt shows only what "
+                 "stands before it; delete the NUL"}},
         {"saved as Windows-1252",
          Keyed(Order(0, 8)) + Key(8) +
              "=Zur\xFC"
@@ -372,8 +387,9 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
              Keyed(Order(9)),
          Shown({{8, "Zur\xFC"
                     "ck"}}),
-         {file + ":9: ORV_LABEL_08 is not valid UTF-8, the text the game shows; its bytes pass as they "
-                 "are"}},
+         {file +
+          ":9: ORV_LABEL_08 is not valid UTF-8, the text the game shows, so letters past ASCII may show "
+          "wrong; save the file as UTF-8"}},
     };
     Put("Orv.ini", "[SETTINGS]\n");
     for (const Case& c : cases) {

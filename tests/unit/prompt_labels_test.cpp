@@ -133,6 +133,10 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         // Encodings.
         {"a UTF-8 byte order mark is dropped", "\xEF\xBB\xBFORV_LABEL_01=x\n", {BuiltIn(0), "x"}},
         {"a UTF-8 byte order mark later on is text", "A=\xEF\xBB\xBFx\n", {"\xEF\xBB\xBFx"}},
+        {"a second UTF-8 byte order mark is dropped too",
+         "\xEF\xBB\xBF\xEF\xBB\xBFORV_LABEL_01=x\n",
+         {BuiltIn(0), "x"}},
+        {"a second mark after a UTF-16 one too", orvtest::Utf16("\xEF\xBB\xBFPlay\n", kLe), {"Play"}},
         {"UTF-16 LE",
          orvtest::Utf16("A=Gitarre\r\nB=Zur\xC3\xBC"
                         "ck \xF0\x9F\x8E\xB8\r\n",
@@ -175,6 +179,12 @@ TEST_F(PromptLabelsTest, LinesBecomeLabels) {
         {"FF FE later on is text", "A=x\n\xFF\xFE\n", {"x", "\xFF\xFE"}},
         {"4 MB line: the label is cut, the next line still read", "A=" + big + "\r\nB=x\n", {cut, "x"}},
         {"the cut applies to the label, not the key", big + "=y\n", {"y"}},
+        {"a cut inside a letter goes back to its start",
+         "A=" + Repeat("\xE4\xB8\xAD", 400) + "\nB=x\n",
+         {Repeat("\xE4\xB8\xAD", orv::kPromptLabelBytes / 3), "x"}},
+        {"a cut inside a UTF-16 letter too",
+         orvtest::Utf16("A=x" + Repeat("\xF0\x9F\x8E\xB8", 300), kBe),
+         {"x" + Repeat("\xF0\x9F\x8E\xB8", (orv::kPromptLabelBytes - 1) / 4)}},
         {"a label one short of the cut keeps its CRLF rule", "A=" + cut.substr(1) + "\r\n", {cut.substr(1)}},
         {"a label of exactly the cut drops the CR past it", "A=" + cut + "\r\n", {cut}},
     };
@@ -222,6 +232,45 @@ TEST_F(PromptLabelsTest, TellsWhichLabelsAreNotUtf8) {
         EXPECT_EQ((facts.notUtf8 >> n & 1) == 0, lines[n].valid) << "label " << n;
     EXPECT_EQ(facts.notUtf8 >> 13 & 3, 2u) << "a keyed line's text counts, not the one it beat";
     EXPECT_EQ(facts.notUtf8 >> 15, 0u) << "the built-in labels";
+}
+
+// What a label's own text holds that its prompt will not show as written, label by label: the masks
+// the load report warns from. Each line gives the label of its place.
+TEST_F(PromptLabelsTest, TellsWhatALabelHolds) {
+    struct Line {
+        std::string text;
+        const char* holds; // n NUL, c cut, r CR, e empty, l long
+    };
+    const std::string english4 = "Smoke a cigar Smoke a cigar Smoke a cigar Smoke a cigar";
+    const std::vector<Line> lines = {
+        {"A=Play guitar", ""},
+        {"A=Smo\0ke"s, "n"},
+        {"A=" + std::string(orv::kPromptLabelBytes, 'x'), "l"},     // exactly what a label holds
+        {"A=" + std::string(orv::kPromptLabelBytes + 1, 'x'), "c"}, // a byte more; long, but told as cut
+        {"A=Roll\r", "r"},                                          // a CR before the CR LF
+        {"A=Mu\rsic", "r"},
+        {"A=", "e"},
+        {"", ""}, // an empty line is told as such, not as an empty text
+        {"A=" + english4, "l"},
+        {"A=Sleep two hours, please", ""}, // 23 letters: long beside "Sleep 2 hours", but it fits
+        {"A=Schlafen f\xC3\xBCr vier Stunden lang", "l"}, // 30 letters, more than twice 13 and 24
+        {"A=" + Repeat("\xE4\xB8\xAD", 12), ""},          // 12 letters in 36 bytes
+    };
+    std::string file;
+    for (const Line& l : lines) file += l.text + "\r\n";
+    orv::PromptLabelFileFacts facts;
+    orv::ReadPromptLabelsFrom(Write("holds", file).c_str(), labelsRead, &facts);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string holds = lines[n].holds;
+        SCOPED_TRACE("label " + std::to_string(n));
+        EXPECT_EQ((facts.nul >> n & 1) != 0, holds.find('n') != std::string::npos);
+        EXPECT_EQ((facts.cut >> n & 1) != 0, holds.find('c') != std::string::npos);
+        EXPECT_EQ((facts.cr >> n & 1) != 0, holds.find('r') != std::string::npos);
+        EXPECT_EQ((facts.emptyText >> n & 1) != 0, holds.find('e') != std::string::npos);
+        EXPECT_EQ(((facts.longText & ~facts.cut) >> n & 1) != 0, holds.find('l') != std::string::npos);
+    }
+    EXPECT_EQ((facts.nul | facts.cut | facts.cr | facts.emptyText | facts.longText) >> lines.size(), 0u)
+        << "the built-in labels hold nothing to tell";
 }
 
 // UTF-16 without a byte order mark is told on the first block, by the NULs beside its ASCII parts; any
