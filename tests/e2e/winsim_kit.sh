@@ -82,6 +82,8 @@ while IFS= read -r line; do
     if [ $rc != 0 ] || tr -d '\r' <"$work/err" | grep -qv '^note: '; then
         fail "$line: exit status $rc (0 expected), and on standard error:"
         head -5 "$work/err"
+        echo "the last lines on standard output:"
+        tail -3 "$work/out"
         continue
     fi
     tr -d '\r' <"$work/out" >"$work/out.lf"
