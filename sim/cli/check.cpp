@@ -195,7 +195,6 @@ void AddMisplacedLabelFiles(const std::string& folder, const Folders& folders, M
     std::sort(found.begin(), found.end());
     const std::string shownOrv = folders.Shown(orv);
     for (const std::string& path : found) {
-        const std::string shown = folders.Shown(path);
         std::string name = LastPart(path);
         std::string fromLml = path.substr(lml.size() - 3); // "lml/..."
         for (char& c : fromLml)
