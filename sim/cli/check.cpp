@@ -3,6 +3,7 @@
 // and what stands beside them (the plug-in, the script host, the log).
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -141,6 +142,13 @@ void AddTwins(const std::string& path, const Folders& folders, Messages& message
     }
 }
 
+// A told name: some message already says it (", but lml/prompts.gxt2 is there").
+bool Told(const Messages& messages, const std::string& name) {
+    return std::any_of(messages.lines.begin(), messages.lines.end(), [&](const std::string& l) {
+        return l.find(", but " + name + " is there") != std::string::npos;
+    });
+}
+
 // Label files of a language no player has (`prompts.fr.gxt2`): the game never reads them.
 void AddStrayLanguageFiles(const std::string& folder, Messages& messages) {
     std::error_code ec;
@@ -152,11 +160,56 @@ void AddStrayLanguageFiles(const std::string& folder, Messages& messages) {
             !orv::SameLetters(name.c_str() + name.size() - tail.size(), tail.size(), tail.c_str()))
             continue;
         const std::string code = name.substr(head.size(), name.size() - head.size() - tail.size());
-        if (orv::LanguageOfSetting(code.c_str()) >= 0) continue;
+        if (orv::LanguageOfSetting(code.c_str()) >= 0 || Told(messages, name)) continue;
         messages.Add(folder + PathSeparator() + name + ": '" + code +
                          "' is no language of the game, so no player sees this file; did you mean prompts." +
                          NearestLanguage(code.c_str()) + ".gxt2? (the languages: " + AllCodes() + ")",
                      false);
+    }
+}
+
+bool LabelFileName(const std::string& name) {
+    auto ends = [&](const char* tail) {
+        const std::size_t n = std::strlen(tail);
+        return name.size() > n && orv::SameLetters(name.c_str() + name.size() - n, tail);
+    };
+    return name.size() > 8 && orv::SameLetters(name.c_str(), 8, "prompts.") &&
+           (ends(".gxt2") || ends(".gxt2.txt"));
+}
+
+// Label files where the game never looks: in lml itself, or a folder too deep below lml/Orv
+// (lml/Orv/Orv/, as a zip unpacked into its own folder leaves it), each named with where it belongs.
+void AddMisplacedLabelFiles(const std::string& folder, const Folders& folders, Messages& messages) {
+    const std::string lml = InFolder(folder, "lml"), orv = InFolder(lml, "Orv");
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(P(lml), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && LabelFileName(Utf8OfPath(it->path().filename())))
+            found.push_back(Utf8OfPath(it->path()));
+    fs::recursive_directory_iterator it(P(orv), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it.depth() > 2) it.disable_recursion_pending();
+        if (it.depth() > 0 && it->is_regular_file(ec) && LabelFileName(Utf8OfPath(it->path().filename())))
+            found.push_back(Utf8OfPath(it->path()));
+    }
+    std::sort(found.begin(), found.end());
+    const std::string shownOrv = folders.Shown(orv);
+    for (const std::string& path : found) {
+        std::string name = LastPart(path);
+        std::string fromLml = path.substr(lml.size() - 3); // "lml/..."
+        for (char& c : fromLml)
+            if (IsPathSeparator(c)) c = '/';
+        if (Told(messages, fromLml)) continue;
+        const bool txt = orv::SameLetters(name.c_str() + name.size() - 4, ".txt");
+        if (txt) name.erase(name.size() - 4);
+        const std::string belongs = InFolder(orv, name);
+        if (IsFile(belongs))
+            messages.Add(path + ": never read: the game reads " + folders.Shown(belongs) + "; keep one",
+                         true);
+        else
+            messages.Add(path + ": the game never reads a label file here; move it into " + shownOrv +
+                             PathSeparator() + (txt ? " and take the .txt off its name" : ""),
+                         false);
     }
 }
 
@@ -235,6 +288,22 @@ void AddStaleLog(const Folders& folders, const std::string& settings, const std:
                      true);
 }
 
+// The game's folder near one that does not hold the game: above it (lml, lml/Orv, scripts) or just
+// below it (the folder of the game's folders); empty where there is none.
+std::string GameFolderNear(const std::string& dir, bool* below) {
+    if (IsFile(InFolder(dir, "RDR2.exe"))) return "";
+    fs::path up = P(dir);
+    for (int i = 0; i < 3 && up.has_parent_path() && up.parent_path() != up; ++i) {
+        up = up.parent_path();
+        if (IsFile(InFolder(Utf8OfPath(up), "RDR2.exe"))) return *below = false, Utf8OfPath(up);
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(P(dir), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && IsFile(InFolder(Utf8OfPath(it->path()), "RDR2.exe")))
+            return *below = true, Utf8OfPath(it->path());
+    return "";
+}
+
 struct Options {
     const char* dir = nullptr;
     const char* plugin = nullptr;
@@ -296,6 +365,21 @@ int CheckCommand(int argc, char** argv) {
     folders.plugin = o.plugin ? world->files.pluginFolder : folders.game;
     while (folders.plugin.size() > 1 && IsPathSeparator(folders.plugin.back())) folders.plugin.pop_back();
     if (fs::equivalent(P(folders.plugin), P(folders.game), ec)) folders.plugin = folders.game;
+
+    // A folder in the game's folder (lml, scripts) or the one above it: what it tells would be false
+    // of the game, so only which folder to check instead.
+    bool below = false;
+    if (const std::string near = GameFolderNear(folders.game, &below); !near.empty() && !o.plugin) {
+        const bool plugin = IsFile(InFolder(folders.game, "Orv.asi"));
+        std::fprintf(stderr, "%s: %s; check %s%s%s instead\n", folders.game.c_str(),
+                     below ? "not the game's folder, which is in it (it holds RDR2.exe)"
+                           : "not the game's folder but a folder in it",
+                     near.c_str(), plugin ? " --plugin-folder " : "", plugin ? folders.game.c_str() : "");
+        std::fflush(stderr);
+        fs::current_path(before, ec);
+        std::puts("1 warning");
+        return 1;
+    }
 
     // The plug-in's load step reads the settings, only from a read that succeeds whole; each report
     // then reads the labels as the script does, for the language the game answers.
@@ -364,6 +448,8 @@ int CheckCommand(int argc, char** argv) {
     std::vector<std::string> labelFiles;
     for (const auto& report : reports) {
         const orv::FilePlaces& places = report->labelPlaces;
+        // A language without its own file, where the language is known: the listing tells the others.
+        if (o.language >= 0 || setting) AddWarnings(*report, orv::ReportFile::OwnLabels, messages);
         if (places.used < 0) {
             AddWarnings(*plain, orv::ReportFile::Labels, messages);
             continue;
@@ -373,6 +459,8 @@ int CheckCommand(int argc, char** argv) {
         AddWarnings(*report, orv::ReportFile::Labels, messages);
         AddUnread(places, folders, messages);
     }
+    AddMisplacedLabelFiles(folders.game, folders, messages);
+    if (folders.plugin != folders.game) AddMisplacedLabelFiles(folders.plugin, folders, messages);
     const std::string labelFolder = std::string("lml") + PathSeparator() + "Orv";
     AddStrayLanguageFiles(InFolder(folders.game, labelFolder), messages);
     if (folders.plugin != folders.game) {

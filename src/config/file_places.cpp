@@ -1,8 +1,11 @@
 #include "config/file_places.h"
 
+#include <cstring>
+
 #include "config/languages.h"
 #include "host/platform.h"
 #include "text/letters.h"
+#include "text/text_out.h"
 
 namespace orv {
 
@@ -57,7 +60,7 @@ void Pick(FilePlaces& places) {
 bool SamePlace(const char* a, const char* b) { return SameLetters(a, b); }
 
 void FindSettingsFile(FilePlaces& places) {
-    places.count = 0; // the paths past the count are never read
+    places.count = places.plain = 0; // the paths past the count are never read
     places.used = -1;
     Add(places, ".\\Orv.ini", false);
     Add(places, "Orv.ini", true);
@@ -65,7 +68,7 @@ void FindSettingsFile(FilePlaces& places) {
 }
 
 void FindLabelFile(FilePlaces& places, int language) {
-    places.count = 0; // the paths past the count are never read
+    places.count = places.plain = 0; // the paths past the count are never read
     places.used = -1;
     if (language >= 0) { // lml\Orv\prompts.fr-FR.gxt2 for fr-FR
         char name[] = "lml\\Orv\\prompts.xx-XX.gxt2";
@@ -73,9 +76,59 @@ void FindLabelFile(FilePlaces& places, int language) {
         for (std::size_t i = 0; i + 1 < sizeof kLanguageCodes[0]; ++i)
             name[at + i] = kLanguageCodes[language][i];
         AddLabelPlaces(places, name);
+        places.plain = places.count;
     }
     AddLabelPlaces(places, "lml\\Orv\\prompts.gxt2");
     Pick(places);
+}
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+} // namespace
+
+[[gnu::noinline]] NearMiss FindNearMiss(const char* path, char (&near)[kNearNameBytes]) {
+    near[0] = '\0';
+    TextOut told{near, sizeof near};
+    const std::size_t n = std::strlen(path);
+    std::size_t name = n;
+    while (name > 0 && !IsSeparator(path[name - 1])) --name;
+    char probe[kPlaceBytes + 8];
+    if (n + 5 > sizeof probe) return NearMiss::None;
+    std::memcpy(probe, path, n);
+    std::memcpy(probe + n, ".txt", 5);
+    if (platform::FileStamp(probe) != 0) {
+        told.Add(path + name);
+        told.Add(".txt");
+        return NearMiss::Txt;
+    }
+    // lml\Orv\NAME: the same name in lml\ itself.
+    if (name < 8 || !SameLetters(path + name - 4, 3, "Orv") || !SameLetters(path + name - 8, 3, "lml") ||
+        !IsSeparator(path[name - 5]))
+        return NearMiss::None;
+    std::memcpy(probe + name - 4, path + name, n - name + 1);
+    if (platform::FileStamp(probe) == 0) return NearMiss::None;
+    told.Add("lml/");
+    told.Add(path + name);
+    return NearMiss::OutsideOrv;
+}
+
+void AddNearMiss(NearMiss near, const char* name, TextOut& t) {
+    if (near == NearMiss::None) return;
+    t.Add(", but ");
+    t.Add(name);
+    t.Add(near == NearMiss::Txt ? " is there (Windows hides the .txt): take the .txt off its name"
+                                : " is there, outside the folder Orv: move it into lml/Orv/");
+}
+
+void AddTxtTwin(const char* path, TextOut t) {
+    const char* name = path;
+    for (const char* p = path; *p != '\0'; ++p)
+        if (IsSeparator(*p)) name = p + 1;
+    t.Add(name);
+    t.Add(".txt stands beside it too, which Windows shows by the same name; the game reads only this one: "
+          "keep one, with your edits");
 }
 
 } // namespace orv

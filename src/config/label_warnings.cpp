@@ -99,11 +99,7 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
     if (!facts.found) {
         TextOut t = Warn(warnings, ReportFile::Labels);
         t.Add("not found");
-        if (facts.txtName[0] != '\0') {
-            t.Add(", but ");
-            t.Add(facts.txtName);
-            t.Add(" is there (Windows hides the .txt): take the .txt off its name");
-        }
+        AddNearMiss(facts.near, facts.nearName, t);
         t.Add("; every prompt shows its built-in English label");
         return;
     }

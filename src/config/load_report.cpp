@@ -29,6 +29,28 @@ void AddKeyName(int32_t code, TextOut& out) {
 
 void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off"); }
 
+// A language other than English without a label file of its own: which file was looked for, what
+// stands near it, and which labels its prompts show instead.
+bool OwnMissing(const LoadReport& report) { return report.language > 0 && report.labelPlaces.OwnMissing(); }
+
+void AddOwnLabelsWarning(LoadReport& report) {
+    if (!OwnMissing(report)) return;
+    const char* code = kLanguageCodes[report.language];
+    char near[kNearNameBytes];
+    const NearMiss miss = FindNearMiss(report.labelPlaces.Own(), near);
+    TextOut t = Warn(report.warnings, ReportFile::OwnLabels);
+    t.Add("not found");
+    AddNearMiss(miss, near, t);
+    t.Add("; the ");
+    t.Add(code);
+    t.Add(report.labelPlaces.used < 0 ? " prompts show the built-in English labels"
+                                      : " prompts show prompts.gxt2's labels (English as shipped)");
+    if (miss != NearMiss::None) return;
+    t.Add("; copy prompts.");
+    t.Add(code);
+    t.Add(".gxt2 from the package here");
+}
+
 } // namespace
 
 void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* gameLanguage) {
@@ -42,6 +64,9 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
     ReadPromptLabelsFrom(report.labelPlaces.Used(), report.labels, &report.labelFacts);
 
     AddSettingsWarnings(loaded, report.settingsPlaces, report.warnings);
+    AddOwnLabelsWarning(report);
+    if (report.labelFacts.txtTwin)
+        AddTxtTwin(report.labelPlaces.Used(), Warn(report.warnings, ReportFile::Labels));
     AddLabelWarnings(report.labelFacts, report.warnings);
 }
 
@@ -72,6 +97,7 @@ void FormatLabelSource(const LoadReport& report, TextOut& out) {
         out.Add(", ");
     }
     const FilePlaces& places = report.labelPlaces;
+    if (OwnMissing(report)) out.Add("no file of its own, so ");
     if (places.used < 0) return out.Add("built-in English");
     out.Add("from ");
     out.Add(places.Used());
@@ -79,7 +105,9 @@ void FormatLabelSource(const LoadReport& report, TextOut& out) {
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
     if (warning.note) out.Add("note: ");
-    out.Add(warning.file == ReportFile::Settings ? report.settingsPlaces.Used() : report.labelPlaces.Used());
+    out.Add(warning.file == ReportFile::Settings ? report.settingsPlaces.Used()
+            : warning.file == ReportFile::Labels ? report.labelPlaces.Used()
+                                                 : report.labelPlaces.Own());
     out.Add(":");
     if (warning.line != 0 && warning.line != kAfterLines) {
         out.AddInt(warning.line);

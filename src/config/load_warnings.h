@@ -10,7 +10,8 @@ namespace orv {
 
 inline constexpr std::size_t kMaxLoadWarnings = 32;
 
-enum class ReportFile : uint8_t { Settings, Labels };
+// OwnLabels: a language's own label file, looked for and not found, told before the label file read.
+enum class ReportFile : uint8_t { Settings, OwnLabels, Labels };
 
 // The lines a warning can name are 1 to kLastLine; two more places stand for the file as a whole:
 // 0, told before its lines (not found, unreadable), and kAfterLines, told after them (what no line

@@ -240,15 +240,11 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     }
     if (seen.fault == platform::Fault::Missing) {
         seen.fault = platform::Fault::None; // simply not found
-        // Notepad saves a new file as NAME.txt, and Windows hides the .txt from the player.
-        char txt[kPlaceBytes + 4];
-        std::size_t n = std::strlen(path), name = n;
-        while (name > 0 && path[name - 1] != '\\' && path[name - 1] != '/') --name;
-        if (n + 5 <= sizeof txt && n - name + 5 <= sizeof seen.txtName) {
-            std::memcpy(txt, path, n);
-            std::memcpy(txt + n, ".txt", 5);
-            if (platform::FileStamp(txt) != 0) std::memcpy(seen.txtName, txt + name, n - name + 5);
-        }
+        seen.near = FindNearMiss(path, seen.nearName);
+    } else if (seen.found) {
+        // Windows shows NAME.txt as NAME: a player may edit the one the game never reads.
+        char txt[kNearNameBytes];
+        seen.txtTwin = FindNearMiss(path, txt) == NearMiss::Txt;
     }
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/file_places.h"
 #include "config/load_warnings.h"
 #include "host/platform.h"
 #include "text/unit_reader.h"
@@ -52,8 +53,10 @@ struct PromptLabelFileFacts {
     platform::Fault fault = platform::Fault::None; // why a file there could not be read whole
     bool keyed = false;                            // some line gives a label by its key
     TextEncoding unmarked = TextEncoding::Bytes;   // UTF-16 told by its ASCII parts, without a mark
-    char txtName[24] = {}; // not found, but the file's name and .txt is there (as Notepad saves it)
-    uint16_t lines = 0;    // lines read; a last line without a line feed counts
+    NearMiss near = NearMiss::None;        // not found, but what stands near it (as Notepad saves it, ...)
+    char nearName[kNearNameBytes] = {};    // its name, told from the folder looked in
+    bool txtTwin = false;                  // found, and the same name with .txt stands beside it too
+    uint16_t lines = 0;                    // lines read; a last line without a line feed counts
     uint16_t from[kPromptLabelCount] = {}; // the line that gives label i; 0: none, the built-in text
     uint32_t notUtf8 = 0;                  // bit i: label i, as read, is not valid UTF-8
     // Bit i of each: label i, as read, holds a NUL byte (the game's text ends there), was cut at

@@ -1,5 +1,6 @@
 #include "config/settings_warnings.h"
 
+#include "config/file_places.h"
 #include "config/languages.h"
 #include "config/settings.h"
 #include "config/settings_scan.h"
@@ -247,13 +248,13 @@ void AddNotFoundWarning(Target& report, const FilePlaces& places) {
                 "is a folder, not a file, so the defaults are used; put the file Orv.ini in its place");
         }
         // Windows hides known extensions: a file saved as Orv.ini by Notepad shows as Orv.ini.
-        char txt[kPlaceBytes + 4];
-        TextOut name{txt, sizeof txt};
-        name.Add(path);
-        name.Add(".txt");
-        if (platform::FileStamp(txt) != 0) {
+        char txt[kNearNameBytes];
+        if (FindNearMiss(path, txt) == NearMiss::Txt) {
             t.Add("not found, but ");
-            t.Add(i > 0 ? txt : "Orv.ini.txt");
+            if (i > 0)
+                t.Add(path), t.Add(".txt");
+            else
+                t.Add("Orv.ini.txt");
             return t.Add(
                 " is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it "
                 "to Orv.ini");
@@ -283,6 +284,8 @@ bool FolderAt(const char* path) {
 void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadWarnings& warnings) {
     Target report{places.Used(), warnings};
     if (places.used < 0) return AddNotFoundWarning(report, places);
+    char twin[kNearNameBytes];
+    if (FindNearMiss(report.path, twin) == NearMiss::Txt) AddTxtTwin(report.path, Warn(report));
     SettingsFileScan scan;
     ScanSettingsFile(report.path, scan);
     if (scan.utf16)

@@ -43,6 +43,20 @@ file(WRITE ${ORV_CHECK_FOLDERS}/both/orv.ini "[SETTINGS]\nPROMPTS_HOTKEY=114\n")
 orv_check_folder(stray ${ORV_GAME_FILES} lml/Orv/prompts.fr.gxt2)
 orv_check_folder(set_language ${ORV_GAME_FILES})
 file(WRITE ${ORV_CHECK_FOLDERS}/set_language/Orv.ini "[SETTINGS]\nLANGUAGE=de-DE\n")
+# Copies of the plug-in the script host loads: one under another name (the version resource names it,
+# as the real file's does: made here, a few bytes of it), one in scripts, and another mod's .asi.
+orv_check_folder(copies ${ORV_GAME_FILES} scripts/Orv.asi other.asi)
+execute_process(COMMAND printf "MZ\\0\\0O\\0r\\0i\\0g\\0i\\0n\\0a\\0l\\0F\\0i\\0l\\0e\\0n\\0a\\0m\\0e\\0\\0\\0\\0\\0O\\0r\\0v\\0.\\0a\\0s\\0i\\0\\0\\0"
+                OUTPUT_FILE "${ORV_CHECK_FOLDERS}/copies/Orv - Copy.asi")
+# Label files in folders the game never looks in: one a folder Orv too deep, without its own in
+# lml/Orv; one in lml itself beside the one read.
+orv_check_folder(misplaced ${ORV_GAME_FILES})
+file(MAKE_DIRECTORY ${ORV_CHECK_FOLDERS}/misplaced/lml/Orv/Orv)
+file(RENAME ${ORV_CHECK_FOLDERS}/misplaced/lml/Orv/prompts.fr-FR.gxt2 ${ORV_CHECK_FOLDERS}/misplaced/lml/Orv/Orv/prompts.fr-FR.gxt2)
+file(COPY ${CMAKE_SOURCE_DIR}/dist/lml/Orv/prompts.de-DE.gxt2 DESTINATION ${ORV_CHECK_FOLDERS}/misplaced/lml)
+# The folder that holds the game's folder.
+file(MAKE_DIRECTORY "${ORV_CHECK_FOLDERS}/above/Red Dead Redemption 2")
+file(TOUCH "${ORV_CHECK_FOLDERS}/above/Red Dead Redemption 2/RDR2.exe")
 
 set(F ${ORV_CHECK_FOLDERS})
 orv_cli_case(check_game 0 "plug-in: ${F}/game/Orv.asi (found)
@@ -52,6 +66,19 @@ no warnings
 orv_cli_case(check_no_host 1 "${F}/no_host/ScriptHookRDR2.dll: not found; without the script host the game loads no plug-in" check ${F}/no_host)
 orv_cli_case(check_two_copies 1 "${F}/two_copies/Orv.asi: two copies, this and ${F}/two_copies/scripts/Orv.asi: the game runs only the first it loads; keep one
 1 warning" check ${F}/two_copies --plugin-folder ${F}/two_copies/scripts)
+# Every copy the script host loads, in the game folder and in scripts, whatever its name.
+orv_cli_case(check_two_copies_in_scripts 1 "${F}/two_copies/Orv.asi: two copies, this and ${F}/two_copies/scripts/Orv.asi: the game runs only the first it loads; keep one" check ${F}/two_copies)
+orv_cli_case(check_copies 1 "${F}/copies/Orv - Copy.asi: 3 copies, this, ${F}/copies/Orv.asi and ${F}/copies/scripts/Orv.asi: the game runs only the first it loads; keep one
+!other.asi" check ${F}/copies)
+orv_cli_case(check_misplaced_labels 1 "${F}/misplaced/lml/Orv/Orv/prompts.fr-FR.gxt2: the game never reads a label file here; move it into lml/Orv/
+note: ${F}/misplaced/lml/prompts.de-DE.gxt2: never read: the game reads lml/Orv/prompts.de-DE.gxt2; keep one
+1 warning" check ${F}/misplaced)
+# A folder in the game's folder, or the one above it: which folder to check instead, and nothing the
+# game's folder would not need.
+orv_cli_case(check_lml_folder 1 "${F}/game/lml: not the game's folder but a folder in it; check ${F}/game instead
+!copy Orv.asi" check ${F}/game/lml)
+orv_cli_case(check_scripts_folder 1 "${F}/loader/scripts: not the game's folder but a folder in it; check ${F}/loader --plugin-folder ${F}/loader/scripts instead" check ${F}/loader/scripts)
+orv_cli_case(check_above_the_game 1 "${F}/above: not the game's folder, which is in it (it holds RDR2.exe); check ${F}/above/Red Dead Redemption 2 instead" check ${F}/above)
 orv_cli_case(check_package 0 "note: ${F}/package: no RDR2.exe here, so this is not the game's folder
 note: ${F}/package/ScriptHookRDR2.dll: not found
 no warnings" check ${F}/package)

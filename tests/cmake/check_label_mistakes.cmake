@@ -56,3 +56,12 @@ add_test(NAME cli.check_labels.nul_in_label_listing
 add_test(NAME cli.check_labels.guitar_labels_differ_listing
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh 0 "  ORV_LABEL_19  \"Play guitar, seated\"\n!the same words as"
                  $<TARGET_FILE:orv-sim> check ${ORV_LABEL_MISTAKES}/guitar_labels_differ)
+# Where the label files stand: a language without its own file, a file in the wrong folder, a .txt
+# twin beside the file read, none at all (English's file is prompts.gxt2: the one named).
+orv_label_mistake(language_without_file 1 "lml/Orv/prompts.pl-PL.gxt2: not found; the pl-PL prompts show prompts.gxt2's labels (English as shipped); copy prompts.pl-PL.gxt2 from the package here")
+orv_label_mistake(language_saved_as_txt 1 "lml/Orv/prompts.pl-PL.gxt2: not found, but prompts.pl-PL.gxt2.txt is there (Windows hides the .txt): take the .txt off its name; the pl-PL prompts show prompts.gxt2's labels (English as shipped)")
+orv_label_mistake(outside_orv 1 "lml/Orv/prompts.gxt2: not found, but lml/prompts.gxt2 is there, outside the folder Orv: move it into lml/Orv/; every prompt shows its built-in English label
+1 warning")
+orv_label_mistake(txt_beside 1 "lml/Orv/prompts.gxt2: prompts.gxt2.txt stands beside it too, which Windows shows by the same name; the game reads only this one: keep one, with your edits")
+orv_label_mistake(no_label_file 1 "lml/Orv/prompts.gxt2: not found; every prompt shows its built-in English label
+!prompts.en-US.gxt2: not found")

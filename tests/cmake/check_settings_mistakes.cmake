@@ -38,6 +38,7 @@ orv_settings_mistake(capital_x capital_x "Orv.ini:2: PROMPTS_HOTKEY=0X47 reads a
 orv_settings_mistake(no_key_name no_key_name "Orv.ini:2: PROMPTS_HOTKEY=Ctrl+G is no key name")
 orv_settings_mistake(hotkey_zero hotkey_zero "Orv.ini:2: PROMPTS_HOTKEY is 0, but key codes are 1 to 254")
 orv_settings_mistake(ini_txt ini_txt "Orv.ini: not found, but Orv.ini.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it to Orv.ini")
+orv_settings_mistake(ini_txt_beside ini_txt_beside "Orv.ini: Orv.ini.txt stands beside it too, which Windows shows by the same name; the game reads only this one: keep one, with your edits")
 # A folder where Orv.ini should be (made here: git keeps no empty folder).
 file(MAKE_DIRECTORY ${ORV_MISTAKE_GAMES}/folder/Orv.ini)
 orv_settings_mistake(folder folder "Orv.ini: is a folder, not a file, so the defaults are used; put the file Orv.ini in its place")

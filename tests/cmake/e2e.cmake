@@ -63,9 +63,12 @@ if(ORV_E2E)
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
                      no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom
-                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels cr_cr_lf keyless_line_with_equals
-                     keyless_note_first label_emptied label_four_times_as_long label_over_1024_bytes
-                     label_over_1024_bytes_of_letters not_utf8 nul_in_label two_byte_order_marks)
+                     ini_txt_beside ../labels/language_without_file ../labels/language_saved_as_txt
+                     ../labels/outside_orv ../labels/txt_beside ../labels/no_label_file ../labels/cr_cr_lf
+                     ../labels/keyless_line_with_equals ../labels/keyless_note_first ../labels/label_emptied
+                     ../labels/label_four_times_as_long ../labels/label_over_1024_bytes
+                     ../labels/label_over_1024_bytes_of_letters ../labels/not_utf8 ../labels/nul_in_label
+                     ../labels/two_byte_order_marks)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

@@ -1,21 +1,24 @@
 #!/bin/sh
 # Settings and label files with mistakes, under the real Orv.asi in Wine: the warnings its Orv.log
-# gives are those `orv-sim check` gives for the same game folder, line for line, the folder's path aside.
-#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME... [/DIR NAME...]
-# An absolute path among the names is the folder of the names after it.
+# gives are those `orv-sim check` gives for the same game folder, line for line, the folder's path
+# aside. Each NAME is a fixture below MISTAKES_DIR (`../labels/NAME` for another table's), laid over
+# the package; one with a folder lml of its own brings every label file the game has (none but a
+# .keep: no label file).
+#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME...
 set -eu
 sim=$1 win=$2 package=$3 work=$4 session=$5 mistakes=$6
 shift 6
 rm -rf "$work" && mkdir -p "$work"
 z() { echo "Z:$1"; }
 status=0
-for name in "$@"; do
-    case "$name" in /*) mistakes=$name; continue ;; esac
+for fixture in "$@"; do
+    name=$(printf %s "$fixture" | sed 's|^\.\./||; s|/|-|g') # labels-NAME beside the settings' NAME
     game="$work/$name/game"
     mkdir -p "$game"
     cp -r "$package/." "$game/"
     rm -f "$game/Orv.ini"
-    cp -r "$mistakes/$name/." "$game/"
+    if [ -d "$mistakes/$fixture/lml" ]; then rm -rf "$game/lml"; fi
+    cp -r "$mistakes/$fixture/." "$game/"
     # check's warnings and notes about the two files, each "PATH[:LINE]: text", with the folder left
     # out; what check alone says (the install: Orv.asi, the script host, the game) stays out.
     "$sim" check "$game" 2>"$work/$name/check.err" >/dev/null || true

@@ -123,7 +123,8 @@ struct LabelLanguage : FilePlacesTest {
 
 TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInTexts) {
     const std::string fr = "lml/Orv/prompts.fr-FR.gxt2", de = "lml/Orv/prompts.de-DE.gxt2",
-                      en = "lml/Orv/prompts.en-US.gxt2", plain = "lml/Orv/prompts.gxt2";
+                      en = "lml/Orv/prompts.en-US.gxt2", plain = "lml/Orv/prompts.gxt2",
+                      pl = "lml/Orv/prompts.pl-PL.gxt2";
     struct Case {
         const char* name;
         int32_t game;                   // what the game answers
@@ -131,7 +132,13 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
         std::vector<std::string> files; // each file gives label 0 its own name
         std::string used;               // the file read; empty: none
         std::string labels;             // Orv.log's line
+        std::string told = {};          // Orv.log's warning of the language's own file or the plain one
     };
+    const std::string instead = ": not found; the fr-FR prompts show prompts.gxt2's labels (English as "
+                                "shipped); copy prompts.fr-FR.gxt2 from the package here";
+    const std::string polish = "; the pl-PL prompts show prompts.gxt2's labels (English as shipped)";
+    const std::string nothing =
+        "GAME/" + plain + ": not found; every prompt shows its built-in English label";
     const std::vector<Case> cases = {
         {"the game's language has its file", 1, nullptr, {fr, plain}, fr, "fr-FR, from GAME/" + fr},
         {"the game's language has none: the plain file",
@@ -139,24 +146,71 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
          nullptr,
          {de, plain},
          plain,
-         "fr-FR, from GAME/" + plain},
-        {"no file at all: the built-in texts", 1, nullptr, {de}, "", "fr-FR, built-in English"},
+         "fr-FR, no file of its own, so from GAME/" + plain,
+         "GAME/" + fr + instead},
+        {"no file at all: the built-in texts",
+         1,
+         nullptr,
+         {de},
+         "",
+         "fr-FR, no file of its own, so built-in English",
+         "GAME/" + fr +
+             ": not found; the fr-FR prompts show the built-in English labels; copy prompts.fr-FR.gxt2 "
+             "from the package here\n  " +
+             nothing},
         {"beside the plug-in, the language's own file still comes first",
          1,
          nullptr,
          {"SCRIPTS/prompts.fr-FR.gxt2", plain},
          "SCRIPTS/prompts.fr-FR.gxt2",
          "fr-FR, from SCRIPTS/prompts.fr-FR.gxt2"},
+        {"the language's own file is named beside the plain one read",
+         1,
+         nullptr,
+         {"SCRIPTS/prompts.gxt2"},
+         "SCRIPTS/prompts.gxt2",
+         "fr-FR, no file of its own, so from SCRIPTS/prompts.gxt2",
+         "SCRIPTS/prompts.fr-FR.gxt2" + instead},
         {"LANGUAGE names another language than the game's",
          1,
          "de-DE",
          {fr, de, plain},
          de,
          "de-DE, from GAME/" + de},
+        {"LANGUAGE names a language without a file",
+         0,
+         "pl-PL",
+         {plain},
+         plain,
+         "pl-PL, no file of its own, so from GAME/" + plain,
+         "GAME/" + pl +
+             ": not found; the pl-PL prompts show prompts.gxt2's labels (English as shipped); copy "
+             "prompts.pl-PL.gxt2 from the package here"},
+        {"a language's file saved by Notepad",
+         0,
+         "pl-PL",
+         {pl + ".txt", plain},
+         plain,
+         "pl-PL, no file of its own, so from GAME/" + plain,
+         "GAME/" + pl +
+             ": not found, but prompts.pl-PL.gxt2.txt is there (Windows hides the .txt): take "
+             "the .txt off its name" +
+             polish},
         {"LANGUAGE=auto", 1, "auto", {fr, de, plain}, fr, "fr-FR, from GAME/" + fr},
         {"a LANGUAGE that is no code counts as auto", 1, "french", {fr, plain}, fr, "fr-FR, from GAME/" + fr},
         {"en-US looks for its own file too", 0, nullptr, {en, plain}, en, "en-US, from GAME/" + en},
         {"en-US without its own file", 0, nullptr, {fr, plain}, plain, "en-US, from GAME/" + plain},
+        // English has prompts.gxt2 for its own: the one named when there is none.
+        {"en-US without any file", 0, nullptr, {fr}, "", "en-US, built-in English", nothing},
+        {"the English file outside the folder Orv",
+         0,
+         nullptr,
+         {"lml/prompts.gxt2"},
+         "",
+         "en-US, built-in English",
+         "GAME/" + plain +
+             ": not found, but lml/prompts.gxt2 is there, outside the folder Orv: move it into "
+             "lml/Orv/; every prompt shows its built-in English label"},
         {"an answer that is no language counts as en-US",
          13,
          nullptr,
@@ -198,6 +252,10 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
                   std::string::npos)
             << log;
         EXPECT_NE(log.find("\nlabels: " + c.labels + "\n"), std::string::npos) << log;
+        if (c.told.empty())
+            EXPECT_EQ(log.find("prompts show"), std::string::npos) << log;
+        else
+            EXPECT_NE(log.find("\n  " + c.told + "\n"), std::string::npos) << log;
     }
 }
 

@@ -144,7 +144,12 @@ TEST_F(GameFolder, AFolderOrAHiddenExtensionWhereAFileShouldBe) {
          {"Orv.ini: not found, but Orv.ini.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides "
           "extensions; rename it to Orv.ini"},
          "settings file: Orv.ini (not found)\nlabel file: lml/Orv/prompts.gxt2 (found)\n"},
-        {"Orv.ini.txt beside Orv.ini", {"Orv.ini", "Orv.ini.txt", labels}, {}, {}, ""},
+        {"Orv.ini.txt beside Orv.ini: which one the game reads",
+         {"Orv.ini", "Orv.ini.txt", labels},
+         {},
+         {"Orv.ini: Orv.ini.txt stands beside it too, which Windows shows by the same name; the game "
+          "reads only this one: keep one, with your edits"},
+         ""},
         {"a folder named Orv.ini",
          {labels},
          {"Orv.ini"},
@@ -407,13 +412,27 @@ TEST_F(GameFolder, LabelFilesAsPlayersGetThemWrong) {
               std::vector<std::string>{file + ": not found, but prompts.gxt2.txt is there (Windows hides "
                                               "the .txt): take the .txt off its name; every prompt "
                                               "shows its built-in English label"});
+    // The same beside the file the game reads: the player may be editing the other.
+    Put(file, Keyed(Order()));
+    EXPECT_EQ(Warnings(), std::vector<std::string>{file + ": prompts.gxt2.txt stands beside it too, which "
+                                                          "Windows shows by the same name; the game reads "
+                                                          "only this one: keep one, with your edits"});
+    // In lml itself, outside the folder Orv, where the game never looks.
+    Put(file + ".txt", kNoFile);
+    Put(file, kNoFile);
+    Put("lml/prompts.gxt2", Keyed(Order()));
+    EXPECT_EQ(Warnings(), std::vector<std::string>{
+                              file + ": not found, but lml/prompts.gxt2 is there, outside the folder "
+                                     "Orv: move it into lml/Orv/; every prompt shows its built-in "
+                                     "English label"});
+    Put("lml/prompts.gxt2", kNoFile);
 }
 
 TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     Put("Orv.ini", "[SETTINGS]\nPROMPTS_HOTKEY=114\nCLEANER_HORSES=1\n");
     Put("lml/Orv/prompts.gxt2", Labels(kLabels));
     ASSERT_TRUE(Warnings().empty());
-    const int32_t french = 1; // a game in French, with no French label file in the folder
+    const int32_t french = 1; // a game in French, with no French label file in the folder: told
     orv::BuildLoadReport(orv::library.settings, *report, &french);
     char text[8192];
     orv::TextOut out{text, sizeof text};
@@ -436,8 +455,11 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
                                      "  LANGUAGE = auto (the game's language)\n"
                                      "game language: 1 (fr-FR)\n"
-                                     "labels: fr-FR, from " +
-                                     here + "/lml/Orv/prompts.gxt2\n" + "no warnings\n");
+                                     "labels: fr-FR, no file of its own, so from " +
+                                     here + "/lml/Orv/prompts.gxt2\n" + "warnings:\n  " + here +
+                                     "/lml/Orv/prompts.fr-FR.gxt2: not found; the fr-FR prompts show "
+                                     "prompts.gxt2's labels (English as shipped); copy prompts.fr-FR.gxt2 "
+                                     "from the package here\n");
     out = orv::TextOut{text, sizeof text};
     sim::cli::FormatLabels(*report, out);
     const std::string labels = text;

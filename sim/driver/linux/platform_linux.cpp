@@ -116,6 +116,11 @@ orv::platform::File OpenRead(const char* path, uint64_t* size, Fault* why) {
         return nullptr;
     }
     struct stat s;
+    if (fstat(fileno(f), &s) == 0 && S_ISDIR(s.st_mode)) { // Windows opens no folder as a file
+        std::fclose(f);
+        *why = Fault::Folder;
+        return nullptr;
+    }
     *size = fstat(fileno(f), &s) == 0 && S_ISREG(s.st_mode) ? uint64_t(s.st_size) : 0;
     return f;
 }
