@@ -62,7 +62,9 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
-                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom)
+                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom
+                     header_run_on header_indented many_keylines many_lines ctrl_z nul_first utf16le_letters_first
+                     header_typo)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before
