@@ -64,7 +64,7 @@ int64_t RunTime(int64_t* out) { // msvcrt's time and _time64: seconds since 1970
     if (out) *out = seconds;
     return seconds;
 }
-long RunClock() { // msvcrt's clock: milliseconds (CLOCKS_PER_SEC 1000) since the run began
+long RunElapsedClock() { // msvcrt's clock: milliseconds (CLOCKS_PER_SEC 1000) since the run began
     const World* w = CurrentWorld();
     return w ? static_cast<long>(RunElapsedMs(*w)) : 0;
 }
@@ -90,7 +90,7 @@ const Bound kBound[] = {
      reinterpret_cast<const void*>(&RunQueryPerformanceFrequency)},
     {"msvcrt.dll", "time", reinterpret_cast<const void*>(&RunTime)},
     {"msvcrt.dll", "_time64", reinterpret_cast<const void*>(&RunTime)},
-    {"msvcrt.dll", "clock", reinterpret_cast<const void*>(&RunClock)},
+    {"msvcrt.dll", "clock", reinterpret_cast<const void*>(&RunElapsedClock)},
     // Not a clock: the way to one that no import names, watched so that it cannot reach one.
     {"KERNEL32.dll", "GetProcAddress", reinterpret_cast<const void*>(&RunGetProcAddress)},
 };
