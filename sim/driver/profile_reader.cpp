@@ -3,7 +3,8 @@
 // lies in memory) one character at a time, so no line length or byte can hurt.
 //
 // What the profile API does, and this reader with it:
-// - Lines end at CR or LF. Names and values are trimmed of space, tab, VT and FF; so is the query.
+// - Lines end at CR or LF. Names and values are trimmed of space, tab, VT, FF and Ctrl-Z (0x1A), and
+//   of no other byte (IsBlank); so is the query.
 // - A line whose first character is '[' and that holds a ']' is a section header; its name runs to
 //   the last ']'. Every other non-blank line is a key, up to the first '=' (no '=': a key without value).
 //   ';' and '#' start no comment: such a line is a key of that name like any other.

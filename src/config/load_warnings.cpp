@@ -4,7 +4,7 @@ namespace orv {
 
 namespace {
 
-TextOut Put(LoadWarnings& warnings, ReportFile file, uint16_t line, bool note) {
+TextOut Put(LoadWarnings& warnings, ReportFile file, uint32_t line, bool note) {
     if (warnings.count == kMaxLoadWarnings) return TextOut{nullptr, 0};
     // After every entry that comes before it or at the same place: entries of one place keep the order
     // they were told in.
@@ -27,11 +27,11 @@ TextOut Put(LoadWarnings& warnings, ReportFile file, uint16_t line, bool note) {
 
 } // namespace
 
-TextOut Warn(LoadWarnings& warnings, ReportFile file, uint16_t line) {
+TextOut Warn(LoadWarnings& warnings, ReportFile file, uint32_t line) {
     return Put(warnings, file, line, false);
 }
 
-TextOut Note(LoadWarnings& warnings, ReportFile file, uint16_t line) {
+TextOut Note(LoadWarnings& warnings, ReportFile file, uint32_t line) {
     return Put(warnings, file, line, true);
 }
 

@@ -16,13 +16,13 @@ enum class ReportFile : uint8_t { Settings, OwnLabels, Labels };
 // The lines a warning can name are 1 to kLastLine; two more places stand for the file as a whole:
 // 0, told before its lines (not found, unreadable), and kAfterLines, told after them (what no line
 // gives).
-inline constexpr uint16_t kLastLine = 65534;
-inline constexpr uint16_t kAfterLines = 65535;
+inline constexpr uint32_t kLastLine = 0xFFFFFFFE;
+inline constexpr uint32_t kAfterLines = 0xFFFFFFFF;
 
 struct LoadWarning {
     ReportFile file = ReportFile::Settings;
     bool note = false; // a note tells what is worth knowing; it is no warning and changes no exit status
-    uint16_t line = 0; // 0 or kAfterLines: the file as a whole
+    uint32_t line = 0; // 0 or kAfterLines: the file as a whole
     char text[192] = {};
 };
 
@@ -39,8 +39,8 @@ struct LoadWarnings {
 // Puts one warning about `file` (at `line`, 0 for the file as a whole) in its place and hands back
 // where its text goes; past the last slot the text is dropped. The text is written before the next
 // warning is put: that one may take the slot's place.
-TextOut Warn(LoadWarnings& warnings, ReportFile file, uint16_t line = 0);
+TextOut Warn(LoadWarnings& warnings, ReportFile file, uint32_t line = 0);
 // The same for a note.
-TextOut Note(LoadWarnings& warnings, ReportFile file, uint16_t line = 0);
+TextOut Note(LoadWarnings& warnings, ReportFile file, uint32_t line = 0);
 
 } // namespace orv

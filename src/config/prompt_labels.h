@@ -16,7 +16,7 @@ namespace orv {
 // A prompt shows a few words; longer labels are cut here, so no file can make the reader hungry.
 inline constexpr std::size_t kPromptLabelBytes = 1024;
 // Lines past this one are not read: no label file is that long, and line numbers stay 16 bits.
-inline constexpr std::size_t kPromptLabelFileLines = kLastLine;
+inline constexpr std::size_t kPromptLabelFileLines = 65534;
 
 // The labels as read, in fixed buffers: reading them allocates nothing.
 struct PromptLabels {

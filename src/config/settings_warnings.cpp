@@ -22,14 +22,14 @@ struct Target {
     LoadWarnings& warnings;
 };
 
-TextOut Warn(Target& report, uint16_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
+TextOut Warn(Target& report, uint32_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
 
 // The value's text as the profile API's string read gives it: what a warning quotes; and the line
 // of the key it is read from (0: not known).
 struct ValueText {
     char bytes[kProfileTextBytes];
     std::string_view text;
-    uint16_t line;
+    uint32_t line;
 };
 
 void ReadValueText(const Target& report, const char* key, ValueText& out) {
@@ -90,10 +90,8 @@ void AddOptionWarning(Target& report, const char* key, int32_t value, const Valu
 
 // The key line of `key` the profile API reads: the first in the first SETTINGS section; or null.
 const ScannedKey* FirstOf(const SettingsFileScan& scan, const char* key) {
-    for (uint8_t k = 0; k < scan.keyCount; ++k)
-        if (scan.keys[k].place == KeyPlace::Settings && SameLetters(scan.keys[k].name.text, key))
-            return &scan.keys[k];
-    return nullptr;
+    const ScannedKey& first = scan.firsts[SettingOfKey(key) - kSettingRows];
+    return first.name.line != 0 ? &first : nullptr;
 }
 
 // A key that is no setting, in the section read.
@@ -126,10 +124,43 @@ void AddUnknownKeyWarning(Target& report, const ScannedName& key) {
     t.Add(")");
 }
 
+// A header meant as [SETTINGS] that the game does not take for it, in a file without one: what to
+// mend on its line.
+void AddSlipWarning(Target& report, const SettingsFileScan& scan) {
+    TextOut t = Warn(report, scan.slipName.line);
+    switch (scan.slip) {
+    case HeaderSlip::None:
+        break;
+    case HeaderSlip::Typo:
+        t.Add("[");
+        t.Add(scan.slipName.text);
+        t.Add("] is not [SETTINGS], so the game reads none of the keys under it; rename it [SETTINGS]");
+        break;
+    case HeaderSlip::RunOn:
+        t.Add("a section's name runs to the last ] of its line, so this one is ");
+        t.Add(scan.slipName.text);
+        t.Add(" and the game reads none of the keys under it; leave no ] after [SETTINGS] on this line");
+        break;
+    case HeaderSlip::Unclosed:
+        t.Add("[");
+        t.Add(scan.slipName.text);
+        t.Add(
+            " lacks its closing ], so it is no header and the game reads none of the keys below it; write [");
+        t.Add(scan.slipName.text);
+        t.Add("]");
+        break;
+    }
+}
+
 // What the lines of the file say: a missing section, a key that is no setting, a key given twice, a
-// setting's key where the game does not read it.
+// setting's key where the game does not read it, a NUL byte in a name, and the lines past those the
+// scan could keep.
 void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
-    if (scan.settingsLine == 0) {
+    // The header a player meant as [SETTINGS], in a file without one: its keys are told with it.
+    const bool slip = scan.settingsLine == 0 && scan.slip != HeaderSlip::None;
+    if (slip) {
+        AddSlipWarning(report, scan);
+    } else if (scan.settingsLine == 0) {
         TextOut t = Warn(report, scan.sectionCount == 0 ? 0 : scan.sections[0].line);
         if (scan.sectionCount == 0) {
             t.Add("has no [SETTINGS] line");
@@ -145,18 +176,36 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
         }
         t.Add(", so the game reads none of its keys; put the line [SETTINGS] above them");
     }
+    if (scan.nulLine != 0)
+        Warn(report, scan.nulLine)
+            .Add("this line holds a NUL byte, where the game's reading of a name stops; delete it (an "
+                 "editor may show it as a blank or not at all)");
+    if (scan.uncheckedFrom != 0) {
+        TextOut t = Warn(report, kAfterLines);
+        t.Add("lines past ");
+        t.AddInt(scan.uncheckedFrom - 1);
+        t.Add(" were not checked for more such keys; mend those above and check again");
+    }
     for (uint8_t k = 0; k < scan.keyCount; ++k) {
         const ScannedKey& key = scan.keys[k];
-        if (key.name.text[0] == '\0') continue;
         const SettingRow* row = SettingOfKey(key.name.text);
         if (row == nullptr) {
             AddUnknownKeyWarning(report, key.name);
             continue;
         }
         const ScannedKey* first = FirstOf(scan, row->key);
-        if (first == &key) continue;
         TextOut t = Warn(report, key.name.line);
         t.Add(row->key);
+        if (slip && key.name.line > scan.slipName.line && key.section.line <= scan.slipName.line) {
+            // Under the slip, or below it with no header between.
+            t.Add(" is under ");
+            t.Add(scan.slip == HeaderSlip::Unclosed ? "the line [" : "[");
+            t.Add(scan.slipName.text);
+            t.Add(scan.slip == HeaderSlip::Unclosed ? "" : "]");
+            t.Add(", so the game does not read it; mend the header on line ");
+            t.AddInt(scan.slipName.line);
+            continue;
+        }
         switch (key.place) {
         case KeyPlace::Settings:
             t.Add(" is given again; the first, on line ");

@@ -21,9 +21,10 @@ bool SameLetters(const char* a, std::size_t n, const char* b);
     return SameLetters(a, std::strlen(a), b);
 }
 
-// Space, tab, LF, VT, FF and CR: what the profile API trims around names and values. A code unit, so
-// that a UTF-16 file's units are tested as they are (a byte past ASCII is no blank).
-inline bool IsBlank(uint32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Space, tab, LF, VT, FF, CR and Ctrl-Z (0x1A, the end of a file to old DOS tools): what the profile
+// API trims around lines, names and values, and no other byte. A code unit, so that a UTF-16 file's
+// units are tested as they are (a byte past ASCII is no blank).
+inline bool IsBlank(uint32_t c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x1A; }
 
 // The NUL-terminated `s` without the blanks around it.
 std::string_view Trim(const char* s);

@@ -39,6 +39,25 @@ orv_settings_mistake(no_key_name no_key_name "Orv.ini:2: PROMPTS_HOTKEY=Ctrl+G i
 orv_settings_mistake(hotkey_zero hotkey_zero "Orv.ini:2: PROMPTS_HOTKEY is 0, but key codes are 1 to 254")
 orv_settings_mistake(ini_txt ini_txt "Orv.ini: not found, but Orv.ini.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it to Orv.ini")
 orv_settings_mistake(ini_txt_beside ini_txt_beside "Orv.ini: Orv.ini.txt stands beside it too, which Windows shows by the same name; the game reads only this one: keep one, with your edits")
+# The lines as the game splits them: a header or key wherever it stands in a line of any length,
+# every line counted, Ctrl-Z a blank, UTF-16 told by its encoding and not by a NUL.
+orv_settings_mistake(header_run_on header_run_on "Orv.ini:1: a section's name runs to the last ] of its line, so this one is SETTINGS] ; Orv 1.1.0: the keys and ... and the game reads none of the keys under it; leave no ] after [SETTINGS] on this line
+Orv.ini:2: PROMPTS_HOTKEY is under [SETTINGS] ; Orv 1.1.0: the keys and ...]${unread}mend the header on line 1")
+orv_settings_mistake(header_indented header_indented "Orv.ini:2: PROMPTS_HOTKEY is 0, but key codes are 1 to 254
+!has no [SETTINGS]")
+orv_settings_mistake(many_keylines many_keylines "Orv.ini:19: PROMPTS_HOTKEY is under [OTHER]${unread}move it to [SETTINGS]")
+orv_settings_mistake(many_lines many_lines "Orv.ini:70001: PROMPTS_HOTKEY=nokey is no key name")
+orv_settings_mistake(ctrl_z ctrl_z "DISABLE_COMBAT_MUSIC = 1 (on)
+Orv.ini:3: PROMPTS_HOTKEY is 0
+!DISABLE_COMBAT_MUSIC=
+!is not a setting")
+orv_settings_mistake(nul_first nul_first "Orv.ini:1: this line holds a NUL byte, where the game's reading of a name stops; delete it
+PROMPTS_HOTKEY = 71 (G)
+!UTF-16")
+orv_settings_mistake(utf16le_letters_first utf16le_letters_first "${utf16}
+!put the line [SETTINGS] above them")
+orv_settings_mistake(header_typo header_typo "Orv.ini:1: [SETTING] is not [SETTINGS], so the game reads none of the keys under it; rename it [SETTINGS]
+Orv.ini:2: PROMPTS_HOTKEY is under [SETTING]${unread}mend the header on line 1")
 # A folder where Orv.ini should be (made here: git keeps no empty folder).
 file(MAKE_DIRECTORY ${ORV_MISTAKE_GAMES}/folder/Orv.ini)
 orv_settings_mistake(folder folder "Orv.ini: is a folder, not a file, so the defaults are used; put the file Orv.ini in its place")

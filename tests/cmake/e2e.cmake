@@ -68,7 +68,9 @@ if(ORV_E2E)
                      ../labels/keyless_line_with_equals ../labels/keyless_note_first ../labels/label_emptied
                      ../labels/label_four_times_as_long ../labels/label_over_1024_bytes
                      ../labels/label_over_1024_bytes_of_letters ../labels/not_utf8 ../labels/nul_in_label
-                     ../labels/two_byte_order_marks)
+                     ../labels/two_byte_order_marks
+                     header_run_on header_indented many_keylines many_lines ctrl_z nul_first utf16le_letters_first
+                     header_typo)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

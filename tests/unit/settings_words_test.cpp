@@ -41,6 +41,12 @@ Read ReadFile(const std::string& file) {
     return r;
 }
 
+std::string Repeated(const std::string& s, int n) {
+    std::string out;
+    while (n-- > 0) out += s;
+    return out;
+}
+
 Read ReadFolder(const std::string& ini) { return ReadFile("[SETTINGS]\r\n" + ini + "\r\n"); }
 
 TEST(SettingsWords, TheHotkeyByNameOrByCode) {
@@ -276,6 +282,73 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          "[SETTINGS]\nPROMPTS_HOTKEY=71\n\nprompts_hotkey=72\n",
          71,
          {"Orv.ini:4: PROMPTS_HOTKEY is given again; the first, on line 2, counts"}},
+        // A header or key stands wherever it is in a line of any length, and every line is counted.
+        {"a header whose name runs on to a ] past the 80th byte",
+         "[SETTINGS] ; Orv 1.1.0: the keys and their values are in Orv-README.txt "
+         "[Settings]\nPROMPTS_HOTKEY=G\n",
+         89,
+         {"Orv.ini:1: a section's name runs to the last ] of its line, so this one is SETTINGS] ; Orv 1.1.0: "
+          "the keys and ... and the game reads none of the keys under it; leave no ] after [SETTINGS] on "
+          "this "
+          "line",
+          "Orv.ini:2: PROMPTS_HOTKEY is under [SETTINGS] ; Orv 1.1.0: the keys and ...]" + unread +
+              "mend the header on line 1"}},
+        {"a header indented by 80 blanks", std::string(80, ' ') + "[SETTINGS]\nPROMPTS_HOTKEY=G\n", 71, {}},
+        {"a key indented by 100 blanks",
+         "[SETTINGS]\n" + std::string(100, ' ') + "PROMPTS_HOTKEY=G\nPROMPTS_HOTKEY=H\n",
+         71,
+         {"Orv.ini:3: PROMPTS_HOTKEY is given again; the first, on line 2, counts"}},
+        {"an indented header, then a second",
+         std::string(100, '\t') + "[SETTINGS]\nPROMPTS_HOTKEY=G\n[SETTINGS]\nPROMPTS_HOTKEY=H\n",
+         71,
+         {"Orv.ini:4: PROMPTS_HOTKEY is in a second [SETTINGS] section" + unread +
+          "the one on line 2 counts"}},
+        {"16 lines of = before a setting's key elsewhere",
+         "[SETTINGS]\n" + Repeated("==========\n", 16) + "[OTHER]\nPROMPTS_HOTKEY=G\n",
+         89,
+         {"Orv.ini:19: PROMPTS_HOTKEY is under [OTHER]" + unread + "move it to [SETTINGS]"}},
+        {"more lines to tell than the scan keeps, then the section read ends",
+         "[SETTINGS]\n" + Repeated("PROMPTS_HOTKEY=G\n", 18) + "[OTHER]\nCLEANER_HORSES=1\n", 71,
+         [] {
+             std::vector<std::string> w;
+             for (int line = 3; line <= 18; ++line)
+                 w.push_back("Orv.ini:" + std::to_string(line) +
+                             ": PROMPTS_HOTKEY is given again; the first, on line 2, counts");
+             w.push_back("Orv.ini: lines past 18 were not checked for more such keys; mend those above and "
+                         "check again");
+             return w;
+         }()},
+        {"a warning past line 65,535 names its line",
+         "[SETTINGS]" + Repeated("\n", 70000) + "PROMPTS_HOTKEY=nokey\n",
+         0,
+         {"Orv.ini:70001: PROMPTS_HOTKEY=nokey is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt "
+          "lists them) nor key code, so the keyboard never opens a menu"}},
+        // Ctrl-Z is a blank to the profile API, around a value and alone on a line.
+        {"Ctrl-Z after a value and alone at the end", "[SETTINGS]\r\nPROMPTS_HOTKEY=G\x1A\r\n\x1A", 71, {}},
+        // UTF-16 told by the encoding's evidence, not by a NUL at the start.
+        {"a NUL line at the start of an ASCII file",
+         std::string(1, '\0') + "\n[SETTINGS]\nPROMPTS_HOTKEY=G\n",
+         71,
+         {"Orv.ini:1: this line holds a NUL byte, where the game's reading of a name stops; delete it (an "
+          "editor may show it as a blank or not at all)"}},
+        {"UTF-16 LE without a byte order mark, its first letters not ASCII",
+         orvtest::Utf16Bytes(orvtest::Utf16Units("Настройки\n[SETTINGS]\nPROMPTS_HOTKEY=G\n"), Endian::Little,
+                             false),
+         89,
+         {utf16}},
+        // A header mistyped: the fix is to mend it, and the keys under it say so.
+        {"a header one letter short",
+         "[SETTING]\nPROMPTS_HOTKEY=G\n",
+         89,
+         {"Orv.ini:1: [SETTING] is not [SETTINGS], so the game reads none of the keys under it; rename it "
+          "[SETTINGS]",
+          "Orv.ini:2: PROMPTS_HOTKEY is under [SETTING]" + unread + "mend the header on line 1"}},
+        {"a header without its ]",
+         "[SETTINGS\nPROMPTS_HOTKEY=G\n",
+         89,
+         {"Orv.ini:1: [SETTINGS lacks its closing ], so it is no header and the game reads none of the keys "
+          "below it; write [SETTINGS]",
+          "Orv.ini:2: PROMPTS_HOTKEY is under the line [SETTINGS" + unread + "mend the header on line 1"}},
         {"notes and other sections are no keys",
          "; a note\n[SETTINGS]\n# PROMPTS_HOTKEY=72\n;x=1\n[OTHER]\nFOO=1\n",
          89,
