@@ -9,14 +9,17 @@ sim=$1 package=$2 session=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$package" "$work/in" && cp -r "$package" "$work/wine" && rm "$work/wine/Orv.asi"
-before=$(ls -lR --time-style=full-iso "$package")
+# Each file's name, size, mode and time; not its count of links, which other tests' hard links to
+# the package's Orv.asi move while this runs.
+listing() { find "$1" -printf '%P %s %m %T@\n' | sort; }
+before=$(listing "$package")
 "$sim" run "$session" --game "$work/in" >"$work/in.txt"
 "$sim" run "$session" --game "$work/wine" --asi "$package/Orv.asi" >"$work/wine.txt"
 if ! cmp -s "$work/in.txt" "$work/wine.txt"; then
     diff -u "$work/in.txt" "$work/wine.txt" | head -40
     exit 1
 fi
-[ "$(ls -lR --time-style=full-iso "$package")" = "$before" ] || { echo "the run changed $package:"; ls -lR "$package"; exit 1; }
+[ "$(listing "$package")" = "$before" ] || { echo "the run changed $package:"; ls -lR "$package"; exit 1; }
 # The plug-in played in the run's copy of the game folder, which its log names.
 grep -q "^settings file: Z:.*\\\\orv-sim copy of wine [0-9]*\\\\Orv.ini (found)" "$work/wine/Orv.log" || {
     echo "Orv.log in the game folder lacks the settings file of the run's copy:"
