@@ -4,7 +4,7 @@
 //
 // What the profile API does, and this reader with it:
 // - Lines end at CR or LF. Names and values are trimmed of space, tab, VT, FF and Ctrl-Z (0x1A), and
-//   of no other byte (IsBlank); so is the query.
+//   of no other byte (IsProfileBlank); so is the query.
 // - A line whose first character is '[' and that holds a ']' is a section header; its name runs to
 //   the last ']'. Every other non-blank line is a key, up to the first '=' (no '=': a key without value).
 //   ';' and '#' start no comment: such a line is a key of that name like any other.
@@ -47,8 +47,8 @@ struct Query {
 Query Trimmed(const char* s) {
     const char* end = s;
     while (*end != '\0') ++end;
-    while (s < end && IsBlank(static_cast<unsigned char>(*s))) ++s;
-    while (end > s && IsBlank(static_cast<unsigned char>(end[-1]))) --end;
+    while (s < end && IsProfileBlank(static_cast<unsigned char>(*s))) ++s;
+    while (end > s && IsProfileBlank(static_cast<unsigned char>(end[-1]))) --end;
     return {s, static_cast<std::size_t>(end - s)};
 }
 
@@ -60,7 +60,7 @@ struct NameMatch {
     bool bad = false, trialBad = false, started = false, ended = false;
 
     void Feed(Unit c) {
-        if (ended || (!started && IsBlank(c))) return;
+        if (ended || (!started && IsProfileBlank(c))) return;
         started = true;
         if (c == 0) {
             Commit();
@@ -71,7 +71,7 @@ struct NameMatch {
             trialBad = trial >= query.size || Fold(c) != Fold(static_cast<unsigned char>(query.text[trial]));
             ++trial;
         }
-        if (!IsBlank(c)) Commit();
+        if (!IsProfileBlank(c)) Commit();
     }
     void Commit() {
         size = trial;
@@ -89,7 +89,7 @@ struct ValueScan {
     bool started = false, ended = false;
 
     void Feed(Unit c) {
-        if (ended || (!started && IsBlank(c))) return;
+        if (ended || (!started && IsProfileBlank(c))) return;
         started = true;
         if (c == 0) {
             ended = true;
@@ -98,7 +98,7 @@ struct ValueScan {
         if (size < kProfileTextMax) head[size] = c;
         ++size;
         last = c;
-        if (!IsBlank(c)) {
+        if (!IsProfileBlank(c)) {
             sizeToLast = size;
             lastSolid = c;
         }
@@ -152,7 +152,7 @@ struct Line {
     bool started = false, bracket = false, closed = false, sectionMatches = false, hasValue = false;
 
     void Feed(Unit c) {
-        if (!started && IsBlank(c)) return;
+        if (!started && IsProfileBlank(c)) return;
         if (!started) {
             started = true;
             bracket = c == '[';

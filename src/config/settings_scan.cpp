@@ -31,7 +31,7 @@ struct Line {
 
     void Feed(uint32_t c) {
         if (kind == Blank) {
-            if (IsBlank(c)) return;
+            if (IsProfileBlank(c)) return;
             kind = c == '[' ? Header : c == ';' || c == '#' ? Note : Key;
             if (kind != Key) return;
         }
@@ -49,10 +49,10 @@ struct Line {
             closed = true;
             close = solid;
         }
-        if (size == 0 && IsBlank(c)) return;
+        if (size == 0 && IsProfileBlank(c)) return;
         if (size < kScanNameBytes - 1) head[size] = c < 0x80 ? static_cast<char>(c) : '?';
         ++size;
-        if (!IsBlank(c)) solid = size;
+        if (!IsProfileBlank(c)) solid = size;
     }
 
     // The first `n` characters of the name, cut to fit with "..." at the end.
@@ -110,7 +110,7 @@ struct Scanner {
         // SETTINGS, then blanks and a ']': the name ran on to a later one.
         std::size_t i = 0;
         while (i < 8 && UpperAscii(name.text[i]) == kSettingsSection[i]) ++i;
-        while (i >= 8 && IsBlank(static_cast<unsigned char>(name.text[i]))) ++i;
+        while (i >= 8 && IsProfileBlank(static_cast<unsigned char>(name.text[i]))) ++i;
         if (i >= 8 && name.text[i] == ']')
             Slip(HeaderSlip::RunOn, name);
         else if (NearSettings(name.text))

@@ -21,10 +21,13 @@ bool SameLetters(const char* a, std::size_t n, const char* b);
     return SameLetters(a, std::strlen(a), b);
 }
 
-// Space, tab, LF, VT, FF, CR and Ctrl-Z (0x1A, the end of a file to old DOS tools): what the profile
-// API trims around lines, names and values, and no other byte. A code unit, so that a UTF-16 file's
-// units are tested as they are (a byte past ASCII is no blank).
-inline bool IsBlank(uint32_t c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x1A; }
+// Space, tab, LF, VT, FF and CR: what a value's words and names are trimmed of. A code unit, so that
+// a UTF-16 file's units are tested as they are (a byte past ASCII is no blank).
+inline bool IsBlank(uint32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// What the profile API trims around lines, names and values as it reads a file, and no other byte:
+// the blanks and Ctrl-Z (0x1A, the end of a file to old DOS tools).
+inline bool IsProfileBlank(uint32_t c) { return IsBlank(c) || c == 0x1A; }
 
 // The NUL-terminated `s` without the blanks around it.
 std::string_view Trim(const char* s);
