@@ -17,7 +17,8 @@
 //   the first that is not one, wrapping modulo 2^32. No digits give 0.
 // - The string read copies the value as it stands after the trimming, cut to the buffer, and drops
 //   the quotes around a quoted value the way Wine does it (the closing one only if it fits, and with
-//   it, when the buffer is exactly one short, the last character inside).
+//   it, when the buffer is exactly one short, the last character inside). A UTF-16 file's text comes
+//   out as UTF-8, cut at a whole character: the wide read, narrowed as the Windows build narrows it.
 // - A UTF-8 byte order mark is skipped; a UTF-16 one (LE or BE) makes the file UTF-16. Beyond ASCII,
 //   names compare code unit to query byte.
 #include "driver/profile_reader.h"
@@ -28,6 +29,7 @@
 #include "text/integer.h"
 #include "text/letters.h"
 #include "text/unit_reader.h"
+#include "text/utf8.h"
 
 namespace orv {
 namespace {
@@ -136,12 +138,24 @@ struct ValueScan {
         const bool strip = quoted && capacity >= count;
         if (count > capacity - 1) count = capacity - 1;
         if (strip && count > 0) --count;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Unit c = head[from + i];
-            out[i] = static_cast<char>(bytes || c < 0x80 ? c : '?');
+        if (bytes) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<char>(head[from + i]);
+            out[count] = '\0';
+            return count;
         }
-        out[count] = '\0';
-        return count;
+        std::size_t written = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            Unit c = head[i];
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < from + count && head[i + 1] >= 0xDC00 &&
+                head[i + 1] < 0xE000)
+                c = 0x10000 + ((c - 0xD800) << 10) + (head[++i] - 0xDC00);
+            unsigned char letter[4];
+            const std::size_t bytesOf = PutUtf8(c, letter);
+            if (written + bytesOf > capacity - 1) break;
+            for (std::size_t k = 0; k < bytesOf; ++k) out[written++] = static_cast<char>(letter[k]);
+        }
+        out[written] = '\0';
+        return written;
     }
 };
 

@@ -12,9 +12,9 @@ namespace orv {
 int32_t ReadProfileInt(const char* section, const char* key, int32_t fallback, const char* path);
 
 // What GetPrivateProfileStringA(section, key, "", out, size, path) writes to `out` for the same file,
-// for a buffer of at most kProfileTextMax bytes; returns the characters written, without the NUL.
-// Characters beyond ASCII of a UTF-16 file come out as '?'.
-inline constexpr std::size_t kProfileTextMax = 64;
+// for a buffer of at most kProfileTextMax bytes; returns the bytes written, without the NUL. A UTF-16
+// file's text comes out as UTF-8, cut at a whole character, as the wide read narrowed to UTF-8 gives it.
+inline constexpr std::size_t kProfileTextMax = 256;
 std::size_t ReadProfileText(const char* section, const char* key, char* out, std::size_t size,
                             const char* path);
 

@@ -61,7 +61,8 @@ inline constexpr const char* kSettingsSection = "SETTINGS";
 // Reads each setting of section SETTINGS of the settings file at `path`, or its default. A hotkey or an
 // option is the profile API's integer read; only where that gives 0 is its text read too: the hotkey's
 // as a key name (G, F5, NUMPAD1, SPACE...), an option's as a word (on/off, yes/no, true/false). A
-// language is the text read, a language code in any letter case; anything else is auto.
+// language is the text read, a language code in any letter case; anything else is auto. A text ends
+// at a note (";" or "#" after a blank); config/setting_value.h reads each, the report's warnings too.
 Settings ReadSettings(const char* path);
 
 // 1 for on, yes, true; 0 for off, no, false (any letter case, spaces around ignored); -1 otherwise.

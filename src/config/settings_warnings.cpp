@@ -2,6 +2,7 @@
 
 #include "config/file_places.h"
 #include "config/languages.h"
+#include "config/setting_value.h"
 #include "config/settings.h"
 #include "config/settings_scan.h"
 #include "host/platform.h"
@@ -9,12 +10,12 @@
 #include "text/integer.h"
 #include "text/key_names.h"
 #include "text/letters.h"
+#include "text/player_text.h"
+#include "text/utf8.h"
 
 namespace orv {
 
 namespace {
-
-constexpr std::size_t kProfileTextBytes = 64;
 
 // The settings file the warnings are about, and where they go.
 struct Target {
@@ -24,18 +25,32 @@ struct Target {
 
 TextOut Warn(Target& report, uint32_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
 
-// The value's text as the profile API's string read gives it: what a warning quotes; and the line
-// of the key it is read from (0: not known).
+// The value as the setting is read from it (config/setting_value.h): what a warning quotes; and the
+// line of the key it is read from (0: not known).
 struct ValueText {
-    char bytes[kProfileTextBytes];
+    SettingValue read;
+    const char* bytes; // read.text
     std::string_view text;
     uint32_t line;
 };
 
-void ReadValueText(const Target& report, const char* key, ValueText& out) {
-    const std::size_t n =
-        platform::ProfileText(kSettingsSection, key, out.bytes, sizeof out.bytes, report.path);
-    out.text = std::string_view(out.bytes, n);
+void ReadValueText(const Target& report, const SettingRow& row, ValueText& out) {
+    ReadSettingValue(report.path, row, out.read);
+    out.bytes = out.read.text;
+    out.text = std::string_view(out.read.text, out.read.size);
+}
+
+// A value in its writer's letters; past 40 bytes its head and "...", so the warning's words still fit.
+void AddQuoted(TextOut& t, std::string_view text) {
+    if (text.size() <= 40) return AddPlayerText(t, text);
+    std::size_t n = 0;
+    while (n < 36) {
+        const std::size_t bytes =
+            Utf8LetterBytes(reinterpret_cast<const unsigned char*>(text.data()) + n, text.size() - n);
+        n += bytes != 0 ? bytes : 1;
+    }
+    AddPlayerText(t, text.substr(0, n));
+    t.Add("...");
 }
 
 // "KEY" at the head of a warning about a value, at the line of its key.
@@ -49,7 +64,7 @@ TextOut WarnKey(Target& report, const char* key, const ValueText& v) {
 TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
     TextOut t = WarnKey(report, key, v);
     t.Add("=");
-    t.Add(v.bytes);
+    AddQuoted(t, v.text);
     t.Add(" ");
     return t;
 }
@@ -256,7 +271,7 @@ void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const Va
     TextOut t = WarnKey(report, key, v);
     if (!number && !v.text.empty()) {
         t.Add("=");
-        t.Add(v.bytes);
+        AddQuoted(t, v.text);
         t.Add(" is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code");
     } else { // Windows has no key of code 0
         t.Add(" is ");
@@ -280,6 +295,54 @@ void AddDefault(TextOut& t, const SettingRow& row) {
         t.Add(LanguageName(row.fallback));
     else
         t.AddInt(row.fallback);
+}
+
+// What a setting of `row` that is `value` counts as: "on", "71 (G)", "0 (no key)", "fr-FR".
+void AddCountsAs(TextOut& t, const SettingRow& row, int32_t value) {
+    if (row.kind == SettingKind::Option) return t.Add(value != 0 ? "on" : "off");
+    if (row.kind == SettingKind::Language) return t.Add(LanguageName(value));
+    t.AddInt(value);
+    char name[kKeyNameBytes];
+    if (value == 0 || KeyNameOfCode(value, name)) {
+        t.Add(" (");
+        t.Add(value == 0 ? "no key" : name);
+        t.Add(")");
+    }
+}
+
+// A value longer than the plug-in reads: said with what it counts as, never taken in part silently.
+void AddTooLongWarning(Target& report, const SettingRow& row, int32_t value, const ValueText& v) {
+    TextOut t = WarnKey(report, row.key, v);
+    t.Add("'s value is longer than 250 bytes, too long to read whole, so it counts as ");
+    AddCountsAs(t, row, value);
+    t.Add("; shorten it (a note after a value begins with ; or #)");
+}
+
+// A number the profile API reads other than it is written: past 32 bits, which it wraps, or longer
+// than the 29 characters it reads. Said with the value read and the number to write.
+bool AddNumberWarning(Target& report, const SettingRow& row, int32_t value, const ValueText& v) {
+    const ProfileInteger whole = ReadProfileInteger(v.bytes);
+    if (whole.end == 0 || (!whole.wide && whole.value == v.read.number)) return false;
+    TextOut t = WarnValue(report, row.key, v);
+    t.Add(whole.wide ? "is past 4294967295, the largest number Windows reads: it reads as "
+                     : "is longer than the 29 characters Windows reads of a number: it reads as ");
+    if (row.kind == SettingKind::Option) {
+        t.AddInt(v.read.number);
+        t.Add(", so it counts as ");
+    }
+    AddCountsAs(t, row, value);
+    // The number meant, where the cut alone changed it; else the one that gives what applies.
+    const int32_t write = whole.wide ? value : whole.value;
+    if (row.kind == SettingKind::Option ? !whole.wide && (write == 0 || write == 1)
+                                        : write > 0 && KeyCanMatch(write)) {
+        t.Add("; write ");
+        t.AddInt(write);
+    } else if (row.kind == SettingKind::Option) {
+        t.Add("; write 1 for on or 0 for off");
+    } else {
+        t.Add("; give a key's name (Y, F5) or its code (89 for Y)");
+    }
+    return true;
 }
 
 // No file at any place: what stands there instead, or the defaults.
@@ -345,7 +408,7 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
     for (const SettingRow& row : kSettingRows) {
         const int32_t value = loaded.*row.field;
         ValueText v;
-        ReadValueText(report, row.key, v);
+        ReadValueText(report, row, v);
         const ScannedKey* first = FirstOf(scan, row.key);
         v.line = first != nullptr ? first->name.line : 0;
         if (first != nullptr && v.text.empty()) {
@@ -362,6 +425,11 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
             }
             continue;
         }
+        if (v.read.tooLong) {
+            AddTooLongWarning(report, row, value, v);
+            continue;
+        }
+        if (row.kind != SettingKind::Language && AddNumberWarning(report, row, value, v)) continue;
         switch (row.kind) {
         case SettingKind::Hotkey:
             AddHotkeyWarnings(report, row.key, value, v);

@@ -16,14 +16,16 @@ ProfileInteger ReadProfileInteger(const char* text) {
         if (base != 10) i += 2;
     }
     uint32_t value = 0;
+    bool wide = false;
     for (; text[i] != '\0'; ++i, ++digits) {
         const char c = UpperAscii(text[i]);
         const uint32_t digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
         if (digit >= base) break;
+        wide = wide || value > (0xFFFFFFFFu - digit) / base;
         value = value * base + digit;
     }
     if (digits == 0) return {};
-    return {static_cast<int32_t>(negative ? 0u - value : value), i};
+    return {static_cast<int32_t>(negative ? 0u - value : value), i, wide};
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@ namespace orv {
 struct ProfileInteger {
     int32_t value = 0;   // wrapped modulo 2^32; 0 when there is no digit
     std::size_t end = 0; // where the read stopped: what follows is text it ignores; 0 without a digit
+    bool wide = false;   // its digits give a number past 32 bits: `value` is what is left of it
 };
 
 // The NUL-terminated `text`: characters 0x01 to 0x20 skipped, one sign, a prefix 0x, 0o or 0b (lower case

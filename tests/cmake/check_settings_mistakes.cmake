@@ -58,6 +58,26 @@ orv_settings_mistake(utf16le_letters_first utf16le_letters_first "${utf16}
 !put the line [SETTINGS] above them")
 orv_settings_mistake(header_typo header_typo "Orv.ini:1: [SETTING] is not [SETTINGS], so the game reads none of the keys under it; rename it [SETTINGS]
 Orv.ini:2: PROMPTS_HOTKEY is under [SETTING]${unread}mend the header on line 1")
+# One reading of a value for what is applied and what is told: a note after a blank ends a word or a
+# key name, so "on ; ..." and "G ; ..." are plain; a value the plug-in cannot read whole is said.
+orv_settings_mistake(value_note value_note "Orv.ini:4: CLEANER_HORSES=yes                                 ... is not on or off
+!Orv.ini:2:
+!Orv.ini:3:
+!Orv.ini:5:")
+orv_settings_mistake(value_too_long value_too_long "Orv.ini:2: PROMPTS_HOTKEY's value is longer than 250 bytes, too long to read whole, so it counts as 0 (no key); shorten it")
+# Numbers the profile API wraps past 32 bits or cuts at 29 characters: what it reads, and what to write.
+set(wide "is past 4294967295, the largest number Windows reads: it reads as")
+orv_settings_mistake(number_wide_hotkey number_wide "Orv.ini:2: PROMPTS_HOTKEY=4294967367 ${wide} 71 (G); write 71")
+orv_settings_mistake(number_wide_option number_wide "Orv.ini:3: CLEANER_HORSES=4294967296 ${wide} 0, so it counts as off; write 1 for on or 0 for off")
+set(cut "is longer than the 29 characters Windows reads of a number: it reads as")
+orv_settings_mistake(number_cut_hotkey number_cut "Orv.ini:2: PROMPTS_HOTKEY=000000000000000000000000000071 ${cut} 7; write 71")
+orv_settings_mistake(number_cut_option number_cut "Orv.ini:3: CLEANER_HORSES=0000000000000000000000000000001 ${cut} 0, so it counts as off; write 1")
+# A value quoted in its writer's letters whatever the file's encoding, an invisible one named.
+set(oen "Orv.ini:2: CLEANER_HORSES=ön is not on or off")
+set(nbsp "Orv.ini:3: PROMPTS_HOTKEY=<a no-break space (U+00A0)>G is no key name")
+orv_settings_mistake(letters_utf8 letters_utf8 "${oen}\n${nbsp}")
+orv_settings_mistake(letters_utf16 letters_utf16 "${oen}\n${nbsp}")
+orv_settings_mistake(letters_ansi letters_ansi "${oen}\n${nbsp}")
 # A folder where Orv.ini should be (made here: git keeps no empty folder).
 file(MAKE_DIRECTORY ${ORV_MISTAKE_GAMES}/folder/Orv.ini)
 orv_settings_mistake(folder folder "Orv.ini: is a folder, not a file, so the defaults are used; put the file Orv.ini in its place")

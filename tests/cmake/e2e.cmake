@@ -70,7 +70,8 @@ if(ORV_E2E)
                      ../labels/label_over_1024_bytes_of_letters ../labels/not_utf8 ../labels/nul_in_label
                      ../labels/two_byte_order_marks
                      header_run_on header_indented many_keylines many_lines ctrl_z nul_first utf16le_letters_first
-                     header_typo)
+                     header_typo
+                     value_note value_too_long number_wide number_cut letters_utf8 letters_utf16 letters_ansi)
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

@@ -128,6 +128,141 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
     }
 }
 
+// The setting applied and what the report says of it come from one reading of the value: the same text,
+// cut at the same place; numbers Windows wraps or cuts are applied as it reads them, and said; a value
+// is quoted in the letters it was written in, whatever the file's encoding.
+TEST_F(GameFolder, AValueIsAppliedAsTheReportTellsIt) {
+    const std::string head = "[SETTINGS]\r\n";
+    const std::string nbsp = "\xC2\xA0";
+    const std::string notAWord = " is not on or off, yes or no, true or false, 1 or 0; it counts as off";
+    const std::string noKeyName =
+        " is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code, "
+        "so the keyboard never opens a menu";
+    struct Case {
+        const char* name;
+        std::string settings;
+        int32_t orv::Settings::*field;
+        int32_t applied;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"a word, blanks, then a note",
+         head + "DISABLE_COMBAT_MUSIC=on              ; music off in fights\r\n",
+         &orv::Settings::disableCombatMusic,
+         1,
+         {}},
+        {"a word and a note after one blank",
+         head + "DISABLE_COMBAT_MUSIC=on # x\r\n",
+         &orv::Settings::disableCombatMusic,
+         1,
+         {}},
+        {"a key name and a note",
+         head + "PROMPTS_HOTKEY=G ; my key\r\n",
+         &orv::Settings::promptsHotkey,
+         71,
+         {}},
+        {"a key name, blanks, then a note",
+         head + "PROMPTS_HOTKEY=G              ; my key\r\n",
+         &orv::Settings::promptsHotkey,
+         71,
+         {}},
+        {"a language code and a note",
+         head + "LANGUAGE=fr-FR ; French\r\n",
+         &orv::Settings::language,
+         orv::LanguageOfSetting("fr-FR"),
+         {}},
+        {"a note alone is no value",
+         head + "PROMPTS_HOTKEY= ; none yet\r\n",
+         &orv::Settings::promptsHotkey,
+         89,
+         {"note: Orv.ini:2: PROMPTS_HOTKEY has no value, so the default is used: 89 (Y)"}},
+        {"a ';' inside a word is no note",
+         head + "PROMPTS_HOTKEY=G;H\r\n",
+         &orv::Settings::promptsHotkey,
+         0,
+         {"Orv.ini:2: PROMPTS_HOTKEY=G;H" + noKeyName}},
+        {"two words far apart are one value",
+         head + "CLEANER_HORSES=yes" + std::string(70, ' ') + "no\r\n",
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=yes" + std::string(33, ' ') + "..." + notAWord}},
+        {"a key name and more past the first 15 characters",
+         head + "PROMPTS_HOTKEY=G" + std::string(20, ' ') + "H\r\n",
+         &orv::Settings::promptsHotkey,
+         0,
+         {"Orv.ini:2: PROMPTS_HOTKEY=G" + std::string(20, ' ') + "H" + noKeyName}},
+        {"a value too long to read whole",
+         head + "PROMPTS_HOTKEY=G" + std::string(300, ' ') + "H\r\n",
+         &orv::Settings::promptsHotkey,
+         0,
+         {"Orv.ini:2: PROMPTS_HOTKEY's value is longer than 250 bytes, too long to read whole, so it counts "
+          "as 0 "
+          "(no key); shorten it (a note after a value begins with ; or #)"}},
+        {"a hotkey past 32 bits",
+         head + "PROMPTS_HOTKEY=4294967367\r\n",
+         &orv::Settings::promptsHotkey,
+         71,
+         {"Orv.ini:2: PROMPTS_HOTKEY=4294967367 is past 4294967295, the largest number Windows reads: it "
+          "reads as 71 "
+          "(G); write 71"}},
+        {"an option past 32 bits, in hexadecimal",
+         head + "CLEANER_HORSES=0x100000000\r\n",
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=0x100000000 is past 4294967295, the largest number Windows reads: it "
+          "reads as 0, "
+          "so it counts as off; write 1 for on or 0 for off"}},
+        {"a hotkey cut at 29 characters",
+         head + std::string("PROMPTS_HOTKEY=") + std::string(28, '0') + "71\r\n",
+         &orv::Settings::promptsHotkey,
+         7,
+         {"Orv.ini:2: PROMPTS_HOTKEY=" + std::string(28, '0') +
+          "71 is longer than the 29 characters Windows reads of a number: it reads as 7; write 71"}},
+        {"an option cut at 29 characters",
+         head + "CLEANER_HORSES=" + std::string(29, '0') + "1\r\n",
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=" + std::string(29, '0') +
+          "1 is longer than the 29 characters Windows reads of a number: it reads as 0, so it counts as off; "
+          "write 1"}},
+        {"a letter past ASCII, UTF-8",
+         head + "CLEANER_HORSES=\xC3\xB6n\r\n",
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=\xC3\xB6n" + notAWord}},
+        {"a letter past ASCII, ANSI",
+         head + "CLEANER_HORSES=\xF6n\r\n",
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=\xC3\xB6n" + notAWord}},
+        {"letters past ASCII, UTF-16",
+         orvtest::Utf16(head + "CLEANER_HORSES=\xC3\xB6n\r\nLANGUAGE=\xE6\x97\xA5\xE6\x9C\xAC\r\n",
+                        orvtest::Endian::Little),
+         &orv::Settings::cleanerHorses,
+         0,
+         {"Orv.ini:2: CLEANER_HORSES=\xC3\xB6n" + notAWord,
+          "Orv.ini:3: LANGUAGE=\xE6\x97\xA5\xE6\x9C\xAC is not auto or a language code such as fr-FR "
+          "(Orv.ini lists "
+          "the thirteen); it counts as auto"}},
+        {"a no-break space before a value",
+         head + "PROMPTS_HOTKEY=" + nbsp + "G\r\n",
+         &orv::Settings::promptsHotkey,
+         0,
+         {"Orv.ini:2: PROMPTS_HOTKEY=<a no-break space (U+00A0)>G" + noKeyName}},
+        {"a control byte inside a value",
+         head + "PROMPTS_HOTKEY=G\x07H\r\n",
+         &orv::Settings::promptsHotkey,
+         0,
+         {"Orv.ini:2: PROMPTS_HOTKEY=G<a control byte (0x07)>H" + noKeyName}},
+    };
+    for (const Case& c : cases) {
+        Put("Orv.ini", c.settings);
+        Put("lml/Orv/prompts.gxt2", Labels(kLabels));
+        EXPECT_EQ(Warnings(), c.warnings) << c.name;
+        EXPECT_EQ(orv::library.settings.*c.field, c.applied) << c.name;
+    }
+}
+
 // What stands where a file is looked for, when no file does: the warning and the places' lines say it.
 TEST_F(GameFolder, AFolderOrAHiddenExtensionWhereAFileShouldBe) {
     struct Case {
