@@ -170,7 +170,9 @@ TEST_F(GameFolder, AValueIsAppliedAsTheReportTellsIt) {
          head + "LANGUAGE=fr-FR ; French\r\n",
          &orv::Settings::language,
          orv::LanguageOfSetting("fr-FR"),
-         {}},
+         // fr-FR is read: its own label file is looked for, and this folder has none.
+         {"lml/Orv/prompts.fr-FR.gxt2: not found; the fr-FR prompts show prompts.gxt2's labels (English as "
+          "shipped); copy prompts.fr-FR.gxt2 from the package here"}},
         {"a note alone is no value",
          head + "PROMPTS_HOTKEY= ; none yet\r\n",
          &orv::Settings::promptsHotkey,
