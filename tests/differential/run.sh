@@ -22,6 +22,9 @@ cut -d' ' -f1 "$work/cases.txt" | while read -r id; do
     ln -f "$work/Orv.asi" "$work/$id/Orv.asi" 2>/dev/null || cp "$work/Orv.asi" "$work/$id/Orv.asi"
 done
 export ORV_SIM_CLOCK='2001-02-03 04:05:06'
+# A new prefix is made by the first Wine process; several starting at once before it stands lose
+# their output. One process first, alone.
+"$wine" "$win/orv-sim.exe" --version >/dev/null 2>&1 || true
 
 # check on both systems, several at once.
 echo "check: $(wc -l <"$work/cases.txt") game folders, on Linux and through orv-sim.exe"

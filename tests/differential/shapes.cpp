@@ -694,6 +694,8 @@ Labels(c, b.Join(Crlf(r)));
     b.Line(r.Pick(kFirstNotes));
     KeylessLines(b, MeantLabels(r));
     Labels(c, b.Join(Crlf(r)));
+    // The note takes the first place, so every label shows a prompt late: one warning at line 1 says so.
+    c.wantTexts.push_back("each label below comes a prompt late");
 }
 }
 , SHAPE("keyless", "a line with =") {
