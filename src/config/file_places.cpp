@@ -103,6 +103,14 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
         told.Add(".txt");
         return NearMiss::Txt;
     }
+    // prompts.pl.gxt2 for prompts.pl-PL.gxt2: a language's file named by the first half of its code.
+    if (n - name == sizeof "prompts.xx-XX.gxt2" - 1 && path[name + 10] == '-') {
+        std::memcpy(probe + name + 10, ".gxt2", 6);
+        if (platform::FileStamp(probe) != 0) {
+            told.Add(probe + name);
+            return NearMiss::ShortCode;
+        }
+    }
     // lml\Orv\NAME: the same name in lml\ itself.
     if (name < 8 || !SameLetters(path + name - 4, 3, "Orv") || !SameLetters(path + name - 8, 3, "lml") ||
         !IsSeparator(path[name - 5]))
@@ -118,8 +126,9 @@ void AddNearMiss(NearMiss near, const char* name, TextOut& t) {
     if (near == NearMiss::None) return;
     t.Add(", but ");
     t.Add(name);
-    t.Add(near == NearMiss::Txt ? " is there (Windows hides the .txt): take the .txt off its name"
-                                : " is there, outside the folder Orv: move it into lml/Orv/");
+    t.Add(near == NearMiss::Txt         ? " is there (Windows hides the .txt): take the .txt off its name"
+          : near == NearMiss::ShortCode ? " is there: the game looks for the whole code; rename it"
+                                        : " is there, outside the folder Orv: move it into lml/Orv/");
 }
 
 void AddTxtTwin(const char* path, TextOut t) {

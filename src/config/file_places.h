@@ -40,9 +40,11 @@ void FindSettingsFile(FilePlaces& places);
 void FindLabelFile(FilePlaces& places, int language);
 
 // What stands near a file that is not there, as players mistake it: `path` with `.txt` (Notepad's,
-// Windows hiding the extension), or a file of lml\Orv\ in lml\ itself. `near` gets its name as told
-// ("prompts.gxt2.txt", "lml/prompts.gxt2"), or is empty. `check` looks further (sim/cli/check.cpp).
-enum class NearMiss : uint8_t { None, Txt, OutsideOrv };
+// Windows hiding the extension), a language's file named by half its code (prompts.pl.gxt2 for
+// prompts.pl-PL.gxt2), or a file of lml\Orv\ in lml\ itself. `near` gets its name as told
+// ("prompts.gxt2.txt", "prompts.pl.gxt2", "lml/prompts.gxt2"), or is empty. `check` looks further
+// (sim/cli/check.cpp). After ShortCode's words the caller names the file to rename it to.
+enum class NearMiss : uint8_t { None, Txt, ShortCode, OutsideOrv };
 inline constexpr std::size_t kNearNameBytes = 48;
 NearMiss FindNearMiss(const char* path, char (&near)[kNearNameBytes]);
 

@@ -41,6 +41,11 @@ void AddOwnLabelsWarning(LoadReport& report) {
     TextOut t = Warn(report.warnings, ReportFile::OwnLabels);
     t.Add("not found");
     AddNearMiss(miss, near, t);
+    if (miss == NearMiss::ShortCode) {
+        t.Add(" prompts.");
+        t.Add(code);
+        t.Add(".gxt2");
+    }
     t.Add("; the ");
     t.Add(code);
     t.Add(report.labelPlaces.used < 0 ? " prompts show the built-in English labels"

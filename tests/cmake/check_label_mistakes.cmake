@@ -60,6 +60,8 @@ add_test(NAME cli.check_labels.guitar_labels_differ_listing
 # twin beside the file read, none at all (English's file is prompts.gxt2: the one named).
 orv_label_mistake(language_without_file 1 "lml/Orv/prompts.pl-PL.gxt2: not found; the pl-PL prompts show prompts.gxt2's labels (English as shipped); copy prompts.pl-PL.gxt2 from the package here")
 orv_label_mistake(language_saved_as_txt 1 "lml/Orv/prompts.pl-PL.gxt2: not found, but prompts.pl-PL.gxt2.txt is there (Windows hides the .txt): take the .txt off its name; the pl-PL prompts show prompts.gxt2's labels (English as shipped)")
+orv_label_mistake(language_named_by_half_code 1 "lml/Orv/prompts.pl-PL.gxt2: not found, but prompts.pl.gxt2 is there: the game looks for the whole code; rename it prompts.pl-PL.gxt2; the pl-PL prompts show prompts.gxt2's labels (English as shipped)
+!no language of the game")
 orv_label_mistake(outside_orv 1 "lml/Orv/prompts.gxt2: not found, but lml/prompts.gxt2 is there, outside the folder Orv: move it into lml/Orv/; every prompt shows its built-in English label
 1 warning")
 orv_label_mistake(txt_beside 1 "lml/Orv/prompts.gxt2: prompts.gxt2.txt stands beside it too, which Windows shows by the same name; the game reads only this one: keep one, with your edits")

@@ -63,7 +63,7 @@ if(ORV_E2E)
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
                      no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom
-                     ini_txt_beside ../labels/language_without_file ../labels/language_saved_as_txt
+                     ini_txt_beside ../labels/language_without_file ../labels/language_saved_as_txt ../labels/language_named_by_half_code
                      ../labels/outside_orv ../labels/txt_beside ../labels/no_label_file ../labels/cr_cr_lf
                      ../labels/keyless_line_with_equals ../labels/keyless_note_first ../labels/label_emptied
                      ../labels/label_four_times_as_long ../labels/label_over_1024_bytes

@@ -871,6 +871,14 @@ Labels(c, b.Join(Crlf(r)));
     Labels(c, b.Join(Crlf(r)), "lml/Orv/prompts.pl-PL.gxt2.txt");
 }
 }
+, SHAPE("places", "a language's file named by its first part") {
+    Builder b{c};
+    KeyedLines(r, b, MeantLabels(r));
+    c.files["Orv.ini"] = "[SETTINGS]\r\nLANGUAGE=pl-PL\r\n";
+    c.wantTexts.push_back("prompts.pl.gxt2 is there");
+    Labels(c, b.Join(Crlf(r)), "lml/Orv/prompts.pl.gxt2");
+}
+}
 , SHAPE("places", "a language without a file") {
     Builder b{c};
     std::vector<std::string> labels;
