@@ -54,24 +54,23 @@ if(ORV_E2E)
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
     set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
-# Settings and label files with mistakes: Orv.log under Wine warns as check does.
+# Settings and label files with mistakes: Orv.log under Wine warns as check does, for every fixture of
+# both tables.
 if(ORV_E2E)
+    set(mistakes ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes)
+    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${mistakes}/settings CONFIGURE_DEPENDS ${mistakes}/settings/*
+         ${mistakes}/labels/*)
+    set(fixtures)
+    foreach(entry ${entries})
+        if(IS_DIRECTORY ${mistakes}/settings/${entry})
+            list(APPEND fixtures ${entry})
+        endif()
+    endforeach()
     add_test(NAME package.log_warnings
              COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_warnings.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
-                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session
-                     ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings above capital_x empty_value hotkey_zero ini_txt
-                     no_key_name no_settings_section other_section second_section utf16be_no_bom utf16le_no_bom
-                     ini_txt_beside ../labels/language_without_file ../labels/language_saved_as_txt ../labels/language_named_by_half_code
-                     ../labels/outside_orv ../labels/txt_beside ../labels/no_label_file ../labels/cr_cr_lf
-                     ../labels/keyless_line_with_equals ../labels/keyless_note_first ../labels/label_emptied
-                     ../labels/label_four_times_as_long ../labels/label_over_1024_bytes
-                     ../labels/label_over_1024_bytes_of_letters ../labels/not_utf8 ../labels/nul_in_label
-                     ../labels/two_byte_order_marks
-                     header_run_on header_indented many_keylines many_lines ctrl_z nul_first utf16le_letters_first
-                     header_typo
-                     value_note value_too_long number_wide number_cut letters_utf8 letters_utf16 letters_ansi)
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session ${mistakes}/settings ${fixtures})
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

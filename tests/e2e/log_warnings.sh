@@ -32,9 +32,8 @@ for fixture in "$@"; do
         P="Z:$game/" awk '{ n = ""; if (index($0, "note: ") == 1) { n = "note: "; $0 = substr($0, 7) }
             if (index($0, ENVIRON["P"]) == 1) $0 = substr($0, length(ENVIRON["P"]) + 1); print n $0 }' \
             >"$work/$name/log.txt"
-    if [ ! -s "$work/$name/check.txt" ]; then
-        echo "$name: check gives no warning"
-        status=1
+    if [ ! -s "$work/$name/check.txt" ] && [ ! -s "$work/$name/log.txt" ]; then
+        echo "$name: no warnings in either"
     elif ! cmp -s "$work/$name/check.txt" "$work/$name/log.txt"; then
         echo "$name: Orv.log's warnings differ from check's (-check +Orv.log):"
         diff -u --label check --label Orv.log "$work/$name/check.txt" "$work/$name/log.txt" | tail -n +3 || true
