@@ -98,5 +98,5 @@ COUNT ?= 4000
 differential: package linux
 	@mkdir -p build/differential
 	@WINEPREFIX=$(CURDIR)/build/differential/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-		sh tests/differential/run.sh build/linux/tests/orv-differential build/linux/orv-sim build/win \
-		build/package/Orv.asi build/differential/run $(SEED) $(COUNT) $$(($(COUNT) / 2))
+		setarch $$(uname -m) -R sh tests/differential/run.sh build/linux/tests/orv-differential build/linux/orv-sim \
+		build/win build/package/Orv.asi build/differential/run $(SEED) $(COUNT) $$(($(COUNT) / 2))

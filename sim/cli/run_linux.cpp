@@ -1,5 +1,6 @@
 // orv-sim run on Linux: the plug-in built in plays the session in-process, or a real Orv.asi plays it
 // under Wine, through the Windows build of the substitute host and its runner.
+#include <sys/personality.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -97,7 +98,14 @@ int RunUnderWine(const RunOptions& o, const RunCopy& copy, std::string& record, 
                           Quoted(runner.string()) + " --play " + Quoted(Z(asi)) + " " + Quoted(Z(o.session)) +
                           " " + Quoted(Z(copy.folder)) + " " + Quoted(Z(recordPath)) + " " +
                           Quoted(Z(copy.temp)) + " >" + Quoted(said.string()) + " 2>&1";
+    // Wine started with the address space laid out without randomness, as setarch -R does: about one
+    // start in 5,000 otherwise finds the fixed address of Windows' shared user data taken and ends at
+    // once, saying nothing under WINEDEBUG=-all. The flag passes to the shell and Wine; this process,
+    // already laid out, is not moved.
+    const int persona = personality(0xffffffff);
+    if (persona != -1) personality(static_cast<unsigned long>(persona) | ADDR_NO_RANDOMIZE);
     const int status = std::system(command.c_str());
+    if (persona != -1) personality(static_cast<unsigned long>(persona));
     // What Wine and the runner said: noise when the run went well (Wine's notes on its prefix), the
     // only account of why when it did not.
     std::string words;

@@ -83,18 +83,18 @@ add_test(NAME cli.run_files COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_files.sh $<
 # own settings, so the game folder is the one given).
 if(ORV_E2E)
     add_test(NAME cli.asi_same_timeline
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
                      ${ORV_SEAT_SESSION})
     set_tests_properties(cli.asi_same_timeline PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
     # The why-lines too: a bed menu refused for the spent sleep budget reads the same under Wine.
     add_test(NAME cli.asi_same_why_lines
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_CURRENT_LIST_DIR}/asi_timeline.sh $<TARGET_FILE:orv-sim> ${ORV_PACKAGE_DIR}
                      ${CMAKE_SOURCE_DIR}/examples/sleep_budget.session)
     set_tests_properties(cli.asi_same_why_lines PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME cli.asi_run_without_game
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_CURRENT_LIST_DIR}/cli_clean_run.sh $<TARGET_FILE:orv-sim> ${ORV_SEAT_SESSION}
                      ${ORV_PACKAGE_DIR}/Orv.asi)
     set_tests_properties(cli.asi_run_without_game PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)

@@ -6,31 +6,31 @@ if(ORV_E2E)
     foreach(session ${ORV_E2E_SESSIONS})
         get_filename_component(name ${session} NAME_WE)
         add_test(NAME e2e.${name}
-                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                 COMMAND ${ORV_WINE_RUN}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/compare.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                          ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/${name} ${session})
         set_tests_properties(e2e.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     endforeach()
     add_test(NAME package.two_copies
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/two_copies.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/two_copies
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(package.two_copies PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.log_elsewhere
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_elsewhere.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_elsewhere
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(package.log_elsewhere PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.wide_paths
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/wide_paths.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/wide_paths
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session)
     set_tests_properties(package.wide_paths PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME package.loads_without_host
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV} /usr/lib/wine/wine64
+             COMMAND ${ORV_WINE_RUN} /usr/lib/wine/wine64
                      ${ORV_WIN_BUILD_DIR}/asi-loadcheck.exe Z:${ORV_PACKAGE_DIR}/Orv.asi)
     set_tests_properties(package.loads_without_host PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
     add_test(NAME package.pe COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/pe_check.sh ${ORV_PACKAGE_DIR}/Orv.asi
@@ -39,7 +39,7 @@ endif()
 # Orv.log's head from the real Orv.asi: the local time it was written, its own path, the game's language.
 if(ORV_E2E)
     add_test(NAME package.log_lines
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_lines.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_lines ${CMAKE_SOURCE_DIR}/tests/e2e/sessions/language_fr.session)
@@ -49,7 +49,7 @@ endif()
 # not: read alike in-process and under Wine, every label shown.
 if(ORV_E2E)
     add_test(NAME e2e.utf16_labels
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/utf16_labels.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/utf16_labels)
     set_tests_properties(e2e.utf16_labels PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
@@ -67,7 +67,7 @@ if(ORV_E2E)
         endif()
     endforeach()
     add_test(NAME package.log_warnings
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_warnings.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
                      ${CMAKE_SOURCE_DIR}/examples/seat_menu.session ${mistakes}/settings ${fixtures})
@@ -82,19 +82,19 @@ if(ORV_E2E)
     foreach(session ${ORV_CLOCK_SESSIONS})
         get_filename_component(name ${session} NAME_WE)
         add_test(NAME e2e.clock_${name}
-                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                 COMMAND ${ORV_WINE_RUN}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/clock.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}/orv-sim.exe
                          ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/clock_${name} ${session})
         set_tests_properties(e2e.clock_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     endforeach()
     add_test(NAME e2e.slow_frames
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/slow_frames.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/slow_frames
                      ${CMAKE_SOURCE_DIR}/tests/data/clock/slow_frames.session)
     set_tests_properties(e2e.slow_frames PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME e2e.clock_probes
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/clock_probes.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${ORV_WIN_BUILD_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/clock_probes)
     set_tests_properties(e2e.clock_probes PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)

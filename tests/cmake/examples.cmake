@@ -11,7 +11,7 @@ if(ORV_E2E)
     foreach(session ${ORV_EXAMPLES})
         get_filename_component(name ${session} NAME_WE)
         add_test(NAME e2e.example_${name}
-                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                 COMMAND ${ORV_WINE_RUN}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/compare.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                          ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/example_${name} ${session})
         set_tests_properties(e2e.example_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)

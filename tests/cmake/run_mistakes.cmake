@@ -8,7 +8,7 @@ function(orv_run_case name status text)
     orv_cli_case(${name} ${status} "${text}" ${ARGN})
     if(ORV_E2E)
         add_test(NAME winsim.${name}
-                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                 COMMAND ${ORV_WINE_RUN}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_same_run.sh $<TARGET_FILE:orv-sim>
                          ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${ORV_PACKAGE_DIR}/Orv.asi
                          ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_runs/${name} ${ARGN})

@@ -19,7 +19,7 @@ add_test(NAME cli.run_log_kept
                  sh $<TARGET_FILE:orv-sim> ${ORV_TIMELINE_DATA}/lone_line.session ${ORV_TIMELINE_DATA}/kept.log)
 if(ORV_E2E)
     add_test(NAME cli.asi_run_log_kept
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh -c "\"$1\" run \"$2\" --asi \"$3\" --log \"$4\" >/dev/null && grep -q 'PROMPTS_HOTKEY = 71' \"$4\""
                      sh $<TARGET_FILE:orv-sim> ${ORV_TIMELINE_DATA}/lone_line.session ${ORV_PACKAGE_DIR}/Orv.asi
                      ${ORV_TIMELINE_DATA}/asi_kept.log)

@@ -4,7 +4,7 @@ if(ORV_E2E)
     add_executable(profile-linux ${CMAKE_CURRENT_SOURCE_DIR}/profile_linux_main.cpp)
     target_link_libraries(profile-linux PRIVATE orv_sim)
     add_test(NAME settings.wine_diff
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/profile_diff.sh $<TARGET_FILE:profile-linux>
                      ${ORV_WIN_BUILD_DIR}/profile-probe.exe ${CMAKE_CURRENT_SOURCE_DIR}/data/profile
                      ${CMAKE_CURRENT_BINARY_DIR}/profile-diff)

@@ -5,14 +5,14 @@
 # does to a game folder's files.
 if(ORV_E2E)
     add_test(NAME winsim.check
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_check.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim ${ORV_PACKAGE_DIR}
                      ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels
                      ${CMAKE_CURRENT_BINARY_DIR}/check_folders)
     set_tests_properties(winsim.check PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME winsim.run
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_run.sh ${ORV_WIN_BUILD_DIR}/orv-sim.exe
                      ${ORV_PACKAGE_DIR}/Orv.asi ${CMAKE_SOURCE_DIR}/examples ${CMAKE_SOURCE_DIR}/dist
                      ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_run)
@@ -20,7 +20,7 @@ if(ORV_E2E)
     # What a run does to the game folder's files, through orv-sim.exe as unzipped and alone, held to
     # the Linux orv-sim's (cli.run_files).
     add_test(NAME winsim.run_files
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/cmake/run_files.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${ORV_PACKAGE_DIR}/Orv.asi ${ORV_WIN_BUILD_DIR}/hold-file.exe)
     set_tests_properties(winsim.run_files PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)

@@ -2,7 +2,7 @@
 # Enter only when the console is its own.
 if(ORV_E2E)
     add_test(NAME winsim.drop
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_drop.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_drop
                      ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels/key_lost

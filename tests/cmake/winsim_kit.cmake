@@ -4,7 +4,7 @@
 if(ORV_E2E)
     get_filename_component(ORV_ZIP_DIR ${ORV_PACKAGE_DIR} DIRECTORY)
     add_test(NAME winsim.kit
-             COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+             COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_kit.sh ${ORV_ZIP_DIR}/Orv-modkit-${PROJECT_VERSION}.zip
                      ${ORV_ZIP_DIR}/Orv-${PROJECT_VERSION}.zip ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim_kit)
     set_tests_properties(winsim.kit PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)

@@ -6,7 +6,7 @@ if(ORV_E2E)
     get_filename_component(ORV_ZIP_DIR ${ORV_PACKAGE_DIR} DIRECTORY)
     function(orv_winsim_typed name status texts line)
         add_test(NAME winsim.typed_${name}
-                 COMMAND ${CMAKE_COMMAND} -E env ${ORV_WINE_ENV}
+                 COMMAND ${ORV_WINE_RUN}
                          sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_typed.sh ${status} "${texts}" ${ORV_WIN_BUILD_DIR}
                          ${ORV_ZIP_DIR}/Orv-${PROJECT_VERSION}.zip "${line}")
         set_tests_properties(winsim.typed_${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
