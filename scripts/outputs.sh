@@ -34,6 +34,11 @@ package=$tree/build/package
 rm -rf "$out" && mkdir -p "$out/sessions" "$out/check"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orv-outputs.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# The same words from two captures of one tree: every run starts at one pinned moment (its Orv.log
+# "written:" line), and the number that names a run's scratch copy of the game folder (its process
+# id) is masked.
+export ORV_SIM_CLOCK='2026-12-18 21:40:05'
+masks="s|$scratch|SCRATCH|g; s|$tree|ROOT|g; s#\(orv-sim [^/]*\) [0-9][0-9]*\([^0-9.]\|$\)#\1 N\2#g"
 
 # Sessions from this checkout's lists, played by the tree's own binary, in a copy of its package.
 for s in "$root"/examples/*.session "$root"/tests/e2e/sessions/*.session "$root"/sim/sessions/default.session; do
@@ -45,13 +50,13 @@ for s in "$root"/examples/*.session "$root"/tests/e2e/sessions/*.session "$root"
     (cd "$scratch" && "$sim" run "$s" --game "$game" --record "$out/sessions/$name.record" \
         >"$out/sessions/$name.timeline" 2>&1) || echo "status $?" >>"$out/sessions/$name.timeline"
     [ -f "$game/Orv.log" ] && cp "$game/Orv.log" "$out/sessions/$name.log"
-    sed -i "s|$scratch|SCRATCH|g; s|$tree|ROOT|g" "$out/sessions/$name.timeline" "$out/sessions/$name.log" 2>/dev/null || true
+    sed -i "$masks" "$out/sessions/$name.timeline" "$out/sessions/$name.log" 2>/dev/null || true
 done
 
 # check: the shipped files, then one mistake at a time.
 check() { # NAME, then the folder is $scratch/check/NAME
     (cd "$scratch" && "$sim" check "$scratch/check/$1" >"$out/check/$1.txt" 2>&1) || echo "status $?" >>"$out/check/$1.txt"
-    sed -i "s|$scratch|SCRATCH|g" "$out/check/$1.txt"
+    sed -i "$masks" "$out/check/$1.txt"
 }
 folder() { rm -rf "$scratch/check/$1" && cp -r "$package" "$scratch/check/$1"; }
 mkdir -p "$scratch/check"
