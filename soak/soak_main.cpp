@@ -19,7 +19,6 @@
 #include <string>
 #include <utility>
 
-#include "cli/sleep_budget.h"
 #include "config/file_faults.h"
 #include "config/prompt_labels.h"
 #include "config/settings.h"
@@ -41,6 +40,7 @@
 #include "prompts/prompt_set.h"
 #include "prompts/prompt_table.h"
 #include "record/line.h"
+#include "timeline/sleep_budget.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ void Finding(const std::string& what) {
 // The sleep budget as the simulator's timeline works it out from the calls and their answers, held
 // against the plug-in's own count at the end of every frame.
 struct BudgetWatch {
-    sim::cli::BudgetReading reading;
+    sim::BudgetReading reading;
     sim::record::Line line; // reused for every call, so the watch allocates nothing per call
     orv::SleepBudget last{};
     bool seen = false; // `last` is from the current start of the script
@@ -243,12 +243,12 @@ void BudgetCall(int frame, const sim::Call& call, const uint64_t* result) {
     for (int i = 0; i < call.count; ++i) line.args[static_cast<size_t>(i)].word = call.words[i];
     line.answer.resize(1);
     line.answer[0].word = result[0];
-    sim::cli::BudgetRead(budgetWatch.reading, line);
+    sim::BudgetRead(budgetWatch.reading, line);
 }
 
 void BudgetStarts() {
     budgetWatch.line.what = sim::record::What::Restart;
-    sim::cli::BudgetRead(budgetWatch.reading, budgetWatch.line);
+    sim::BudgetRead(budgetWatch.reading, budgetWatch.line);
     budgetWatch.seen = false;
 }
 
@@ -367,8 +367,8 @@ void OnBudget(const orv::SleepBudget& budget) {
 
 // The frame is over: the budget the record tells must be the plug-in's.
 void CheckBudget() {
-    sim::cli::BudgetReading& r = budgetWatch.reading;
-    sim::cli::BudgetEndFrame(r);
+    sim::BudgetReading& r = budgetWatch.reading;
+    sim::BudgetEndFrame(r);
     const orv::SleepBudget& b = budgetWatch.last;
     if (!budgetWatch.seen) return;
     if (r.hoursSlept != b.hoursSlept || r.stamped != b.budgetStamped ||
