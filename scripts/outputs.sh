@@ -42,10 +42,13 @@ for s in "$root"/examples/*.session "$root"/tests/e2e/sessions/*.session "$root"
     rm -rf "$game" && cp -r "$package" "$game"
     ini="${s%.session}.ini"
     [ -f "$ini" ] && cp "$ini" "$game/Orv.ini"
-    (cd "$scratch" && "$sim" run "$s" --game "$game" --record "$out/sessions/$name.record" \
+    # The clock pinned for the log's "written:" line, the run's copy named without its random number.
+    (cd "$scratch" && ORV_SIM_CLOCK="2026-01-01 12:00:00" \
+        "$sim" run "$s" --game "$game" --record "$out/sessions/$name.record" \
         >"$out/sessions/$name.timeline" 2>&1) || echo "status $?" >>"$out/sessions/$name.timeline"
     [ -f "$game/Orv.log" ] && cp "$game/Orv.log" "$out/sessions/$name.log"
-    sed -i "s|$scratch|SCRATCH|g; s|$tree|ROOT|g" "$out/sessions/$name.timeline" "$out/sessions/$name.log" 2>/dev/null || true
+    sed -i "s|$scratch|SCRATCH|g; s|$tree|ROOT|g; s|\(orv-sim copy of [^/ ]*\) [0-9][0-9]*|\1 N|g" \
+        "$out/sessions/$name.timeline" "$out/sessions/$name.log" 2>/dev/null || true
 done
 
 # check: the shipped files, then one mistake at a time.
