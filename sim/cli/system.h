@@ -1,5 +1,5 @@
-// What orv-sim's commands ask of the system that Linux and Windows answer differently, in one place
-// (system.cpp), so that the commands read the same on both.
+// What orv-sim's commands ask of the system that Linux and Windows answer differently, answered in
+// linux/system_linux.cpp and win/system_win.cpp, so that the commands read the same on both.
 #pragma once
 #include <string>
 #include <vector>
@@ -68,8 +68,5 @@ struct ConsoleFacts {
     bool input = false;
 };
 ConsoleFacts AskConsole();
-
-// "Press Enter to close this window.", then waits for Enter (or the input's end).
-void WaitForEnter();
 
 } // namespace sim::cli

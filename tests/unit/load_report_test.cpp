@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/label_listing.h"
 #include "config/languages.h"
 #include "config/load_report.h"
 #include "config/log_text.h"
 #include "config/settings.h"
+#include "labels/label_listing.h"
 #include "plugin/library.h"
 #include "sim_fixture.h"
 #include "utf16.h"
@@ -598,7 +598,7 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "prompts.gxt2's labels (English as shipped); copy prompts.fr-FR.gxt2 "
                                      "from the package here\n");
     out = orv::TextOut{text, sizeof text};
-    sim::cli::FormatLabels(*report, out);
+    sim::FormatLabels(*report, out);
     const std::string labels = text;
     EXPECT_NE(labels.find("  ORV_LABEL_08  \"label 9\"\n                close the menu"), std::string::npos)
         << labels;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/timeline.h"
 #include "config/settings.h"
+#include "timeline/timeline.h"
 
-namespace sim::cli {
+namespace sim {
 
 // What the why-lines of a frame's inputs read: the state the frame's pass found, and what it did.
 struct Facts {
@@ -42,4 +42,4 @@ struct PendingInput {
 // events and its place in the frame's inputs; `facts[i]` is frame i + 1's.
 void Judge(Timeline& t, const std::vector<Facts>& facts, const std::vector<PendingInput>& inputs);
 
-} // namespace sim::cli
+} // namespace sim

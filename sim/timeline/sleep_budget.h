@@ -10,7 +10,7 @@
 
 #include "record/line.h"
 
-namespace sim::cli {
+namespace sim {
 
 inline constexpr int32_t kBudgetHours = 6;
 inline constexpr int32_t kBudgetWindowMs = 600000;
@@ -49,4 +49,4 @@ inline int32_t BudgetOpensAfterMs(const BudgetReading& r) {
 // frame; 0 when the session set the timer (or no stamp was taken), so no frame can be told.
 int BudgetOpensAtFrame(const BudgetReading& r);
 
-} // namespace sim::cli
+} // namespace sim

@@ -11,7 +11,7 @@
 #include "model/model.h"
 #include "record/line.h"
 
-namespace sim::cli {
+namespace sim {
 
 struct WorldMirror {
     Model model;            // the fields the session's verbs set, from the model's own defaults
@@ -36,4 +36,4 @@ void MirrorCall(WorldMirror& mirror, const record::Line& call);
 // A frame ended: the game timer moved on.
 void MirrorFrameEnd(WorldMirror& mirror, int32_t frameMs);
 
-} // namespace sim::cli
+} // namespace sim

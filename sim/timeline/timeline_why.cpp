@@ -1,4 +1,4 @@
-#include "cli/timeline_why.h"
+#include "timeline/timeline_why.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "model/model.h"
 #include "sessions/words.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -123,4 +123,4 @@ void Judge(Timeline& t, const std::vector<Facts>& facts, const std::vector<Pendi
     }
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,12 +1,13 @@
-// What each label of the label file does and where the player sees it, in the player's words: the
-// one text that `orv-sim check`, the translator's sheet and the notes above each label of the
-// shipped label files are made from. Only the tools carry it; Orv.asi has none of it.
+// The words about each label, which only the tools carry (Orv.asi has none of them): what each label
+// of the label file does and where the player sees it, in the player's words (this header), and
+// check's listing of the labels (label_listing.h). The one text that `orv-sim check`, the
+// translator's sheet and the notes above each label of the shipped label files are made from.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace sim::cli {
+namespace sim {
 
 // Where the prompt in row `prompt` of the prompt table shows and what it does: "play the banjo, in
 // the music menu of a seat".
@@ -19,4 +20,4 @@ std::string LabelNote(std::size_t label);
 // "ORV_LABEL_05".
 std::string LabelKey(std::size_t label);
 
-} // namespace sim::cli
+} // namespace sim

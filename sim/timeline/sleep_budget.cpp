@@ -1,4 +1,4 @@
-#include "cli/sleep_budget.h"
+#include "timeline/sleep_budget.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "host/native_table.h"
 #include "prompts/prompt_table.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -113,4 +113,4 @@ int BudgetOpensAtFrame(const BudgetReading& r) {
     return r.stampFrame + kBudgetWindowMs / frameMs + 1 + 1;
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,8 +1,8 @@
 // Reading a run's record back: the facts of each pass, what each frame shows, and the summary.
-#include "cli/timeline.h"
+#include "timeline/timeline.h"
 
-#include "cli/timeline_verbs.h"
-#include "cli/timeline_why.h"
+#include "timeline/timeline_verbs.h"
+#include "timeline/timeline_why.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,7 +23,7 @@
 #include "sessions/words.h"
 #include "text/letters.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -594,4 +594,4 @@ Timeline BuildTimeline(const std::string& record, int frames, int startHour,
     return r.t;
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,4 +1,4 @@
-#include "cli/svg.h"
+#include "picture/svg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "driver/host.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -756,4 +756,4 @@ std::string TimelineSvg(const Timeline& t, const std::string& title) {
     return svg;
 }
 
-} // namespace sim::cli
+} // namespace sim

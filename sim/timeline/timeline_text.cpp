@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/timeline.h"
 #include "driver/host.h"
+#include "timeline/timeline.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string FormatTimeline(const Timeline& t) {
     return out;
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,4 +1,4 @@
-#include "cli/timeline_verbs.h"
+#include "timeline/timeline_verbs.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include "sessions/words.h"
 #include "text/letters.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -200,4 +200,4 @@ void MirrorFrameEnd(WorldMirror& mirror, int32_t frameMs) {
     mirror.tick += static_cast<uint32_t>(frameMs);
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,9 +1,9 @@
-#include "cli/label_notes.h"
+#include "labels/label_notes.h"
 
 #include "config/prompt_labels.h"
 #include "prompts/prompt_table.h"
 
-namespace sim::cli {
+namespace sim {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string LabelNote(std::size_t label) {
     return note;
 }
 
-} // namespace sim::cli
+} // namespace sim

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/timeline.h"
+#include "timeline/timeline.h"
 
-namespace sim::cli {
+namespace sim {
 
 std::string TimelineSvg(const Timeline& timeline, const std::string& title);
 
@@ -21,4 +21,4 @@ double SvgTextWidth(std::string_view text, double px);
 // An input's reason for changing nothing, in the few words its label shows.
 std::string ShortReason(const TimelineInput& input);
 
-} // namespace sim::cli
+} // namespace sim

@@ -5,7 +5,7 @@
 
 #include "config/load_report.h"
 
-namespace sim::cli {
+namespace sim {
 
 // Two lines or more per label: its key and the text the report's file gives it (up to a NUL, where
 // the game's text ends, a CR named [CR]), then the places of
@@ -16,4 +16,4 @@ void FormatLabels(const orv::LoadReport& report, orv::TextOut& out);
 // spaces and the rest by `rest`, each with its line end.
 std::string Wrapped(const std::string& text, std::size_t first, std::size_t rest, std::size_t width = 80);
 
-} // namespace sim::cli
+} // namespace sim

@@ -1,17 +1,19 @@
 // What the player sees, frame by frame, read back from a run's record: the prompts shown with their
-// labels and controls, waits, fades, launches, sleeps with the clock hour, effects and options.
-// Built from the record text alone, so an in-process run and a run of the real .asi under Wine
-// give the same timeline.
+// labels and controls, waits, fades, launches, sleeps with the clock hour, effects and options
+// (this header; its text in timeline_text.cpp), the facts of each pass and the looks at Orv.ini
+// replayed (timeline_facts.cpp), why an input changed nothing (timeline_why.h), what each session
+// line changed (timeline_verbs.h), and the sleep budget (sleep_budget.h). Built from the record
+// text alone, so an in-process run and a run of the real .asi under Wine give the same timeline.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cli/sleep_budget.h"
 #include "config/settings.h"
+#include "timeline/sleep_budget.h"
 
-namespace sim::cli {
+namespace sim {
 
 struct TimelinePrompt {
     int32_t handle = 0;
@@ -115,4 +117,4 @@ const TimelinePrompt* FindPrompt(const Timeline& timeline, int32_t handle);
 std::string FormatTimeline(const Timeline& timeline);
 std::string FormatSummary(const TimelineSummary& summary);
 
-} // namespace sim::cli
+} // namespace sim

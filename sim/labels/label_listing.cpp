@@ -1,9 +1,9 @@
-#include "cli/label_listing.h"
+#include "labels/label_listing.h"
 
-#include "cli/label_notes.h"
 #include "config/prompt_rows.h"
+#include "labels/label_notes.h"
 
-namespace sim::cli {
+namespace sim {
 
 std::string Wrapped(const std::string& text, std::size_t first, std::size_t rest, std::size_t width) {
     std::string out;
@@ -70,4 +70,4 @@ void FormatLabels(const orv::LoadReport& report, orv::TextOut& out) {
     }
 }
 
-} // namespace sim::cli
+} // namespace sim
