@@ -2,8 +2,10 @@
 # stand for the game and its programs), and the shipped files in each of the game's languages.
 include(${CMAKE_CURRENT_LIST_DIR}/cli.cmake) # orv_cli_case
 set(ORV_CHECK_FOLDERS ${CMAKE_CURRENT_BINARY_DIR}/check_folders)
+# Made anew at each configure, which a shipped file changed brings about at the next build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORV_SHIPPED_FILES})
 file(REMOVE_RECURSE ${ORV_CHECK_FOLDERS})
-file(GLOB ORV_SHIPPED_LABELS ${CMAKE_SOURCE_DIR}/dist/lml/Orv/*)
+file(GLOB ORV_SHIPPED_LABELS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/lml/Orv/*)
 
 # A folder NAME under ORV_CHECK_FOLDERS with the shipped Orv.ini and labels and the files named after
 # them (empty), each a path below the folder.

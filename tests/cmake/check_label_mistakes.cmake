@@ -1,8 +1,8 @@
-# `orv-sim check` on label files as players get them wrong: a game folder per mistake
-# (tests/data/cli/mistakes/labels/NAME, the shipped Orv.ini beside it), its exit status and the text it
-# must print: a warning at the line (prompts.gxt2:LINE:) or about the file (prompts.gxt2:), a note alone
-# exiting 0.
-set(ORV_LABEL_MISTAKES ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels)
+# `orv-sim check` on label files as players get them wrong: a game folder per mistake (its row in
+# tests/data/cli/mistakes/labels.table, made from the shipped files into ORV_LABEL_MISTAKES/NAME), its
+# exit status and the text it must print: a warning at the line (prompts.gxt2:LINE:) or about the file
+# (prompts.gxt2:), a note alone exiting 0.
+include(${CMAKE_CURRENT_LIST_DIR}/label_fixtures.cmake)
 function(orv_label_mistake name status text)
     add_test(NAME cli.check_labels.${name}
              COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_expect.sh ${status} "${text}" $<TARGET_FILE:orv-sim>
@@ -40,7 +40,7 @@ orv_label_mistake(keyless_note_first 1 "prompts.gxt2:1: a ';' line is a note onl
 orv_label_mistake(keyless_line_with_equals 1 "prompts.gxt2:10: the text before its first '=' is dropped, as a key would be; by its place the rest is ORV_LABEL_09: to show the whole line, write ORV_LABEL_09= before it")
 # Notes for translators above each label: nothing to say.
 orv_label_mistake(translator_notes 0 "no warnings")
-# UTF-16 without a byte order mark (binary fixtures, see .gitattributes there): read as UTF-16 and said so.
+# UTF-16 without a byte order mark: read as UTF-16 and said so.
 orv_label_mistake(utf16le_without_mark 0 "note: ${ORV_LABEL_MISTAKES}/utf16le_without_mark/lml/Orv/prompts.gxt2: read as UTF-16 (little endian) without a byte-order mark")
 orv_label_mistake(utf16be_without_mark_chinese 0 "note: ${ORV_LABEL_MISTAKES}/utf16be_without_mark_chinese/lml/Orv/prompts.gxt2: read as UTF-16 (big endian) without a byte-order mark")
 orv_label_mistake(utf16le_without_mark_old_file_chinese 0 "note: ${ORV_LABEL_MISTAKES}/utf16le_without_mark_old_file_chinese/lml/Orv/${ORV_KEYLESS}")
