@@ -157,6 +157,13 @@ std::regex Pattern(const std::string& phrase) {
     return std::regex(pattern);
 }
 
+// The findings one to a line, for a failure's message.
+std::string Lines(const std::vector<std::string>& found) {
+    std::string out;
+    for (const std::string& f : found) out += f + "\n";
+    return out;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -186,7 +193,7 @@ TEST(ReadmeCounts, EveryCountInWordsIsWhatItsTableGives) {
                 std::string(c.where) + ": no longer says \"" + c.phrase +
                 "\"; where it was reworded, hold the count of the new words in readme_counts_test.cpp");
     }
-    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_TRUE(wrong.empty()) << Lines(wrong);
 }
 
 // Every run of three or more language codes in a readme is the game's languages in their order: all
@@ -228,7 +235,7 @@ TEST(ReadmeCounts, EveryListOfLanguageCodesIsTheGamesLanguagesInOrder) {
         }
         close();
     }
-    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_TRUE(wrong.empty()) << Lines(wrong);
 }
 
 } // namespace
