@@ -57,7 +57,7 @@ void Arm() {
     t.action = kind == 0   ? sim::MemoryTrigger::Delete
                : kind == 1 ? sim::MemoryTrigger::Folder
                            : sim::MemoryTrigger::Rewrite;
-    t.skip = t.on == sim::MemoryCall::ProfileInt ? r.Below(3) : 0; // every read asks three numbers
+    t.skip = t.on == sim::MemoryCall::ProfileInt ? r.Below(kNumbersRead) : 0; // one of a read's numbers
     if (t.action == sim::MemoryTrigger::Rewrite) {
         t.bytes = IniText(r);
         faults.rewrite = SettingsOfText(t.bytes);

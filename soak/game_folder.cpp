@@ -35,13 +35,16 @@ void PutUtf16(std::string& out, uint32_t unit, bool little) {
 
 } // namespace
 
-// Orv.ini's text, each key there or not.
+// Orv.ini's text, the key of each hotkey and option of the settings table there or not (the language
+// left to the game).
 std::string IniText(Rng& rng) {
     const char* const end = rng.OneIn(2) ? "\r\n" : "\n";
     std::string text = std::string("[SETTINGS]") + end;
-    if (!rng.OneIn(4)) text += "PROMPTS_HOTKEY=" + HotkeyText(rng) + end;
-    if (!rng.OneIn(4)) text += "CLEANER_HORSES=" + OptionText(rng) + end;
-    if (!rng.OneIn(4)) text += "DISABLE_COMBAT_MUSIC=" + OptionText(rng) + end;
+    for (const orv::SettingRow& r : orv::kSettingRows) {
+        if (r.kind == orv::SettingKind::Language || rng.OneIn(4)) continue;
+        text += std::string(r.key) + "=" +
+                (r.kind == orv::SettingKind::Hotkey ? HotkeyText(rng) : OptionText(rng)) + end;
+    }
     return text;
 }
 

@@ -82,14 +82,17 @@ void MakeIdle(sim::Model& m) {
     m.shopValue = 0;
 }
 
+// The settings a seed plays with, drawn row by row of the settings table: now and then an odd hotkey,
+// each option on or off; the language left to the game.
 orv::Settings SettingsFor(Rng& rng) {
     orv::Settings s;
-    if (rng.OneIn(6)) {
-        const int32_t odd[] = {-1, 255, 300, 0, 254, static_cast<int32_t>(rng.Below(255))};
-        s.promptsHotkey = odd[rng.Below(6)];
+    for (const orv::SettingRow& r : orv::kSettingRows) {
+        if (r.kind == orv::SettingKind::Hotkey && rng.OneIn(6)) {
+            const int32_t odd[] = {-1, 255, 300, 0, 254, static_cast<int32_t>(rng.Below(255))};
+            s.*r.field = odd[rng.Below(6)];
+        }
+        if (r.kind == orv::SettingKind::Option) s.*r.field = rng.OneIn(2) ? 0 : 1;
     }
-    s.cleanerHorses = rng.OneIn(2) ? 0 : 1;
-    s.disableCombatMusic = rng.OneIn(2) ? 0 : 1;
     return s;
 }
 

@@ -74,7 +74,7 @@ void LookAtIni(const IniView& v, bool load) {
     m.place = used;
     const IniPlace& at = v.at[used];
     // Each trigger the soak sets is met by every read that gets to its call: the open, or one of the
-    // three numbers and the text every read asks for.
+    // numbers (kNumbersRead) and the text every read asks for.
     const bool trigger = v.armed && used == 0;
     IniTrouble trouble = kReadWhole;
     if (trigger && v.on == sim::MemoryCall::OpenRead)

@@ -31,6 +31,34 @@ struct Rng {
     bool OneIn(uint32_t n) { return Below(n) == 0; }
 };
 
+// The settings table's rows by kind: a read of Orv.ini asks the profile API one number for each
+// hotkey and option, and the idle pass is measured once for each pattern of the options on and off.
+constexpr size_t SettingsOfKind(orv::SettingKind kind) {
+    size_t n = 0;
+    for (const orv::SettingRow& r : orv::kSettingRows) n += r.kind == kind ? 1 : 0;
+    return n;
+}
+inline constexpr size_t kOptions = SettingsOfKind(orv::SettingKind::Option);
+inline constexpr size_t kNumbersRead = orv::kSettingCount - SettingsOfKind(orv::SettingKind::Language);
+inline constexpr size_t kOptionPatterns = size_t{1} << kOptions;
+
+// Which options `s` has on, as a pattern: the table's first option its highest bit.
+inline size_t OptionPattern(const orv::Settings& s) {
+    size_t pattern = 0;
+    for (const orv::SettingRow& r : orv::kSettingRows)
+        if (r.kind == orv::SettingKind::Option) pattern = pattern << 1 | (s.*r.field != 0 ? 1 : 0);
+    return pattern;
+}
+
+// The defaults, with the options of `pattern` on.
+inline orv::Settings WithOptions(size_t pattern) {
+    orv::Settings s;
+    size_t bit = kOptionPatterns;
+    for (const orv::SettingRow& r : orv::kSettingRows)
+        if (r.kind == orv::SettingKind::Option) s.*r.field = (pattern & (bit >>= 1)) != 0 ? 1 : 0;
+    return s;
+}
+
 // What a read of Orv.ini met: it read whole, or the file was held, failed or ended short halfway,
 // went or became a folder as it was opened, or was rewritten while it was read.
 enum IniTrouble : uint8_t { kReadWhole, kIniHeld, kIniFails, kIniShort, kIniGone, kIniFolder, kIniRewritten };
@@ -70,9 +98,9 @@ struct Watch {
     bool askedScenario = false, scenarioSeen = false, clockStep = false, timerRead = false;
     uint64_t sleepSteps = 0; // clock steps of the sleep under way
     uint64_t frameCalls = 0;
-    // The idle pass: its count in a fresh run for each pair of options (horses, music), what the
+    // The idle pass: its count in a fresh run for each pattern of options (OptionPattern), what the
     // budget's stamp adds to it in the current stretch, and the count of the pass before.
-    uint64_t idleReference[4] = {};
+    uint64_t idleReference[kOptionPatterns] = {};
     int64_t idleStretch = -1;
     uint64_t idleCallsBefore = 0;
     bool idleFrame = false, idleBefore = false, idlePassBefore = false;

@@ -140,9 +140,9 @@ int Main(int argc, char** argv) {
         return 2;
     }
     orv::sleepBudgetObserver = OnBudget;
-    uint64_t reference[4];
-    for (int options = 0; options < 4; ++options)
-        reference[options] = MeasureIdle(orv::Settings{89, options / 2, options % 2});
+    uint64_t reference[kOptionPatterns];
+    for (size_t pattern = 0; pattern < kOptionPatterns; ++pattern)
+        reference[pattern] = MeasureIdle(WithOptions(pattern));
     if (!watch.finding.empty()) {
         std::printf("soak: measuring the idle pass: %s\n", watch.finding.c_str());
         return 1;

@@ -80,9 +80,7 @@ bool OnlyTheHolsterPromptShows(sim::Model& model) {
     return true;
 }
 
-uint64_t IdleReference(const orv::Settings& s) {
-    return watch.idleReference[(s.cleanerHorses != 0) * 2 + (s.disableCombatMusic != 0)];
-}
+uint64_t IdleReference(const orv::Settings& s) { return watch.idleReference[OptionPattern(s)]; }
 
 // `flagOff`: this pass owes the music flag written off, one call more than a fresh run's.
 void EndOfPass(sim::World& world, uint64_t flagOff) {
