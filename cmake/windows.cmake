@@ -83,6 +83,7 @@ target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
 # The same API's wide reads, the plug-in's, over many files a process, for the generated differential
 # (tests/differential/).
 add_executable(profile-probe-w tests/win/profile_probe_w.cpp)
+target_include_directories(profile-probe-w PRIVATE src) # the settings table
 target_link_options(profile-probe-w PRIVATE ${ORV_WIN_LINK})
 
 add_executable(asi-loadcheck tests/win/loadcheck.cpp)
