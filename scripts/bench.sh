@@ -11,7 +11,7 @@ frames=${BENCH_FRAMES:-200}
 
 rm -rf "$out"
 mkdir -p "$out"
-# A copy of the package as the game folder (the shipped Orv.ini: both options off), so the log the
+# A copy of the package as the game folder (the shipped Orv.ini: the options off), so the log the
 # plug-in writes stays out of what the player installs.
 cp -r "$root/build/package" "$out/game"
 cd "$out/game"

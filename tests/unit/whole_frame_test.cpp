@@ -63,7 +63,7 @@ int StageOf(const sim::CallRecord& c) {
             if (prompt == menu) return 7;
         for (orv::Prompt sleep : {p.PromptSleepTwoHours, p.PromptSleepFourHours, p.PromptSleepSixHours})
             if (prompt == sleep) return 9;
-        return 8; // the fourteen leaves and the smoking entry tested among them
+        return 8; // the leaves and the smoking entry tested among them
     }
     for (const Row& r : rows)
         if (name == r.name) return r.stage;
