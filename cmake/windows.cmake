@@ -24,7 +24,8 @@ target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptio
 # every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
 # of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
 # step avoids it.
-# cmake/orv-asi.ld folds the unwind data and the empty export directory into .rdata.
+# cmake/orv-asi.ld is the whole layout: the unwind data, the empty export directory and the imports
+# share .rdata.
 target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostdlib -Wl,--entry=DllMainCRTStartup
                     -Wl,-T,${CMAKE_SOURCE_DIR}/cmake/orv-asi.ld
                     -Wl,-u,___chkstk_ms -Wl,-u,memcmp -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)
