@@ -17,9 +17,11 @@ add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 # msvcrt.dll gives the few C functions used, libgcc the stack probe. The plug-in throws nothing and
 # asks no type at run time; optimised as one whole it is smaller than its parts. It exports nothing:
 # it makes itself known by registering from its attach notification. Orv.map tells where the bytes go.
+# Its tables are aligned as the ABI asks (-malign-data=abi), not to the 32 bytes GCC gives an array
+# for speed: they are small, and that padding took a quarter of a 512-byte block.
 target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
-target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
-target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
+target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti -malign-data=abi)
+target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti -malign-data=abi>)
 # The entry point is the one symbol the world sees (-fwhole-program): without it the optimiser keeps
 # every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
 # of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
