@@ -24,4 +24,28 @@ void TextOut::AddInt(int64_t v) {
     Append(digits + at, sizeof digits - at);
 }
 
+void TextOut::Format(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    FormatList(pattern, args);
+    va_end(args);
+}
+
+void TextOut::FormatList(const char* pattern, va_list args) {
+    const char* run = pattern; // the text since the last argument
+    for (const char* p = pattern;; ++p) {
+        if (*p != '%' && *p != '\0') continue;
+        Append(run, static_cast<std::size_t>(p - run));
+        if (*p == '\0') return;
+        ++p;
+        if (*p == 's')
+            Add(va_arg(args, const char*));
+        else if (*p == 'd')
+            AddInt(va_arg(args, int));
+        else
+            AddInt(va_arg(args, unsigned));
+        run = p + 1;
+    }
+}
+
 } // namespace orv
