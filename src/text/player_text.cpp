@@ -38,12 +38,6 @@ uint32_t NextLetter(const unsigned char* s, std::size_t n, std::size_t& bytes) {
     return c;
 }
 
-void AddHex(TextOut& t, uint32_t c, int digits) {
-    char hex[4];
-    for (int i = digits - 1; i >= 0; --i, c >>= 4) hex[i] = "0123456789ABCDEF"[c & 15];
-    t.Append(hex, static_cast<std::size_t>(digits));
-}
-
 // The name of a letter no reader sees, or null for one that shows.
 const char* InvisibleName(uint32_t c) {
     switch (c) {
@@ -82,20 +76,12 @@ void AddLetter(TextOut& t, uint32_t c) {
         t.Append(reinterpret_cast<const char*>(bytes), PutUtf8(c, bytes));
         return;
     }
-    t.Add("<");
-    t.Add(name);
-    if (c < 0x80) {
-        if (c != 0 && c != 0x09 && c != 0x0A && c != 0x0D) {
-            t.Add(" (0x");
-            AddHex(t, c, 2);
-            t.Add(")");
-        }
-    } else {
-        t.Add(" (U+");
-        AddHex(t, c, 4);
-        t.Add(")");
-    }
-    t.Add(">");
+    if (c >= 0x80)
+        t.Format("<%s (U+%04X)>", name, c);
+    else if (c != 0 && c != 0x09 && c != 0x0A && c != 0x0D)
+        t.Format("<%s (0x%02X)>", name, c);
+    else
+        t.Format("<%s>", name);
 }
 
 void AddLetters(TextOut& t, const unsigned char* s, std::size_t n) {

@@ -38,12 +38,20 @@ void TextOut::FormatList(const char* pattern, va_list args) {
         Append(run, static_cast<std::size_t>(p - run));
         if (*p == '\0') return;
         ++p;
-        if (*p == 's')
+        if (*p == 's') {
             Add(va_arg(args, const char*));
-        else if (*p == 'd')
+        } else if (*p == 'd') {
             AddInt(va_arg(args, int));
-        else
+        } else if (*p == 'u') {
             AddInt(va_arg(args, unsigned));
+        } else { // %02X or %04X: that many hexadecimal digits, in capitals
+            char hex[4];
+            const std::size_t digits = static_cast<std::size_t>(p[1] - '0');
+            unsigned v = va_arg(args, unsigned);
+            for (std::size_t i = digits; i-- > 0; v >>= 4) hex[i] = "0123456789ABCDEF"[v & 15];
+            Append(hex, digits);
+            p += 2;
+        }
         run = p + 1;
     }
 }

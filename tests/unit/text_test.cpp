@@ -53,6 +53,8 @@ TEST(TextOut, FormatPutsEachArgumentInItsPlace) {
         {"%s is %d, line %u", "KEY is -7, line 4294967294"}, // a line past the largest int
         {"%s%d%u", "KEY-74294967294"},
         {"[%s]", "[KEY]"},
+        {"%s %d U+%04X", "KEY -7 U+FFFE"}, // hexadecimal digits in capitals, as many as asked
+        {"%s %d 0x%02X", "KEY -7 0xFE"},
     };
     for (const Case& c : cases) {
         char buffer[64];
