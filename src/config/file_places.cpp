@@ -57,6 +57,8 @@ void Pick(FilePlaces& places) {
 
 } // namespace
 
+[[gnu::noinline]] const char* FilePlaces::Used() const { return paths[used >= 0 ? used : plain]; }
+
 bool SamePlace(const char* a, const char* b) { return SameLetters(a, b); }
 
 void FindSettingsFile(FilePlaces& places) {
