@@ -121,7 +121,7 @@ void AddNearMiss(NearMiss near, const char* name, TextOut& t) {
                                    : ", outside the folder Orv: move it into lml/Orv/");
 }
 
-void AddTxtTwin(const char* path, TextOut t) {
+void AddTxtTwin(const char* path, TextOut&& t) {
     const char* name = path;
     for (const char* p = path; *p != '\0'; ++p)
         if (IsSeparator(*p)) name = p + 1;

@@ -50,6 +50,6 @@ NearMiss FindNearMiss(const char* path, char (&near)[kNearNameBytes]);
 // ", but NAME is there: what to do" for a file not found, of what stands near it.
 void AddNearMiss(NearMiss near, const char* name, TextOut& t);
 // "NAME.txt stands beside it too ...: keep one" of a file found at `path` with such a twin.
-void AddTxtTwin(const char* path, TextOut t);
+void AddTxtTwin(const char* path, TextOut&& t);
 
 } // namespace orv

@@ -25,38 +25,29 @@ struct Target {
 
 TextOut Warn(Target& report, uint32_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
 
-// The value as the setting is read from it (config/setting_value.h): what a warning quotes; and the
-// line of the key it is read from (0: not known).
+// The value as the setting is read from it (config/setting_value.h), which a warning quotes; the
+// integer read of its text; and the line of the key it is read from (0: not known).
 struct ValueText {
     SettingValue read;
-    const char* bytes; // read.text
-    std::string_view text;
+    ProfileInteger integer; // `end` 0: the text holds no number
     uint32_t line;
 };
 
-void ReadValueText(const Target& report, const SettingRow& row, ValueText& out) {
-    ReadSettingValue(report.path, row, out.read);
-    out.bytes = out.read.text;
-    out.text = std::string_view(out.read.text, out.read.size);
-}
-
-// A value in its writer's letters; past 40 bytes its head and "...", so the warning's words still fit.
-void AddQuoted(TextOut& t, std::string_view text) {
-    if (text.size() <= 40) return AddPlayerText(t, text);
-    std::size_t n = 0;
-    while (n < 36) {
-        const std::size_t bytes =
-            Utf8LetterBytes(reinterpret_cast<const unsigned char*>(text.data()) + n, text.size() - n);
-        n += bytes != 0 ? bytes : 1;
-    }
-    AddPlayerText(t, text.substr(0, n));
-    t.Add("...");
-}
-
-// "KEY=TEXT" of a value's text.
+// "KEY=TEXT": the value in its writer's letters; past 40 bytes its head and "...", so the warning's
+// words still fit.
 void AddKeyValue(TextOut& t, const char* key, const ValueText& v) {
     t.Format("%s=", key);
-    AddQuoted(t, v.text);
+    const auto* text = reinterpret_cast<const unsigned char*>(v.read.text);
+    std::size_t n = v.read.size;
+    if (n > 40) {
+        n = 0;
+        while (n < 36) {
+            const std::size_t bytes = Utf8LetterBytes(text + n, v.read.size - n);
+            n += bytes != 0 ? bytes : 1;
+        }
+    }
+    AddPlayerText(t, v.read.text, n);
+    if (n < v.read.size) t.Add("...");
 }
 
 // "KEY=TEXT " at the head of a warning about a value's text, at the line of its key.
@@ -72,17 +63,14 @@ constexpr const char* kNotRead = ", so the game does not read it; ";
 // What to write for a hotkey.
 constexpr const char* kGiveKey = "give a key's name (Y, F5) or its code (89 for Y)";
 
-// Where the integer read of `text` stops; 0 when it holds no number.
-std::size_t IntegerEnd(const char* text) { return ReadProfileInteger(text).end; }
-
 // A number followed by text the integer read ignores. True for a hexadecimal prefix in capitals (0X47),
 // which reads as 0: the warning says how to write it.
 bool AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
-    const std::size_t end = IntegerEnd(v.bytes);
-    if (end == 0 || end == v.text.size()) return false;
+    const std::size_t end = v.integer.end;
+    if (end == 0 || end == v.read.size) return false;
     TextOut t = WarnValue(report, key, v);
-    if (end == 1 && v.bytes[0] == '0' && v.bytes[1] == 'X') {
-        t.Format("reads as %d; write 0x%s", value, v.bytes + 2);
+    if (end == 1 && v.read.text[0] == '0' && v.read.text[1] == 'X') {
+        t.Format("reads as %d; write 0x%s", value, v.read.text + 2);
         return true;
     }
     t.Format("reads as %d; the text after the number is ignored", value);
@@ -90,8 +78,8 @@ bool AddTrailingTextWarning(Target& report, const char* key, const ValueText& v,
 }
 
 void AddOptionWarning(Target& report, const char* key, int32_t value, const ValueText& v) {
-    if (OptionWord(v.bytes) >= 0) return;
-    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+    if (OptionWord(v.read.text) >= 0) return;
+    if (v.read.size != 0 && v.integer.end == 0) {
         WarnValue(report, key, v).Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
         return;
     }
@@ -100,9 +88,9 @@ void AddOptionWarning(Target& report, const char* key, int32_t value, const Valu
     Warn(report, v.line).Format("%s is %d, not 0 or 1; it counts as on", key, value);
 }
 
-// The key line of `key` the profile API reads: the first in the first SETTINGS section; or null.
-const ScannedKey* FirstOf(const SettingsFileScan& scan, const char* key) {
-    const ScannedKey& first = scan.firsts[SettingOfKey(key) - kSettingRows];
+// The key line of `row` the profile API reads: the first in the first SETTINGS section; or null.
+const ScannedKey* FirstOf(const SettingsFileScan& scan, const SettingRow& row) {
+    const ScannedKey& first = scan.firsts[&row - kSettingRows];
     return first.name.line != 0 ? &first : nullptr;
 }
 
@@ -187,7 +175,7 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
             AddUnknownKeyWarning(report, key.name);
             continue;
         }
-        const ScannedKey* first = FirstOf(scan, row->key);
+        const ScannedKey* first = FirstOf(scan, *row);
         TextOut t = Warn(report, key.name.line);
         if (slip && key.name.line > scan.slipName.line && key.section.line <= scan.slipName.line) {
             // Under the slip, or below it with no header between.
@@ -220,14 +208,15 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
 }
 
 void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const ValueText& v) {
-    const bool number = IntegerEnd(v.bytes) != 0;
+    const bool number = v.integer.end != 0;
     if (number && AddTrailingTextWarning(report, key, v, hotkey)) return;
-    if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9')
+    const char* text = v.read.text;
+    if (v.read.size == 1 && text[0] >= '1' && text[0] <= '9')
         WarnValue(report, key, v)
-            .Format("is the key code %s, not the %s key, which is %d", v.bytes, v.bytes, v.text[0]);
+            .Format("is the key code %s, not the %s key, which is %d", text, text, text[0]);
     if (hotkey != 0 && KeyCanMatch(hotkey)) return;
     TextOut t = Warn(report, v.line);
-    if (!number && !v.text.empty()) {
+    if (!number && v.read.size != 0) {
         AddKeyValue(t, key, v);
         t.Add(" is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code, so "
               "the keyboard never opens a menu");
@@ -239,7 +228,7 @@ void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const Va
 
 // A value that is neither auto nor a language code.
 void AddLanguageWarning(Target& report, const char* key, const ValueText& v) {
-    if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
+    if (LanguageOfSetting(v.read.text) != kNoLanguage) return;
     WarnValue(report, key, v)
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
@@ -272,7 +261,7 @@ void AddTooLongWarning(Target& report, const SettingRow& row, int32_t value, con
 // A number the profile API reads other than it is written: past 32 bits, which it wraps, or longer
 // than the 29 characters it reads. Said with the value read and the number to write.
 bool AddNumberWarning(Target& report, const SettingRow& row, int32_t value, const ValueText& v) {
-    const ProfileInteger whole = ReadProfileInteger(v.bytes);
+    const ProfileInteger& whole = v.integer;
     if (whole.end == 0 || (!whole.wide && whole.value == v.read.number)) return false;
     TextOut t = WarnValue(report, row.key, v);
     t.Add(whole.wide ? "is past 4294967295, the largest number Windows reads: it reads as "
@@ -341,10 +330,11 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
     for (const SettingRow& row : kSettingRows) {
         const int32_t value = loaded.*row.field;
         ValueText v;
-        ReadValueText(report, row, v);
-        const ScannedKey* first = FirstOf(scan, row.key);
+        ReadSettingValue(report.path, row, v.read);
+        v.integer = ReadProfileInteger(v.read.text);
+        const ScannedKey* first = FirstOf(scan, row);
         v.line = first != nullptr ? first->name.line : 0;
-        if (first != nullptr && v.text.empty()) {
+        if (first != nullptr && v.read.size == 0) {
             // A note: the game does what a player who cleared the value most likely wants.
             TextOut t = Note(report.warnings, ReportFile::Settings, v.line);
             t.Format("%s has no value, so the default is used: ", row.key);

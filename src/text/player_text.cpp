@@ -90,9 +90,8 @@ void AddLetters(TextOut& t, const unsigned char* s, std::size_t n) {
 
 } // namespace
 
-void AddPlayerText(TextOut& t, std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
+void AddPlayerText(TextOut& t, const char* text, std::size_t n) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
     // A UTF-8 file read as Windows-1252: its letters' bytes, put back, are the UTF-8 written.
     unsigned char ansi[256];
     std::size_t size = 0;
