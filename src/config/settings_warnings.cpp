@@ -88,12 +88,6 @@ void AddOptionWarning(Target& report, const char* key, int32_t value, const Valu
     Warn(report, v.line).Format("%s is %d, not 0 or 1; it counts as on", key, value);
 }
 
-// The key line of `row` the profile API reads: the first in the first SETTINGS section; or null.
-const ScannedKey* FirstOf(const SettingsFileScan& scan, const SettingRow& row) {
-    const ScannedKey& first = scan.firsts[&row - kSettingRows];
-    return first.name.line != 0 ? &first : nullptr;
-}
-
 // A key that is no setting, in the section read.
 void AddUnknownKeyWarning(Target& report, const ScannedName& key) {
     const char* nearest = nullptr;
@@ -170,12 +164,12 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
                     scan.uncheckedFrom - 1);
     for (uint8_t k = 0; k < scan.keyCount; ++k) {
         const ScannedKey& key = scan.keys[k];
-        const SettingRow* row = SettingOfKey(key.name.text);
-        if (row == nullptr) {
+        if (key.row == kSettingCount) {
             AddUnknownKeyWarning(report, key.name);
             continue;
         }
-        const ScannedKey* first = FirstOf(scan, *row);
+        const SettingRow* row = &kSettingRows[key.row];
+        const uint32_t first = scan.firstLines[key.row]; // the key line read; 0: none
         TextOut t = Warn(report, key.name.line);
         if (slip && key.name.line > scan.slipName.line && key.section.line <= scan.slipName.line) {
             // Under the slip, or below it with no header between.
@@ -187,15 +181,15 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
         }
         switch (key.place) {
         case KeyPlace::Settings:
-            t.Format("%s is given again; the first, on line %u, counts", row->key, first->name.line);
+            t.Format("%s is given again; the first, on line %u, counts", row->key, first);
             break;
         case KeyPlace::Above:
             t.Format("%s stands above [SETTINGS]%smove it below the [SETTINGS] line", row->key, kNotRead);
             break;
         case KeyPlace::Again:
-            if (first != nullptr)
+            if (first != 0)
                 t.Format("%s is in a second [SETTINGS] section%sthe one on line %u counts", row->key,
-                         kNotRead, first->name.line);
+                         kNotRead, first);
             else
                 t.Format("%s is in a second [SETTINGS] section%smove it to the first, on line %u", row->key,
                          kNotRead, scan.settingsLine);
@@ -327,14 +321,14 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
             "is UTF-16 without a byte order mark, so the game reads none of it; save it as "
             "UTF-8 or ANSI (Notepad: Save As, Encoding)");
     AddFileWarnings(report, scan);
-    for (const SettingRow& row : kSettingRows) {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingRow& row = kSettingRows[i];
         const int32_t value = loaded.*row.field;
         ValueText v;
         ReadSettingValue(report.path, row, v.read);
         v.integer = ReadProfileInteger(v.read.text);
-        const ScannedKey* first = FirstOf(scan, row);
-        v.line = first != nullptr ? first->name.line : 0;
-        if (first != nullptr && v.read.size == 0) {
+        v.line = scan.firstLines[i]; // the key line read; 0: none
+        if (v.line != 0 && v.read.size == 0) {
             // A note: the game does what a player who cleared the value most likely wants.
             TextOut t = Note(report.warnings, ReportFile::Settings, v.line);
             t.Format("%s has no value, so the default is used: ", row.key);

@@ -38,29 +38,19 @@ uint32_t NextLetter(const unsigned char* s, std::size_t n, std::size_t& bytes) {
     return c;
 }
 
+// The letters no reader sees that have names of their own, and those names, in one string: the
+// library keeps no pointers to them.
+constexpr uint16_t kNamedLetters[] = {0x00, 0x09, 0x0A, 0x0D, 0xA0, 0x200B, 0x202F, 0x3000, 0xFEFF};
+constexpr char kLetterNames[] = "a NUL byte\0a tab\0an LF\0a CR\0a no-break space\0a zero-width space\0"
+                                "a narrow no-break space\0an ideographic space\0a zero-width no-break space";
+
 // The name of a letter no reader sees, or null for one that shows.
 const char* InvisibleName(uint32_t c) {
-    switch (c) {
-    case 0x00:
-        return "a NUL byte";
-    case 0x09:
-        return "a tab";
-    case 0x0A:
-        return "an LF";
-    case 0x0D:
-        return "a CR";
-    case 0xA0:
-        return "a no-break space";
-    case 0x200B:
-        return "a zero-width space";
-    case 0x202F:
-        return "a narrow no-break space";
-    case 0x3000:
-        return "an ideographic space";
-    case 0xFEFF:
-        return "a zero-width no-break space";
-    default:
-        break;
+    const char* name = kLetterNames;
+    for (uint16_t named : kNamedLetters) {
+        if (named == c) return name;
+        while (*name++ != '\0') {
+        }
     }
     if (c < 0x20 || c == 0x7F) return "a control byte";
     if ((c >= 0x80 && c < 0xA0) || c == 0xAD || (c >= 0x2000 && c <= 0x200F) ||
