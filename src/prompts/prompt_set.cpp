@@ -33,15 +33,16 @@ static_assert(std::size(hiddenByHideAll) == kPromptCount - 1);
 
 } // namespace
 
-void CreatePrompt(Prompt& slot, const char* control, const char* label) {
-    slot = PromptRegisterBegin();
-    PromptSetControl(slot, HashOf(control));
+Prompt CreatePrompt(const char* control, const char* label) {
+    const Prompt prompt = PromptRegisterBegin();
+    PromptSetControl(prompt, HashOf(control));
     GameText text = LiteralString(label);
-    PromptSetText(slot, text);
-    PromptSetStandardMode(slot);
-    PromptRegisterEnd(slot);
-    PromptSetEnabled(slot, false);
-    PromptSetVisible(slot, false);
+    PromptSetText(prompt, text);
+    PromptSetStandardMode(prompt);
+    PromptRegisterEnd(prompt);
+    PromptSetEnabled(prompt, false);
+    PromptSetVisible(prompt, false);
+    return prompt;
 }
 
 void CreatePrompts(PromptSet& prompts, const PromptLabels& labels) {
@@ -52,8 +53,11 @@ void CreatePrompts(PromptSet& prompts, const PromptLabels& labels) {
         PromptSetEnabled(prompts.PromptHolsterItem, false);
         PromptSetVisible(prompts.PromptHolsterItem, false);
     }
-    for (std::size_t i = 0; i < kPromptCount; ++i)
-        CreatePrompt(prompts.*kPromptSlots[i], kPromptControls[i], labels.text[kPromptLabelOf[i]]);
+    for (std::size_t i = 0; i < kPromptCount; ++i) {
+        const Prompt handle = CreatePrompt(kPromptControls[i], labels.text[kPromptLabelOf[i]]);
+        // Into row i's member: the set is its handles in the table's order.
+        std::memcpy(reinterpret_cast<char*>(&prompts) + sizeof handle * i, &handle, sizeof handle);
+    }
     for (Id id : prioritised) PromptSetPriority(HandleOf(prompts, id));
 }
 

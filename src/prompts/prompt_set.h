@@ -46,8 +46,8 @@ inline Prompt HandleOf(const PromptSet& prompts, PromptId id) {
 // six priorities. The handles live from load to unload.
 void CreatePrompts(PromptSet& prompts, const PromptLabels& labels);
 
-// Registers one prompt answering to `control` with `label`, stores its handle in `slot`.
-void CreatePrompt(Prompt& slot, const char* control, const char* label);
+// Registers one prompt answering to `control` with `label`, disabled and hidden, and answers its handle.
+Prompt CreatePrompt(const char* control, const char* label);
 
 // Disables and hides every prompt but PromptHolsterItem.
 void HideAllPrompts(const PromptSet& prompts);
