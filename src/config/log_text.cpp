@@ -39,15 +39,11 @@ void WriteLogText(const TextOut& text) {
 // The log's head: the version, when and why it was written (so that a player tells it from one an
 // earlier game left), and the plug-in's own file.
 void AddHead(TextOut& out, const char* why) {
-    out.Add("Orv " ORV_VERSION "\nwritten: ");
     platform::LocalTime t;
     platform::LocalNow(t);
-    char when[] = "0000-00-00 00:00:00";
-    // From the end, a part's digits from its last, then past the separator before it.
-    for (unsigned i = 6, at = sizeof when - 1; i-- > 0; --at)
-        for (unsigned v = t.parts[i], n = i == 0 ? 4 : 2; n > 0; --n, v /= 10)
-            when[--at] = static_cast<char>('0' + v % 10);
-    out.Format("%s%s", when, why);
+    const uint16_t* p = t.parts;
+    out.Format("Orv " ORV_VERSION "\nwritten: %04u-%02u-%02u %02u:%02u:%02u%s", p[0], p[1], p[2], p[3], p[4],
+               p[5], why);
     char self[kPathBytes];
     if (platform::PluginPath(nullptr, self, sizeof self)) out.Format("plug-in: %s\n", self);
 }

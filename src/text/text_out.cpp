@@ -44,12 +44,13 @@ void TextOut::FormatList(const char* pattern, va_list args) {
             AddInt(va_arg(args, int));
         } else if (*p == 'u') {
             AddInt(va_arg(args, unsigned));
-        } else { // %02X or %04X: that many hexadecimal digits, in capitals
-            char hex[4];
-            const std::size_t digits = static_cast<std::size_t>(p[1] - '0');
+        } else { // %0Nu or %0NX: the last N digits, decimal or hexadecimal in capitals
+            char digits[9];
+            const std::size_t n = static_cast<std::size_t>(p[1] - '0');
+            const unsigned base = p[2] == 'X' ? 16 : 10;
             unsigned v = va_arg(args, unsigned);
-            for (std::size_t i = digits; i-- > 0; v >>= 4) hex[i] = "0123456789ABCDEF"[v & 15];
-            Append(hex, digits);
+            for (std::size_t i = n; i-- > 0; v /= base) digits[i] = "0123456789ABCDEF"[v % base];
+            Append(digits, n);
             p += 2;
         }
         run = p + 1;

@@ -21,8 +21,8 @@ struct TextOut {
     void Append(const char* s, std::size_t n);
     void AddInt(int64_t v);
     // `pattern` with each %s in it taken by the next argument, a NUL-terminated text, each %d by the
-    // next, an int, each %u by the next, an unsigned, and %02X or %04X by the next, an unsigned, in that
-    // many hexadecimal digits: a message is one call, not one a piece.
+    // next, an int, each %u by the next, an unsigned, and each %0Nu or %0NX (N up to 9) by the last N
+    // decimal or hexadecimal digits of the next, an unsigned: a message is one call, not one a piece.
     [[gnu::format(printf, 2, 3)]] void Format(const char* pattern, ...);
     void FormatList(const char* pattern, va_list args);
 };

@@ -55,6 +55,8 @@ TEST(TextOut, FormatPutsEachArgumentInItsPlace) {
         {"[%s]", "[KEY]"},
         {"%s %d U+%04X", "KEY -7 U+FFFE"}, // hexadecimal digits in capitals, as many as asked
         {"%s %d 0x%02X", "KEY -7 0xFE"},
+        {"%s %d %04u", "KEY -7 7294"}, // the last digits, as a year is written
+        {"%s %d %02u", "KEY -7 94"},
     };
     for (const Case& c : cases) {
         char buffer[64];
