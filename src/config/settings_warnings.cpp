@@ -173,10 +173,9 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
         TextOut t = Warn(report, key.name.line);
         if (slip && key.name.line > scan.slipName.line && key.section.line <= scan.slipName.line) {
             // Under the slip, or below it with no header between.
-            const bool unclosed = scan.slip == HeaderSlip::Unclosed;
-            t.Format("%s is under %s%s%s%smend the header on line %u", row->key,
-                     unclosed ? "the line [" : "[", scan.slipName.text, unclosed ? "" : "]", kNotRead,
-                     scan.slipName.line);
+            t.Format(scan.slip == HeaderSlip::Unclosed ? "%s is under the line [%s" : "%s is under [%s]",
+                     row->key, scan.slipName.text);
+            t.Format("%smend the header on line %u", kNotRead, scan.slipName.line);
             continue;
         }
         switch (key.place) {
