@@ -22,6 +22,14 @@ add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
 target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti -malign-data=abi)
 target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti -malign-data=abi>)
+# What runs only at the script's start and when a file has changed (the load report and Orv.log, the
+# readers of the two files, the text rules they use) is built for size alone: -Oz, small helpers kept
+# out of line, no copy of a function for a constant argument. The frame loop and its look at the
+# settings file every 30th pass (file_places.cpp, letters.cpp) keep -Os.
+file(GLOB ORV_START_ONLY CONFIGURE_DEPENDS src/config/*.cpp src/text/*.cpp)
+list(REMOVE_ITEM ORV_START_ONLY ${CMAKE_SOURCE_DIR}/src/config/file_places.cpp ${CMAKE_SOURCE_DIR}/src/text/letters.cpp)
+set_source_files_properties(${ORV_START_ONLY} TARGET_DIRECTORY orv_core
+                            PROPERTIES COMPILE_OPTIONS "-Oz;-fno-inline-small-functions;-fno-ipa-cp")
 # The entry point is the one symbol the world sees (-fwhole-program): without it the optimiser keeps
 # every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
 # of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
