@@ -124,10 +124,10 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 void AddNearMiss(NearMiss near, const char* name, TextOut& t) {
     if (near == NearMiss::None) return;
-    t.Format(", but %s is there%s", name,
-             near == NearMiss::Txt         ? " (Windows hides the .txt): take the .txt off its name"
-             : near == NearMiss::ShortCode ? ": the game looks for the whole code; rename it"
-                                           : ", outside the folder Orv: move it into lml/Orv/");
+    static constexpr const char* kWords[] = {"", " (Windows hides the .txt): take the .txt off its name",
+                                             ": the game looks for the whole code; rename it",
+                                             ", outside the folder Orv: move it into lml/Orv/"};
+    t.Format(", but %s is there%s", name, kWords[static_cast<int>(near)]);
 }
 
 void AddTxtTwin(const char* path, TextOut&& t) {
