@@ -17,14 +17,25 @@ add_library(Orv SHARED ${ORV_WIN_BINDING} ${CMAKE_BINARY_DIR}/version.rc)
 # msvcrt.dll gives the few C functions used, libgcc the stack probe. The plug-in throws nothing and
 # asks no type at run time; optimised as one whole it is smaller than its parts. It exports nothing:
 # it makes itself known by registering from its attach notification. Orv.map tells where the bytes go.
+# Its tables are aligned as the ABI asks (-malign-data=abi), not to the 32 bytes GCC gives an array
+# for speed: they are small, and that padding took a quarter of a 512-byte block.
 target_link_libraries(Orv PRIVATE orv_core kernel32 msvcrt gcc)
-target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti)
-target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti>)
+target_compile_options(orv_core PRIVATE -flto -fno-exceptions -fno-rtti -malign-data=abi)
+target_compile_options(Orv PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-flto -fno-exceptions -fno-rtti -malign-data=abi>)
+# What runs only at the script's start and when a file has changed (the load report and Orv.log, the
+# readers of the two files, the text rules they use) is built for size alone: -Oz, small helpers kept
+# out of line, no copy of a function for a constant argument. The frame loop and its look at the
+# settings file every 30th pass (file_places.cpp, letters.cpp) keep -Os.
+file(GLOB ORV_START_ONLY CONFIGURE_DEPENDS src/config/*.cpp src/text/*.cpp)
+list(REMOVE_ITEM ORV_START_ONLY ${CMAKE_SOURCE_DIR}/src/config/file_places.cpp ${CMAKE_SOURCE_DIR}/src/text/letters.cpp)
+set_source_files_properties(${ORV_START_ONLY} TARGET_DIRECTORY orv_core
+                            PROPERTIES COMPILE_OPTIONS "-Oz;-fno-inline-small-functions;-fno-ipa-cp")
 # The entry point is the one symbol the world sees (-fwhole-program): without it the optimiser keeps
 # every function, as a DLL might export it. ld 2.40 crashes when the stack probe or the first function
 # of msvcrt.dll is first asked for by the code the whole-program step makes; naming both before that
 # step avoids it.
-# cmake/orv-asi.ld folds the unwind data and the empty export directory into .rdata.
+# cmake/orv-asi.ld is the whole layout: the unwind data, the empty export directory and the imports
+# share .rdata.
 target_link_options(Orv PRIVATE ${ORV_WIN_LINK} -flto -fwhole-program -Os -nostdlib -Wl,--entry=DllMainCRTStartup
                     -Wl,-T,${CMAKE_SOURCE_DIR}/cmake/orv-asi.ld
                     -Wl,-u,___chkstk_ms -Wl,-u,memcmp -Wl,--exclude-all-symbols -Wl,-Map=${CMAKE_BINARY_DIR}/Orv.map)

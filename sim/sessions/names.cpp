@@ -65,7 +65,7 @@ std::vector<KnownName> LaunchedNames() {
     lists.GroundGuitarScenarios = orv::kGroundGuitarVariants;
     std::vector<KnownName> out;
     for (const orv::LeafAction& row : orv::LeafActionTable) {
-        const std::string prompt = PromptName(row.prompt);
+        const std::string prompt(orv::ShortPromptName(static_cast<std::size_t>(row.prompt)));
         if (row.scenario) out.push_back({row.scenario, prompt});
         if (row.variants)
             for (const char* variant : lists.*row.variants) out.push_back({variant, prompt + ", drawn"});

@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-using S = PromptSet;
+using Id = PromptId;
 using C = ScenarioCatalogue;
 constexpr PointFlags Far = PointFlags::FarFromSpots;
 constexpr PointFlags One = PointFlags::One;
@@ -34,20 +34,20 @@ bool FlagOf(PointFlags flags, const FrameContext& context) {
 
 // clang-format off
 const LeafActionRows LeafActionTable = {{
-    {&S::PromptBanjo,        nullptr,                                 &C::BanjoScenarios,        Far,  {1300, 0},    2000},
-    {&S::PromptGroundGuitar, nullptr,                                 &C::GroundGuitarScenarios, One,  {1300, 0},    2000},
-    {&S::PromptWhittle,      "PROP_HUMAN_SEAT_CHAIR_WHITTLE",         nullptr,                   Far,  {1300, 0},    2000},
-    {&S::PromptRailingSmoke, "WORLD_HUMAN_LEAN_RAILING_SMOKING",      nullptr,                   One,  {1300, 0},    2000},
-    {&S::PromptRailingDrink, "WORLD_HUMAN_LEAN_RAILING_DRINKING",     nullptr,                   One,  {1300, 0},    2000},
-    {&S::PromptHarmonica,    nullptr,                                 &C::HarmonicaScenarios,    Far,  {1000, 0},    2000},
-    {&S::PromptSmokeRoll,    "PROP_HUMAN_SEAT_CHAIR_SMOKE_ROLL",      nullptr,                   Zero, {1000, 0},    2000},
-    {&S::PromptChairGuitar,  "PROP_HUMAN_SEAT_CHAIR_GUITAR",          nullptr,                   Far,  {500, 1500},  2300},
-    {&S::PromptConcertina,   nullptr,                                 &C::ConcertinaScenarios,   Far,  {1000, 0},    2000},
-    {&S::PromptCigar,        "PROP_HUMAN_SEAT_CHAIR_CIGAR",           nullptr,                   Far,  {1000, 0},    2000},
-    {&S::PromptCleanGun,     "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN",  nullptr,                   Zero, {1000, 0},    2000},
-    {&S::PromptCleanBoots,   "PROP_HUMAN_SEAT_CRATE_CLEAN_BOOTS",     nullptr,                   Zero, {1000, 0},    2000},
-    {&S::PromptBrushHat,     "PROP_CAMP_JAVIER_SEAT_CRATE_BRUSH_HAT", nullptr,                   Zero, {1000, 0},    2000},
-    {&S::PromptLeanWhittle,  "WORLD_HUMAN_LEAN_BACK_WHITTLE",         nullptr,                   Zero, {1000, 0},    2000},
+    {Id::PromptBanjo,        Far,  2000, nullptr,                                 &C::BanjoScenarios,        {1300, 0}},
+    {Id::PromptGroundGuitar, One,  2000, nullptr,                                 &C::GroundGuitarScenarios, {1300, 0}},
+    {Id::PromptWhittle,      Far,  2000, "PROP_HUMAN_SEAT_CHAIR_WHITTLE",         nullptr,                   {1300, 0}},
+    {Id::PromptRailingSmoke, One,  2000, "WORLD_HUMAN_LEAN_RAILING_SMOKING",      nullptr,                   {1300, 0}},
+    {Id::PromptRailingDrink, One,  2000, "WORLD_HUMAN_LEAN_RAILING_DRINKING",     nullptr,                   {1300, 0}},
+    {Id::PromptHarmonica,    Far,  2000, nullptr,                                 &C::HarmonicaScenarios,    {1000, 0}},
+    {Id::PromptSmokeRoll,    Zero, 2000, "PROP_HUMAN_SEAT_CHAIR_SMOKE_ROLL",      nullptr,                   {1000, 0}},
+    {Id::PromptChairGuitar,  Far,  2300, "PROP_HUMAN_SEAT_CHAIR_GUITAR",          nullptr,                   {500, 1500}},
+    {Id::PromptConcertina,   Far,  2000, nullptr,                                 &C::ConcertinaScenarios,   {1000, 0}},
+    {Id::PromptCigar,        Far,  2000, "PROP_HUMAN_SEAT_CHAIR_CIGAR",           nullptr,                   {1000, 0}},
+    {Id::PromptCleanGun,     Zero, 2000, "PROP_CAMP_MICAH_SEAT_CHAIR_CLEAN_GUN",  nullptr,                   {1000, 0}},
+    {Id::PromptCleanBoots,   Zero, 2000, "PROP_HUMAN_SEAT_CRATE_CLEAN_BOOTS",     nullptr,                   {1000, 0}},
+    {Id::PromptBrushHat,     Zero, 2000, "PROP_CAMP_JAVIER_SEAT_CRATE_BRUSH_HAT", nullptr,                   {1000, 0}},
+    {Id::PromptLeanWhittle,  Zero, 2000, "WORLD_HUMAN_LEAN_BACK_WHITTLE",         nullptr,                   {1000, 0}},
 }};
 // clang-format on
 
@@ -57,7 +57,7 @@ void RunLeafActions(LaunchState& launch, const PromptSet& prompts, const FrameCo
     for (std::size_t i = 0; i < LeafActionTable.size(); ++i) {
         if (i == smokeEntryAfter) HandleSmokeMenuEntry(prompts);
         const LeafAction& row = LeafActionTable[i];
-        if (PromptCompleted(prompts.*row.prompt)) LaunchScenario(row, launch, prompts, context, catalogue);
+        if (PromptCompleted(HandleOf(prompts, row.prompt))) LaunchScenario(row, launch, prompts, context, catalogue);
     }
 }
 

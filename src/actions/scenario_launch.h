@@ -19,13 +19,14 @@ struct LaunchState {
 // Where the three flag words of UseScenarioPoint come from.
 enum class PointFlags : uint8_t { FarFromSpots, One, Zero };
 
+// The small columns first, so that a row has no padding.
 struct LeafAction {
-    PromptSlot prompt;
+    PromptId prompt;
+    PointFlags pointFlags;
+    int32_t fadeInMs;
     const char* scenario;                     // the fixed scenario, or null when a variant is drawn
     VariantList ScenarioCatalogue::*variants; // the list a variant is drawn from, or null
-    PointFlags pointFlags;
-    int32_t settleMs[2]; // waited in order after the point is used; 0 is no wait
-    int32_t fadeInMs;
+    int32_t settleMs[2];                      // waited in order after the point is used; 0 is no wait
 };
 
 constexpr std::size_t leafActionCount = 14;

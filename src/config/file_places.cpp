@@ -57,6 +57,8 @@ void Pick(FilePlaces& places) {
 
 } // namespace
 
+[[gnu::noinline]] const char* FilePlaces::Used() const { return paths[used >= 0 ? used : plain]; }
+
 bool SamePlace(const char* a, const char* b) { return SameLetters(a, b); }
 
 void FindSettingsFile(FilePlaces& places) {
@@ -99,8 +101,7 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
     std::memcpy(probe, path, n);
     std::memcpy(probe + n, ".txt", 5);
     if (platform::FileStamp(probe) != 0) {
-        told.Add(path + name);
-        told.Add(".txt");
+        told.Format("%s.txt", path + name);
         return NearMiss::Txt;
     }
     // prompts.pl.gxt2 for prompts.pl-PL.gxt2: a language's file named by the first half of its code.
@@ -117,27 +118,26 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
         return NearMiss::None;
     std::memcpy(probe + name - 4, path + name, n - name + 1);
     if (platform::FileStamp(probe) == 0) return NearMiss::None;
-    told.Add("lml/");
-    told.Add(path + name);
+    told.Format("lml/%s", path + name);
     return NearMiss::OutsideOrv;
 }
 
 void AddNearMiss(NearMiss near, const char* name, TextOut& t) {
     if (near == NearMiss::None) return;
-    t.Add(", but ");
-    t.Add(name);
-    t.Add(near == NearMiss::Txt         ? " is there (Windows hides the .txt): take the .txt off its name"
-          : near == NearMiss::ShortCode ? " is there: the game looks for the whole code; rename it"
-                                        : " is there, outside the folder Orv: move it into lml/Orv/");
+    static constexpr const char* kWords[] = {"", " (Windows hides the .txt): take the .txt off its name",
+                                             ": the game looks for the whole code; rename it",
+                                             ", outside the folder Orv: move it into lml/Orv/"};
+    t.Format(", but %s is there%s", name, kWords[static_cast<int>(near)]);
 }
 
-void AddTxtTwin(const char* path, TextOut t) {
+void AddTxtTwin(const char* path, TextOut&& t) {
     const char* name = path;
     for (const char* p = path; *p != '\0'; ++p)
         if (IsSeparator(*p)) name = p + 1;
-    t.Add(name);
-    t.Add(".txt stands beside it too, which Windows shows by the same name; the game reads only this one: "
-          "keep one, with your edits");
+    t.Format(
+        "%s.txt stands beside it too, which Windows shows by the same name; the game reads only this one: "
+        "keep one, with your edits",
+        name);
 }
 
 } // namespace orv

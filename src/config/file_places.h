@@ -19,7 +19,8 @@ struct FilePlaces {
     uint8_t plain = 0; // the first place of the plain file, past a language's own places
 
     // The file read: the one found, else the plain file's first place (where the player would put it).
-    const char* Used() const { return paths[used >= 0 ? used : plain]; }
+    // Out of line: the report asks it in many places.
+    const char* Used() const;
     // Whether a language's own file was looked for and none was found: the plain file, or none, is read.
     bool OwnMissing() const { return plain > 0 && (used < 0 || used >= plain); }
     // The language's own file in the place of the one read (beside it), or its first place.
@@ -51,6 +52,6 @@ NearMiss FindNearMiss(const char* path, char (&near)[kNearNameBytes]);
 // ", but NAME is there: what to do" for a file not found, of what stands near it.
 void AddNearMiss(NearMiss near, const char* name, TextOut& t);
 // "NAME.txt stands beside it too ...: keep one" of a file found at `path` with such a twin.
-void AddTxtTwin(const char* path, TextOut t);
+void AddTxtTwin(const char* path, TextOut&& t);
 
 } // namespace orv

@@ -35,12 +35,18 @@ constexpr auto kPastTheLabels = WithNumber<kPromptLabelCount, Digits(kPromptLabe
 constexpr auto kNotALabelKey = WithNumber<kPromptLabelCount - 1, 2>(
     "not a label key (ORV_LABEL_00 to ORV_LABEL_", ", in capitals, nothing around it)");
 
-// A label is named by its key, as the file and check's listing name it.
-void AddLabelKey(std::size_t label, TextOut& t) {
-    const char digits[] = {static_cast<char>('0' + label / 10), static_cast<char>('0' + label % 10), '\0'};
-    t.Add("ORV_LABEL_");
-    t.Add(digits);
+// A label is named by its key, as the file and check's listing name it: ORV_LABEL_07.
+struct LabelKey {
+    char text[sizeof "ORV_LABEL_00"];
+};
+
+LabelKey KeyOf(std::size_t label) {
+    return {{'O', 'R', 'V', '_', 'L', 'A', 'B', 'E', 'L', '_', static_cast<char>('0' + label / 10),
+             static_cast<char>('0' + label % 10), '\0'}};
 }
+
+// The built-in text of a label; the texts are one string, each ended by a NUL.
+const char* BuiltInText(std::size_t label) { return BuiltInPromptLabel(label).data(); }
 
 // What a line without a label key does, by its place in the file.
 void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note, TextOut& t) {
@@ -48,9 +54,9 @@ void AddPlaceOutcome(const PromptLabelFileFacts& facts, const PromptLabelLineNot
     const std::size_t label = note.label;
     if (facts.from[label] != note.line)
         return t.Add("; the line is ignored"); // its place's label has its key
-    t.Add(note.noEquals && !note.empty ? "; by its place the whole line is " : "; by its place it is ");
-    AddLabelKey(label, t);
-    if (note.empty) t.Add(", which shows nothing");
+    t.Format(note.noEquals && !note.empty ? "; by its place the whole line is %s%s"
+                                          : "; by its place it is %s%s",
+             KeyOf(label).text, note.empty ? ", which shows nothing" : "");
 }
 
 void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& note,
@@ -63,19 +69,15 @@ void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& 
         (facts.keyed ? note.empty && !gives : !note.empty && (note.noEquals || !gives)))
         return;
     TextOut t = Warn(warnings, ReportFile::Labels, note.line);
-    if (note.kind == PromptLabelLineNote::Plain && !facts.keyed && !note.empty) {
-        t.Add("the text before its first '=' is dropped, as a key would be; by its place the rest is ");
-        AddLabelKey(note.label, t);
-        t.Add(": to show the whole line, write ");
-        AddLabelKey(note.label, t);
-        return t.Add("= before it");
-    }
-    if (note.kind == PromptLabelLineNote::Duplicate) {
-        AddLabelKey(note.label, t);
-        t.Add(" again; line ");
-        t.AddInt(facts.from[note.label]);
-        return t.Add(" gave it first and counts, so this line is ignored");
-    }
+    const LabelKey key = KeyOf(note.label);
+    if (note.kind == PromptLabelLineNote::Plain && !facts.keyed && !note.empty)
+        return t.Format(
+            "the text before its first '=' is dropped, as a key would be; by its place the rest is "
+            "%s: to show the whole line, write %s= before it",
+            key.text, key.text);
+    if (note.kind == PromptLabelLineNote::Duplicate)
+        return t.Format("%s again; line %d gave it first and counts, so this line is ignored", key.text,
+                        facts.from[note.label]);
     if (note.kind == PromptLabelLineNote::NearKey) {
         t.Add(kNotALabelKey.text);
     } else {
@@ -90,10 +92,9 @@ void AddLabelNote(const PromptLabelFileFacts& facts, const PromptLabelLineNote& 
 
 void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings) {
     if (facts.fault != platform::Fault::None) {
-        TextOut t = Warn(warnings, ReportFile::Labels);
-        t.Add("could not be read (");
-        t.Add(FaultWords(facts.fault));
-        t.Add("); the prompts show built-in English labels until the next start");
+        Warn(warnings, ReportFile::Labels)
+            .Format("could not be read (%s); the prompts show built-in English labels until the next start",
+                    FaultWords(facts.fault));
         return;
     }
     if (!facts.found) {
@@ -103,12 +104,10 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         t.Add("; every prompt shows its built-in English label");
         return;
     }
-    if (facts.unmarked != TextEncoding::Bytes) {
-        TextOut t = Note(warnings, ReportFile::Labels);
-        t.Add("read as UTF-16 (");
-        t.Add(facts.unmarked == TextEncoding::Utf16Le ? "little" : "big");
-        t.Add(" endian) without a byte-order mark");
-    }
+    if (facts.unmarked != TextEncoding::Bytes)
+        Note(warnings, ReportFile::Labels)
+            .Format("read as UTF-16 (%s endian) without a byte-order mark",
+                    facts.unmarked == TextEncoding::Utf16Le ? "little" : "big");
     if (!facts.keyed && facts.lines > 0)
         Note(warnings, ReportFile::Labels)
             .Add(
@@ -121,23 +120,19 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         if (!straysTold && (i == facts.noteCount || facts.notes[i].line > facts.firstStray)) {
             straysTold = true;
             TextOut t = Warn(warnings, ReportFile::Labels, facts.firstStray);
-            t.Add(kNoKey);
-            t.Add(kPastTheLabels.text);
-            if (facts.strays > 1) {
-                t.Add(" (and ");
-                t.AddInt(facts.strays - 1);
-                t.Add(facts.strays == 2 ? " more line like it)" : " more lines like it)");
-            }
+            t.Format("%s%s", kNoKey, kPastTheLabels.text);
+            if (facts.strays > 1)
+                t.Format(" (and %d more %s like it)", facts.strays - 1, facts.strays == 2 ? "line" : "lines");
         }
         if (i < facts.noteCount) AddLabelNote(facts, facts.notes[i], warnings);
     }
     if (!facts.keyed && facts.semicolons > 0) {
         // A ';' line is a note only beside keys; in a file of plain lines it takes its place.
-        TextOut t = Warn(warnings, ReportFile::Labels, facts.firstSemicolon);
-        t.Add("a ';' line is a note only in a file with label keys: here by its place it is ");
-        AddLabelKey(facts.firstSemicolon - 1u, t);
-        t.Add(" and each label below comes a prompt late; delete the line, or key each text "
-              "(ORV_LABEL_00=...)");
+        Warn(warnings, ReportFile::Labels, facts.firstSemicolon)
+            .Format(
+                "a ';' line is a note only in a file with label keys: here by its place it is %s and each "
+                "label below comes a prompt late; delete the line, or key each text (ORV_LABEL_00=...)",
+                KeyOf(facts.firstSemicolon - 1u).text);
     }
     if (facts.secondMark)
         Note(warnings, ReportFile::Labels, 1)
@@ -151,13 +146,12 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         auto warn = [&](uint32_t mask, const char* what, int then = Plain) {
             if ((mask & bit) == 0) return;
             TextOut t = Warn(warnings, ReportFile::Labels, facts.from[i]);
-            AddLabelKey(i, t);
-            t.Add(what);
+            t.Format("%s%s", KeyOf(i).text, what);
             if (then == Plain) return;
-            if (then == Empty) t.Add(" for the built-in \"");
-            t.Add(BuiltInPromptLabel(i));
-            t.Add(then == Empty ? "\""
-                                : "\"; a prompt may not show it whole: see it in the game, or shorten it");
+            t.Format(then == Empty
+                         ? " for the built-in \"%s\""
+                         : "%s\"; a prompt may not show it whole: see it in the game, or shorten it",
+                     BuiltInText(i));
         };
         warn(facts.nul, " holds a NUL byte, where the game's text ends: its prompt shows only what stands "
                         "before it; delete the NUL");
@@ -177,17 +171,11 @@ void AddLabelWarnings(const PromptLabelFileFacts& facts, LoadWarnings& warnings)
         std::size_t last = i;
         while (last + 1 < kPromptLabelCount && facts.from[last + 1] == 0) ++last;
         TextOut t = Warn(warnings, ReportFile::Labels, kAfterLines);
-        t.Add("no line gives ");
-        AddLabelKey(i, t);
-        if (last == i) {
-            t.Add("; it shows the built-in \"");
-            t.Add(BuiltInPromptLabel(i));
-            t.Add("\"");
-        } else {
-            t.Add(" to ");
-            AddLabelKey(last, t);
-            t.Add("; they show the built-in English labels");
-        }
+        if (last == i)
+            t.Format("no line gives %s; it shows the built-in \"%s\"", KeyOf(i).text, BuiltInText(i));
+        else
+            t.Format("no line gives %s to %s; they show the built-in English labels", KeyOf(i).text,
+                     KeyOf(last).text);
         i = last;
     }
 }

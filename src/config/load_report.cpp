@@ -17,14 +17,11 @@ void AddKeyName(int32_t code, TextOut& out) {
     case KeyNameKind::Accepted:
         return out.Add(name);
     case KeyNameKind::Shown: // a key Orv.ini takes by its code only: a digit of the top row, Shift...
-        out.Add("the ");
-        out.Add(name);
-        return out.Add(" key");
+        return out.Format("the %s key", name);
     case KeyNameKind::None:
         break;
     }
-    out.Add("virtual-key code ");
-    out.AddInt(code);
+    out.Format("virtual-key code %d", code);
 }
 
 void AddOnOff(int32_t value, TextOut& out) { out.Add(value != 0 ? "on" : "off"); }
@@ -41,19 +38,12 @@ void AddOwnLabelsWarning(LoadReport& report) {
     TextOut t = Warn(report.warnings, ReportFile::OwnLabels);
     t.Add("not found");
     AddNearMiss(miss, near, t);
-    if (miss == NearMiss::ShortCode) {
-        t.Add(" prompts.");
-        t.Add(code);
-        t.Add(".gxt2");
-    }
-    t.Add("; the ");
-    t.Add(code);
-    t.Add(report.labelPlaces.used < 0 ? " prompts show the built-in English labels"
-                                      : " prompts show prompts.gxt2's labels (English as shipped)");
+    if (miss == NearMiss::ShortCode) t.Format(" prompts.%s.gxt2", code);
+    t.Format("; the %s prompts show %s", code,
+             report.labelPlaces.used < 0 ? "the built-in English labels"
+                                         : "prompts.gxt2's labels (English as shipped)");
     if (miss != NearMiss::None) return;
-    t.Add("; copy prompts.");
-    t.Add(code);
-    t.Add(".gxt2 from the package here");
+    t.Format("; copy prompts.%s.gxt2 from the package here", code);
 }
 
 } // namespace
@@ -78,16 +68,12 @@ void BuildLoadReport(const Settings& loaded, LoadReport& report, const int32_t* 
 void FormatSettings(const LoadReport& report, TextOut& out) {
     for (const SettingRow& row : kSettingRows) {
         const int32_t value = report.settings.*row.field;
-        out.Add("  ");
-        out.Add(row.key);
-        out.Add(" = ");
+        out.Format("  %s = ", row.key);
         if (row.kind == SettingKind::Language) {
-            out.Add(LanguageName(value));
-            out.Add(value >= 0 ? "\n" : " (the game's language)\n");
+            out.Format("%s%s", LanguageName(value), value >= 0 ? "\n" : " (the game's language)\n");
             continue;
         }
-        out.AddInt(value);
-        out.Add(" (");
+        out.Format("%d (", value);
         if (row.kind == SettingKind::Hotkey)
             AddKeyName(value, out);
         else
@@ -97,39 +83,30 @@ void FormatSettings(const LoadReport& report, TextOut& out) {
 }
 
 void FormatLabelSource(const LoadReport& report, TextOut& out) {
-    if (report.language >= 0) {
-        out.Add(kLanguageCodes[report.language]);
-        out.Add(", ");
-    }
+    if (report.language >= 0) out.Format("%s, ", kLanguageCodes[report.language]);
     const FilePlaces& places = report.labelPlaces;
     if (OwnMissing(report)) out.Add("no file of its own, so ");
     if (places.used < 0) return out.Add("built-in English");
-    out.Add("from ");
-    out.Add(places.Used());
+    out.Format("from %s", places.Used());
 }
 
 void FormatWarning(const LoadReport& report, const LoadWarning& warning, TextOut& out) {
     if (warning.note) out.Add("note: ");
-    out.Add(warning.file == ReportFile::Settings ? report.settingsPlaces.Used()
-            : warning.file == ReportFile::Labels ? report.labelPlaces.Used()
-                                                 : report.labelPlaces.Own());
-    out.Add(":");
-    if (warning.line != 0 && warning.line != kAfterLines) {
-        out.AddInt(warning.line);
-        out.Add(":");
-    }
-    out.Add(" ");
-    out.Add(warning.text);
+    out.Format("%s:", warning.file == ReportFile::Settings ? report.settingsPlaces.Used()
+                      : warning.file == ReportFile::Labels ? report.labelPlaces.Used()
+                                                           : report.labelPlaces.Own());
+    if (warning.line != 0 && warning.line != kAfterLines) out.Format("%u:", warning.line);
+    out.Format(" %s", warning.text);
 }
 
 void FormatPlaces(const LoadReport& report, ReportFile file, TextOut& out) {
     const FilePlaces& places = file == ReportFile::Settings ? report.settingsPlaces : report.labelPlaces;
     for (uint8_t i = 0; i < places.Looked(); ++i) {
-        out.Add(file == ReportFile::Settings ? "settings file: " : "label file: ");
-        out.Add(places.paths[i]);
-        out.Add(i == places.used            ? " (found)\n"
-                : FolderAt(places.paths[i]) ? " (a folder)\n"
-                                            : " (not found)\n");
+        out.Format("%s%s%s",
+                   file == ReportFile::Settings ? "settings file: " : "label file: ", places.paths[i],
+                   i == places.used            ? " (found)\n"
+                   : FolderAt(places.paths[i]) ? " (a folder)\n"
+                                               : " (not found)\n");
     }
 }
 

@@ -31,11 +31,7 @@ void WriteLogText(const TextOut& text) {
     if (!platform::TempPath("Orv.log", temp, sizeof temp)) return;
     char both[kLogBytes + kPathBytes + 128];
     TextOut out{both, sizeof both};
-    out.Add("Orv.log could not be written as ");
-    out.Add(path);
-    out.Add(" (");
-    out.Add(FaultWords(why));
-    out.Add("), so it is here\n");
+    out.Format("Orv.log could not be written as %s (%s), so it is here\n", path, FaultWords(why));
     out.Append(text.data, text.size);
     platform::WriteText(temp, out.data, out.size);
 }
@@ -43,22 +39,13 @@ void WriteLogText(const TextOut& text) {
 // The log's head: the version, when and why it was written (so that a player tells it from one an
 // earlier game left), and the plug-in's own file.
 void AddHead(TextOut& out, const char* why) {
-    out.Add("Orv " ORV_VERSION "\nwritten: ");
     platform::LocalTime t;
     platform::LocalNow(t);
-    char when[] = "0000-00-00 00:00:00";
-    // From the end, a part's digits from its last, then past the separator before it.
-    for (unsigned i = 6, at = sizeof when - 1; i-- > 0; --at)
-        for (unsigned v = t.parts[i], n = i == 0 ? 4 : 2; n > 0; --n, v /= 10)
-            when[--at] = static_cast<char>('0' + v % 10);
-    out.Add(when);
-    out.Add(why);
+    const uint16_t* p = t.parts;
+    out.Format("Orv " ORV_VERSION "\nwritten: %04u-%02u-%02u %02u:%02u:%02u%s", p[0], p[1], p[2], p[3], p[4],
+               p[5], why);
     char self[kPathBytes];
-    if (platform::PluginPath(nullptr, self, sizeof self)) {
-        out.Add("plug-in: ");
-        out.Add(self);
-        out.Add("\n");
-    }
+    if (platform::PluginPath(nullptr, self, sizeof self)) out.Format("plug-in: %s\n", self);
 }
 
 } // namespace
@@ -68,24 +55,18 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
     if (reason == LogReason::SettingsReloaded)
         out.Add("settings reloaded: the file was edited while the game ran (a new LANGUAGE shows at the next "
                 "start)\n");
-    if (hostPath != nullptr) {
-        out.Add("host: found, ");
-        out.Add(hostPath);
-        out.Add("\n");
-    } else {
+    if (hostPath != nullptr)
+        out.Format("host: found, %s\n", hostPath);
+    else
         out.Add("host: not found\n");
-    }
     FormatPlaces(report, out);
     out.Add("settings:\n");
     FormatSettings(report, out);
     if (report.gameAsked) { // its number and code; the label language below tells what was used
-        out.Add("game language: ");
-        out.AddInt(report.gameLanguage);
-        out.Add(" (");
-        out.Add(static_cast<uint32_t>(report.gameLanguage) < kLanguageCount
-                    ? kLanguageCodes[report.gameLanguage]
-                    : "not one of the thirteen languages; counts as en-US");
-        out.Add(")\n");
+        out.Format("game language: %d (%s)\n", report.gameLanguage,
+                   static_cast<uint32_t>(report.gameLanguage) < kLanguageCount
+                       ? kLanguageCodes[report.gameLanguage]
+                       : "not one of the thirteen languages; counts as en-US");
     }
     out.Add("labels: ");
     FormatLabelSource(report, out);
@@ -101,10 +82,9 @@ void FormatLoadLog(const LoadReport& report, const char* hostPath, TextOut& out,
 
 void AddSettingsFault(LoadReport& report, Fault fault) {
     if (fault == Fault::None) return;
-    TextOut t = Warn(report.warnings, ReportFile::Settings);
-    t.Add("could not be read (");
-    t.Add(FaultWords(fault));
-    t.Add("); the settings in force stay; it is read again shortly");
+    Warn(report.warnings, ReportFile::Settings)
+        .Format("could not be read (%s); the settings in force stay; it is read again shortly",
+                FaultWords(fault));
 }
 
 void WriteLoadLog(LoadReport& report, LogReason reason, Fault settingsFault) {
@@ -127,9 +107,9 @@ void WriteSecondCopyLog(const char* holder) {
     char text[kPathBytes + kReportPathBytes + 256];
     TextOut out{text, sizeof text};
     AddHead(out, ", when the game loaded this copy\n");
-    out.Add("another copy of Orv already runs in this game: ");
-    out.Add(holder);
-    out.Add("\nthis copy does nothing; keep one of the two\n");
+    out.Format(
+        "another copy of Orv already runs in this game: %s\nthis copy does nothing; keep one of the two\n",
+        holder);
     WriteLogText(out);
 }
 

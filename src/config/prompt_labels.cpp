@@ -7,7 +7,6 @@
 #include "text/utf8.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace orv {
 
@@ -248,8 +247,12 @@ void ReadPromptLabelsFrom(const char* path, PromptLabels& labels, PromptLabelFil
     }
     // The built-in texts in one walk along their string.
     const char* builtIn = kBuiltInLabels;
-    for (uint32_t* mask : {&seen.notUtf8, &seen.nul, &seen.cr, &seen.cut, &seen.emptyText, &seen.longText})
-        *mask &= ~notes;
+    seen.notUtf8 &= ~notes;
+    seen.nul &= ~notes;
+    seen.cr &= ~notes;
+    seen.cut &= ~notes;
+    seen.emptyText &= ~notes;
+    seen.longText &= ~notes;
     for (std::size_t i = 0; i < kPromptLabelCount; builtIn += std::strlen(builtIn) + 1, ++i) {
         if (notes & (1u << i)) seen.from[i] = 0;
         if (seen.from[i] != 0) continue;

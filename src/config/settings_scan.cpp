@@ -120,26 +120,23 @@ struct Scanner {
     // `whole`: the name is not cut, so it may be a setting's key.
     void Key(const ScannedName& name, bool whole) {
         if (name.text[0] == '\0') return; // "=..." or a NUL first: nothing the game can read
-        const SettingRow* row = whole ? SettingOfKey(name.text) : nullptr;
+        const SettingRow* setting = whole ? SettingOfKey(name.text) : nullptr;
+        const auto row = static_cast<uint8_t>(setting != nullptr ? setting - kSettingRows : kSettingCount);
         // Outside the section read, only a setting's key: other programs' keys are theirs.
         const KeyPlace place = inSettings               ? KeyPlace::Settings
                                : scan.sectionCount == 0 ? KeyPlace::Above
                                : underSettings          ? KeyPlace::Again
                                                         : KeyPlace::Other;
-        if (place != KeyPlace::Settings && row == nullptr) return;
-        ScannedKey key{name, section, place};
-        if (place == KeyPlace::Settings && row != nullptr) {
-            ScannedKey& first = scan.firsts[row - kSettingRows];
-            if (first.name.line == 0) {
-                first = key;
-                return;
-            }
+        if (place != KeyPlace::Settings && setting == nullptr) return;
+        if (place == KeyPlace::Settings && setting != nullptr && scan.firstLines[row] == 0) {
+            scan.firstLines[row] = name.line;
+            return;
         }
         if (scan.keyCount == kScanKeys) {
             if (scan.uncheckedFrom == 0) scan.uncheckedFrom = name.line;
             return;
         }
-        scan.keys[scan.keyCount++] = key;
+        scan.keys[scan.keyCount++] = {name, section, place, row};
     }
 };
 
@@ -158,7 +155,7 @@ void ScanSettingsFile(const char* path, SettingsFileScan& scan) {
     scan.settingsLine = scan.uncheckedFrom = scan.nulLine = 0;
     scan.sectionCount = scan.keyCount = 0;
     scan.slip = HeaderSlip::None;
-    for (ScannedKey& first : scan.firsts) first.name.line = 0;
+    for (uint32_t& line : scan.firstLines) line = 0;
     platform::File file = platform::OpenRead(path);
     if (file == nullptr) return;
     scan.found = true;

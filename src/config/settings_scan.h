@@ -31,6 +31,7 @@ struct ScannedKey {
     ScannedName name;
     ScannedName section; // the header it stands under, for a key of Other; line 0: none
     KeyPlace place;
+    uint8_t row; // of kSettingRows, the setting whose key it is; kSettingCount: none
 };
 
 // A line meant as the [SETTINGS] header that the game does not take for it.
@@ -47,8 +48,8 @@ struct SettingsFileScan {
     uint32_t settingsLine = 0;           // the first SETTINGS header (any letter case); 0: none
     ScannedName sections[kScanSections]; // the first sections' names, in order
     uint8_t sectionCount = 0;            // of all sections, not only those kept
-    // The key line of each setting the profile API reads, by its row of kSettingRows; line 0: none.
-    ScannedKey firsts[kSettingCount];
+    // The line of the key of each setting that the profile API reads, by its row of kSettingRows; 0: none.
+    uint32_t firstLines[kSettingCount];
     // The other key lines worth a word, in line order: a key of the first SETTINGS section that is no
     // setting or is given again, and a setting's key elsewhere. Those past the last slot are counted
     // only: `uncheckedFrom` is the first of them (0: none).

@@ -25,88 +25,67 @@ struct Target {
 
 TextOut Warn(Target& report, uint32_t line = 0) { return Warn(report.warnings, ReportFile::Settings, line); }
 
-// The value as the setting is read from it (config/setting_value.h): what a warning quotes; and the
-// line of the key it is read from (0: not known).
+// The value as the setting is read from it (config/setting_value.h), which a warning quotes; the
+// integer read of its text; and the line of the key it is read from (0: not known).
 struct ValueText {
     SettingValue read;
-    const char* bytes; // read.text
-    std::string_view text;
+    ProfileInteger integer; // `end` 0: the text holds no number
     uint32_t line;
 };
 
-void ReadValueText(const Target& report, const SettingRow& row, ValueText& out) {
-    ReadSettingValue(report.path, row, out.read);
-    out.bytes = out.read.text;
-    out.text = std::string_view(out.read.text, out.read.size);
-}
-
-// A value in its writer's letters; past 40 bytes its head and "...", so the warning's words still fit.
-void AddQuoted(TextOut& t, std::string_view text) {
-    if (text.size() <= 40) return AddPlayerText(t, text);
-    std::size_t n = 0;
-    while (n < 36) {
-        const std::size_t bytes =
-            Utf8LetterBytes(reinterpret_cast<const unsigned char*>(text.data()) + n, text.size() - n);
-        n += bytes != 0 ? bytes : 1;
+// "KEY=TEXT": the value in its writer's letters; past 40 bytes its head and "...", so the warning's
+// words still fit.
+void AddKeyValue(TextOut& t, const char* key, const ValueText& v) {
+    t.Format("%s=", key);
+    const auto* text = reinterpret_cast<const unsigned char*>(v.read.text);
+    std::size_t n = v.read.size;
+    if (n > 40) {
+        n = 0;
+        while (n < 36) {
+            const std::size_t bytes = Utf8LetterBytes(text + n, v.read.size - n);
+            n += bytes != 0 ? bytes : 1;
+        }
     }
-    AddPlayerText(t, text.substr(0, n));
-    t.Add("...");
+    AddPlayerText(t, v.read.text, n);
+    if (n < v.read.size) t.Add("...");
 }
 
-// "KEY" at the head of a warning about a value, at the line of its key.
-TextOut WarnKey(Target& report, const char* key, const ValueText& v) {
-    TextOut t = Warn(report, v.line);
-    t.Add(key);
-    return t;
-}
-
-// "KEY=TEXT " at the head of a warning about a value's text.
+// "KEY=TEXT " at the head of a warning about a value's text, at the line of its key.
 TextOut WarnValue(Target& report, const char* key, const ValueText& v) {
-    TextOut t = WarnKey(report, key, v);
-    t.Add("=");
-    AddQuoted(t, v.text);
+    TextOut t = Warn(report, v.line);
+    AddKeyValue(t, key, v);
     t.Add(" ");
     return t;
 }
 
-// Where the integer read of `text` stops; 0 when it holds no number.
-std::size_t IntegerEnd(const char* text) { return ReadProfileInteger(text).end; }
+// Said of a setting's key where the game does not read it, before what to do.
+constexpr const char* kNotRead = ", so the game does not read it; ";
+// What to write for a hotkey.
+constexpr const char* kGiveKey = "give a key's name (Y, F5) or its code (89 for Y)";
 
 // A number followed by text the integer read ignores. True for a hexadecimal prefix in capitals (0X47),
 // which reads as 0: the warning says how to write it.
 bool AddTrailingTextWarning(Target& report, const char* key, const ValueText& v, int32_t value) {
-    const std::size_t end = IntegerEnd(v.bytes);
-    if (end == 0 || end == v.text.size()) return false;
+    const std::size_t end = v.integer.end;
+    if (end == 0 || end == v.read.size) return false;
     TextOut t = WarnValue(report, key, v);
-    t.Add("reads as ");
-    t.AddInt(value);
-    if (end == 1 && v.bytes[0] == '0' && v.bytes[1] == 'X') {
-        t.Add("; write 0x");
-        t.Add(v.bytes + 2);
+    if (end == 1 && v.read.text[0] == '0' && v.read.text[1] == 'X') {
+        t.Format("reads as %d; write 0x%s", value, v.read.text + 2);
         return true;
     }
-    t.Add("; the text after the number is ignored");
+    t.Format("reads as %d; the text after the number is ignored", value);
     return false;
 }
 
 void AddOptionWarning(Target& report, const char* key, int32_t value, const ValueText& v) {
-    if (OptionWord(v.bytes) >= 0) return;
-    if (!v.text.empty() && IntegerEnd(v.bytes) == 0) {
+    if (OptionWord(v.read.text) >= 0) return;
+    if (v.read.size != 0 && v.integer.end == 0) {
         WarnValue(report, key, v).Add("is not on or off, yes or no, true or false, 1 or 0; it counts as off");
         return;
     }
     AddTrailingTextWarning(report, key, v, value);
     if (value == 0 || value == 1) return;
-    TextOut t = WarnKey(report, key, v);
-    t.Add(" is ");
-    t.AddInt(value);
-    t.Add(", not 0 or 1; it counts as on");
-}
-
-// The key line of `key` the profile API reads: the first in the first SETTINGS section; or null.
-const ScannedKey* FirstOf(const SettingsFileScan& scan, const char* key) {
-    const ScannedKey& first = scan.firsts[SettingOfKey(key) - kSettingRows];
-    return first.name.line != 0 ? &first : nullptr;
+    Warn(report, v.line).Format("%s is %d, not 0 or 1; it counts as on", key, value);
 }
 
 // A key that is no setting, in the section read.
@@ -123,19 +102,10 @@ void AddUnknownKeyWarning(Target& report, const ScannedName& key) {
         }
     }
     TextOut t = Warn(report, key.line);
-    t.Add(key.text);
-    t.Add(" is not a setting");
-    if (nearest != nullptr) {
-        t.Add("; did you mean ");
-        t.Add(nearest);
-        t.Add("?");
-        return;
-    }
-    t.Add(" (the settings are ");
-    for (std::size_t i = 0; i < kSettingCount; ++i) {
-        t.Add(i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ");
-        t.Add(kSettingRows[i].key);
-    }
+    if (nearest != nullptr) return t.Format("%s is not a setting; did you mean %s?", key.text, nearest);
+    t.Format("%s is not a setting (the settings are ", key.text);
+    for (std::size_t i = 0; i < kSettingCount; ++i)
+        t.Format("%s%s", i == 0 ? "" : i + 1 < kSettingCount ? ", " : " and ", kSettingRows[i].key);
     t.Add(")");
 }
 
@@ -143,26 +113,23 @@ void AddUnknownKeyWarning(Target& report, const ScannedName& key) {
 // mend on its line.
 void AddSlipWarning(Target& report, const SettingsFileScan& scan) {
     TextOut t = Warn(report, scan.slipName.line);
+    const char* name = scan.slipName.text;
     switch (scan.slip) {
     case HeaderSlip::None:
         break;
     case HeaderSlip::Typo:
-        t.Add("[");
-        t.Add(scan.slipName.text);
-        t.Add("] is not [SETTINGS], so the game reads none of the keys under it; rename it [SETTINGS]");
+        t.Format("[%s] is not [SETTINGS], so the game reads none of the keys under it; rename it [SETTINGS]",
+                 name);
         break;
     case HeaderSlip::RunOn:
-        t.Add("a section's name runs to the last ] of its line, so this one is ");
-        t.Add(scan.slipName.text);
-        t.Add(" and the game reads none of the keys under it; leave no ] after [SETTINGS] on this line");
+        t.Format("a section's name runs to the last ] of its line, so this one is %s and the game reads none "
+                 "of the keys under it; leave no ] after [SETTINGS] on this line",
+                 name);
         break;
     case HeaderSlip::Unclosed:
-        t.Add("[");
-        t.Add(scan.slipName.text);
-        t.Add(
-            " lacks its closing ], so it is no header and the game reads none of the keys below it; write [");
-        t.Add(scan.slipName.text);
-        t.Add("]");
+        t.Format("[%s lacks its closing ], so it is no header and the game reads none of the keys below it; "
+                 "write [%s]",
+                 name, name);
         break;
     }
 }
@@ -181,13 +148,9 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
             t.Add("has no [SETTINGS] line");
         } else {
             t.Add("has no [SETTINGS] section (it has ");
-            for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i) {
-                t.Add(i == 0 ? "[" : ", [");
-                t.Add(scan.sections[i].text);
-                t.Add("]");
-            }
-            if (scan.sectionCount > kScanSections) t.Add(", ...");
-            t.Add(")");
+            for (uint8_t i = 0; i < scan.sectionCount && i < kScanSections; ++i)
+                t.Format(i == 0 ? "[%s]" : ", [%s]", scan.sections[i].text);
+            t.Add(scan.sectionCount > kScanSections ? ", ...)" : ")");
         }
         t.Add(", so the game reads none of its keys; put the line [SETTINGS] above them");
     }
@@ -195,96 +158,70 @@ void AddFileWarnings(Target& report, const SettingsFileScan& scan) {
         Warn(report, scan.nulLine)
             .Add("this line holds a NUL byte, where the game's reading of a name stops; delete it (an "
                  "editor may show it as a blank or not at all)");
-    if (scan.uncheckedFrom != 0) {
-        TextOut t = Warn(report, kAfterLines);
-        t.Add("lines past ");
-        t.AddInt(scan.uncheckedFrom - 1);
-        t.Add(" were not checked for more such keys; mend those above and check again");
-    }
+    if (scan.uncheckedFrom != 0)
+        Warn(report, kAfterLines)
+            .Format("lines past %u were not checked for more such keys; mend those above and check again",
+                    scan.uncheckedFrom - 1);
     for (uint8_t k = 0; k < scan.keyCount; ++k) {
         const ScannedKey& key = scan.keys[k];
-        const SettingRow* row = SettingOfKey(key.name.text);
-        if (row == nullptr) {
+        if (key.row == kSettingCount) {
             AddUnknownKeyWarning(report, key.name);
             continue;
         }
-        const ScannedKey* first = FirstOf(scan, row->key);
+        const SettingRow* row = &kSettingRows[key.row];
+        const uint32_t first = scan.firstLines[key.row]; // the key line read; 0: none
         TextOut t = Warn(report, key.name.line);
-        t.Add(row->key);
         if (slip && key.name.line > scan.slipName.line && key.section.line <= scan.slipName.line) {
             // Under the slip, or below it with no header between.
-            t.Add(" is under ");
-            t.Add(scan.slip == HeaderSlip::Unclosed ? "the line [" : "[");
-            t.Add(scan.slipName.text);
-            t.Add(scan.slip == HeaderSlip::Unclosed ? "" : "]");
-            t.Add(", so the game does not read it; mend the header on line ");
-            t.AddInt(scan.slipName.line);
+            t.Format(scan.slip == HeaderSlip::Unclosed ? "%s is under the line [%s" : "%s is under [%s]",
+                     row->key, scan.slipName.text);
+            t.Format("%smend the header on line %u", kNotRead, scan.slipName.line);
             continue;
         }
         switch (key.place) {
         case KeyPlace::Settings:
-            t.Add(" is given again; the first, on line ");
-            t.AddInt(first->name.line);
-            t.Add(", counts");
-            continue;
+            t.Format("%s is given again; the first, on line %u, counts", row->key, first);
+            break;
         case KeyPlace::Above:
-            t.Add(" stands above [SETTINGS]");
+            t.Format("%s stands above [SETTINGS]%smove it below the [SETTINGS] line", row->key, kNotRead);
             break;
         case KeyPlace::Again:
-            t.Add(" is in a second [SETTINGS] section");
+            if (first != 0)
+                t.Format("%s is in a second [SETTINGS] section%sthe one on line %u counts", row->key,
+                         kNotRead, first);
+            else
+                t.Format("%s is in a second [SETTINGS] section%smove it to the first, on line %u", row->key,
+                         kNotRead, scan.settingsLine);
             break;
         case KeyPlace::Other:
-            t.Add(" is under [");
-            t.Add(key.section.text);
-            t.Add("]");
+            t.Format("%s is under [%s]%smove it to [SETTINGS]", row->key, key.section.text, kNotRead);
             break;
-        }
-        t.Add(", so the game does not read it; ");
-        if (key.place == KeyPlace::Above) {
-            t.Add("move it below the [SETTINGS] line");
-        } else if (key.place == KeyPlace::Other) {
-            t.Add("move it to [SETTINGS]");
-        } else if (first != nullptr) {
-            t.Add("the one on line ");
-            t.AddInt(first->name.line);
-            t.Add(" counts");
-        } else {
-            t.Add("move it to the first, on line ");
-            t.AddInt(scan.settingsLine);
         }
     }
 }
 
 void AddHotkeyWarnings(Target& report, const char* key, int32_t hotkey, const ValueText& v) {
-    const bool number = IntegerEnd(v.bytes) != 0;
+    const bool number = v.integer.end != 0;
     if (number && AddTrailingTextWarning(report, key, v, hotkey)) return;
-    if (v.text.size() == 1 && v.text[0] >= '1' && v.text[0] <= '9') {
-        TextOut t = WarnValue(report, key, v);
-        t.Add("is the key code ");
-        t.Add(v.bytes);
-        t.Add(", not the ");
-        t.Add(v.bytes);
-        t.Add(" key, which is ");
-        t.AddInt(v.text[0]);
-    }
+    const char* text = v.read.text;
+    if (v.read.size == 1 && text[0] >= '1' && text[0] <= '9')
+        WarnValue(report, key, v)
+            .Format("is the key code %s, not the %s key, which is %d", text, text, text[0]);
     if (hotkey != 0 && KeyCanMatch(hotkey)) return;
-    TextOut t = WarnKey(report, key, v);
-    if (!number && !v.text.empty()) {
-        t.Add("=");
-        AddQuoted(t, v.text);
-        t.Add(" is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code");
+    TextOut t = Warn(report, v.line);
+    if (!number && v.read.size != 0) {
+        AddKeyValue(t, key, v);
+        t.Add(" is no key name (such as Y, F5, NUMPAD1, SPACE; Orv-README.txt lists them) nor key code, so "
+              "the keyboard never opens a menu");
     } else { // Windows has no key of code 0
-        t.Add(" is ");
-        t.AddInt(hotkey);
-        t.Add(", but key codes are 1 to 254");
+        t.Format("%s is %d, but key codes are 1 to 254, so the keyboard never opens a menu%s%s", key, hotkey,
+                 number ? ": " : "", number ? kGiveKey : "");
     }
-    t.Add(", so the keyboard never opens a menu");
-    if (number) t.Add(": give a key's name (Y, F5) or its code (89 for Y)");
 }
 
 // A value that is neither auto nor a language code.
 void AddLanguageWarning(Target& report, const char* key, const ValueText& v) {
-    if (LanguageOfSetting(v.bytes) != kNoLanguage) return;
+    if (LanguageOfSetting(v.read.text) != kNoLanguage) return;
     WarnValue(report, key, v)
         .Add("is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts as auto");
 }
@@ -303,17 +240,13 @@ void AddCountsAs(TextOut& t, const SettingRow& row, int32_t value) {
     if (row.kind == SettingKind::Language) return t.Add(LanguageName(value));
     t.AddInt(value);
     char name[kKeyNameBytes];
-    if (value == 0 || KeyNameOfCode(value, name)) {
-        t.Add(" (");
-        t.Add(value == 0 ? "no key" : name);
-        t.Add(")");
-    }
+    if (value == 0 || KeyNameOfCode(value, name)) t.Format(" (%s)", value == 0 ? "no key" : name);
 }
 
 // A value longer than the plug-in reads: said with what it counts as, never taken in part silently.
 void AddTooLongWarning(Target& report, const SettingRow& row, int32_t value, const ValueText& v) {
-    TextOut t = WarnKey(report, row.key, v);
-    t.Add("'s value is longer than 250 bytes, too long to read whole, so it counts as ");
+    TextOut t = Warn(report, v.line);
+    t.Format("%s's value is longer than 250 bytes, too long to read whole, so it counts as ", row.key);
     AddCountsAs(t, row, value);
     t.Add("; shorten it (a note after a value begins with ; or #)");
 }
@@ -321,27 +254,20 @@ void AddTooLongWarning(Target& report, const SettingRow& row, int32_t value, con
 // A number the profile API reads other than it is written: past 32 bits, which it wraps, or longer
 // than the 29 characters it reads. Said with the value read and the number to write.
 bool AddNumberWarning(Target& report, const SettingRow& row, int32_t value, const ValueText& v) {
-    const ProfileInteger whole = ReadProfileInteger(v.bytes);
+    const ProfileInteger& whole = v.integer;
     if (whole.end == 0 || (!whole.wide && whole.value == v.read.number)) return false;
     TextOut t = WarnValue(report, row.key, v);
     t.Add(whole.wide ? "is past 4294967295, the largest number Windows reads: it reads as "
                      : "is longer than the 29 characters Windows reads of a number: it reads as ");
-    if (row.kind == SettingKind::Option) {
-        t.AddInt(v.read.number);
-        t.Add(", so it counts as ");
-    }
+    if (row.kind == SettingKind::Option) t.Format("%d, so it counts as ", v.read.number);
     AddCountsAs(t, row, value);
     // The number meant, where the cut alone changed it; else the one that gives what applies.
     const int32_t write = whole.wide ? value : whole.value;
     if (row.kind == SettingKind::Option ? !whole.wide && (write == 0 || write == 1)
-                                        : write > 0 && KeyCanMatch(write)) {
-        t.Add("; write ");
-        t.AddInt(write);
-    } else if (row.kind == SettingKind::Option) {
-        t.Add("; write 1 for on or 0 for off");
-    } else {
-        t.Add("; give a key's name (Y, F5) or its code (89 for Y)");
-    }
+                                        : write > 0 && KeyCanMatch(write))
+        t.Format("; write %d", write);
+    else
+        t.Format("; %s", row.kind == SettingKind::Option ? "write 1 for on or 0 for off" : kGiveKey);
     return true;
 }
 
@@ -351,33 +277,22 @@ void AddNotFoundWarning(Target& report, const FilePlaces& places) {
     for (uint8_t i = 0; i < places.count; ++i) {
         const char* path = places.paths[i];
         if (FolderAt(path)) {
-            if (i > 0) {
-                t.Add("not found, and ");
-                t.Add(path);
-                t.Add(" ");
-            }
+            if (i > 0) t.Format("not found, and %s ", path);
             return t.Add(
                 "is a folder, not a file, so the defaults are used; put the file Orv.ini in its place");
         }
         // Windows hides known extensions: a file saved as Orv.ini by Notepad shows as Orv.ini.
         char txt[kNearNameBytes];
-        if (FindNearMiss(path, txt) == NearMiss::Txt) {
-            t.Add("not found, but ");
-            if (i > 0)
-                t.Add(path), t.Add(".txt");
-            else
-                t.Add("Orv.ini.txt");
-            return t.Add(
-                " is there: Windows shows Orv.ini.txt as Orv.ini when it hides extensions; rename it "
-                "to Orv.ini");
-        }
+        if (FindNearMiss(path, txt) == NearMiss::Txt)
+            return t.Format(
+                "not found, but %s.txt is there: Windows shows Orv.ini.txt as Orv.ini when it hides "
+                "extensions; rename it to Orv.ini",
+                i > 0 ? path : "Orv.ini");
     }
     t.Add("not found; the defaults are used: ");
     for (std::size_t i = 0; i < kSettingCount; ++i) {
         const SettingRow& row = kSettingRows[i];
-        t.Add(i == 0 ? "" : ", ");
-        t.Add(row.key);
-        t.Add("=");
+        t.Format("%s%s=", i == 0 ? "" : ", ", row.key);
         AddDefault(t, row);
     }
 }
@@ -405,24 +320,20 @@ void AddSettingsWarnings(const Settings& loaded, const FilePlaces& places, LoadW
             "is UTF-16 without a byte order mark, so the game reads none of it; save it as "
             "UTF-8 or ANSI (Notepad: Save As, Encoding)");
     AddFileWarnings(report, scan);
-    for (const SettingRow& row : kSettingRows) {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingRow& row = kSettingRows[i];
         const int32_t value = loaded.*row.field;
         ValueText v;
-        ReadValueText(report, row, v);
-        const ScannedKey* first = FirstOf(scan, row.key);
-        v.line = first != nullptr ? first->name.line : 0;
-        if (first != nullptr && v.text.empty()) {
+        ReadSettingValue(report.path, row, v.read);
+        v.integer = ReadProfileInteger(v.read.text);
+        v.line = scan.firstLines[i]; // the key line read; 0: none
+        if (v.line != 0 && v.read.size == 0) {
             // A note: the game does what a player who cleared the value most likely wants.
             TextOut t = Note(report.warnings, ReportFile::Settings, v.line);
-            t.Add(row.key);
-            t.Add(" has no value, so the default is used: ");
+            t.Format("%s has no value, so the default is used: ", row.key);
             AddDefault(t, row);
             char name[kKeyNameBytes];
-            if (row.kind == SettingKind::Hotkey && KeyNameOfCode(row.fallback, name)) {
-                t.Add(" (");
-                t.Add(name);
-                t.Add(")");
-            }
+            if (row.kind == SettingKind::Hotkey && KeyNameOfCode(row.fallback, name)) t.Format(" (%s)", name);
             continue;
         }
         if (v.read.tooLong) {

@@ -115,8 +115,13 @@ constexpr Vector3 spotRows[] = {
 };
 static_assert(std::size(spotRows) == spotCount);
 
+// One loop for every group, whatever its size.
+[[gnu::noinline]] void HashAll(Hash* group, const char* const* names, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) group[i] = HashOf(names[i]);
+}
+
 template <std::size_t N> void HashAll(HashGroup<N>& group, const char* const (&names)[N]) {
-    for (std::size_t i = 0; i < N; ++i) group[i] = HashOf(names[i]);
+    HashAll(group.data(), names, N);
 }
 
 } // namespace

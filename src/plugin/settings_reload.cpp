@@ -23,14 +23,15 @@ void CopyPath(const char* from, char (&to)[kPlaceBytes]) {
 void LookAtSettings(bool load) {
     FilePlaces places;
     FindSettingsFile(places);
-    const uint64_t stamp = platform::FileStamp(places.Used());
+    const char* path = places.Used();
+    const uint64_t stamp = platform::FileStamp(path);
     const platform::Fault was = library.settingsFault;
-    if (load) CopyPath(places.Used(), library.settingsPath);
+    if (load) CopyPath(path, library.settingsPath);
     if (stamp == 0) return; // none: what is in force stays (at load, the defaults)
     if (!load && was == platform::Fault::None && stamp == library.settingsStamp &&
-        SamePlace(places.Used(), library.settingsPath))
+        SamePlace(path, library.settingsPath))
         return;
-    CopyPath(places.Used(), library.settingsPath);
+    CopyPath(path, library.settingsPath);
     const Settings before = library.settings;
     library.settingsFault = ReadSettingsFile(library.settingsPath, stamp, library.settings);
     if (library.settingsFault == platform::Fault::None) library.settingsStamp = stamp;

@@ -13,9 +13,11 @@ namespace {
 
 using S = PromptSet;
 
+using Id = PromptId;
+
 // One step of a transition: a prompt shown or hidden, always enable first.
 struct PromptChange {
-    PromptSlot slot;
+    PromptId prompt;
     bool show;
 };
 
@@ -23,56 +25,56 @@ constexpr bool Show = true;
 constexpr bool Hide = false;
 
 constexpr PromptChange seatMenu[] = {
-    {&S::PromptMusicMenu, Show},
-    {&S::PromptSmokeMenu, Show},
-    {&S::PromptPastimeMenu, Show},
-    {&S::PromptClose, Show},
+    {Id::PromptMusicMenu, Show},
+    {Id::PromptSmokeMenu, Show},
+    {Id::PromptPastimeMenu, Show},
+    {Id::PromptClose, Show},
 };
-constexpr PromptChange groundMenu[] = {{&S::PromptGroundGuitar, Show}, {&S::PromptClose, Show}};
-constexpr PromptChange wallMenu[] = {{&S::PromptLeanWhittle, Show}, {&S::PromptClose, Show}};
+constexpr PromptChange groundMenu[] = {{Id::PromptGroundGuitar, Show}, {Id::PromptClose, Show}};
+constexpr PromptChange wallMenu[] = {{Id::PromptLeanWhittle, Show}, {Id::PromptClose, Show}};
 constexpr PromptChange railingMenu[] = {
-    {&S::PromptRailingSmoke, Show},
-    {&S::PromptRailingDrink, Show},
-    {&S::PromptClose, Show},
+    {Id::PromptRailingSmoke, Show},
+    {Id::PromptRailingDrink, Show},
+    {Id::PromptClose, Show},
 };
 constexpr PromptChange bedMenu[] = {
-    {&S::PromptSleepTwoHours, Show},
-    {&S::PromptSleepFourHours, Show},
-    {&S::PromptSleepSixHours, Show},
-    {&S::PromptClose, Show},
+    {Id::PromptSleepTwoHours, Show},
+    {Id::PromptSleepFourHours, Show},
+    {Id::PromptSleepSixHours, Show},
+    {Id::PromptClose, Show},
 };
 
 constexpr PromptChange musicMenuEntry[] = {
-    {&S::PromptChairGuitar, Show}, {&S::PromptBanjo, Show},     {&S::PromptConcertina, Show},
-    {&S::PromptHarmonica, Show},   {&S::PromptMusicMenu, Hide}, {&S::PromptSmokeMenu, Hide},
-    {&S::PromptPastimeMenu, Hide}, {&S::PromptClose, Hide},     {&S::PromptMusicBack, Show},
+    {Id::PromptChairGuitar, Show}, {Id::PromptBanjo, Show},     {Id::PromptConcertina, Show},
+    {Id::PromptHarmonica, Show},   {Id::PromptMusicMenu, Hide}, {Id::PromptSmokeMenu, Hide},
+    {Id::PromptPastimeMenu, Hide}, {Id::PromptClose, Hide},     {Id::PromptMusicBack, Show},
 };
 // Also hides three instrument leaves, which matters only when a gate showed the seat menu over them.
 constexpr PromptChange smokeMenuEntry[] = {
-    {&S::PromptSmokeRoll, Show},  {&S::PromptCigar, Show},       {&S::PromptChairGuitar, Hide},
-    {&S::PromptConcertina, Hide}, {&S::PromptHarmonica, Hide},   {&S::PromptMusicMenu, Hide},
-    {&S::PromptSmokeMenu, Hide},  {&S::PromptPastimeMenu, Hide}, {&S::PromptSmokeBack, Show},
-    {&S::PromptClose, Hide},
+    {Id::PromptSmokeRoll, Show},  {Id::PromptCigar, Show},       {Id::PromptChairGuitar, Hide},
+    {Id::PromptConcertina, Hide}, {Id::PromptHarmonica, Hide},   {Id::PromptMusicMenu, Hide},
+    {Id::PromptSmokeMenu, Hide},  {Id::PromptPastimeMenu, Hide}, {Id::PromptSmokeBack, Show},
+    {Id::PromptClose, Hide},
 };
 // The fixed part; the hat, boots and gun leaves follow, each on its own condition.
 constexpr PromptChange pastimeMenuEntry[] = {
-    {&S::PromptMusicMenu, Hide},   {&S::PromptSmokeMenu, Hide},   {&S::PromptWhittle, Show},
-    {&S::PromptPastimeMenu, Hide}, {&S::PromptPastimeBack, Show}, {&S::PromptClose, Hide},
+    {Id::PromptMusicMenu, Hide},   {Id::PromptSmokeMenu, Hide},   {Id::PromptWhittle, Show},
+    {Id::PromptPastimeMenu, Hide}, {Id::PromptPastimeBack, Show}, {Id::PromptClose, Hide},
 };
 constexpr PromptChange pastimeBack[] = {
-    {&S::PromptMusicMenu, Show}, {&S::PromptSmokeMenu, Show},  {&S::PromptCleanGun, Hide},
-    {&S::PromptBrushHat, Hide},  {&S::PromptCleanBoots, Hide}, {&S::PromptPastimeMenu, Show},
-    {&S::PromptClose, Show},     {&S::PromptWhittle, Hide},    {&S::PromptPastimeBack, Hide},
+    {Id::PromptMusicMenu, Show}, {Id::PromptSmokeMenu, Show},  {Id::PromptCleanGun, Hide},
+    {Id::PromptBrushHat, Hide},  {Id::PromptCleanBoots, Hide}, {Id::PromptPastimeMenu, Show},
+    {Id::PromptClose, Show},     {Id::PromptWhittle, Hide},    {Id::PromptPastimeBack, Hide},
 };
 constexpr PromptChange musicBack[] = {
-    {&S::PromptMusicMenu, Show}, {&S::PromptSmokeMenu, Show},  {&S::PromptChairGuitar, Hide},
-    {&S::PromptHarmonica, Hide}, {&S::PromptConcertina, Hide}, {&S::PromptPastimeMenu, Show},
-    {&S::PromptClose, Show},     {&S::PromptMusicBack, Hide},  {&S::PromptBanjo, Hide},
+    {Id::PromptMusicMenu, Show}, {Id::PromptSmokeMenu, Show},  {Id::PromptChairGuitar, Hide},
+    {Id::PromptHarmonica, Hide}, {Id::PromptConcertina, Hide}, {Id::PromptPastimeMenu, Show},
+    {Id::PromptClose, Show},     {Id::PromptMusicBack, Hide},  {Id::PromptBanjo, Hide},
 };
 constexpr PromptChange smokeBack[] = {
-    {&S::PromptMusicMenu, Show}, {&S::PromptSmokeMenu, Show}, {&S::PromptPastimeMenu, Show},
-    {&S::PromptCigar, Hide},     {&S::PromptSmokeRoll, Hide}, {&S::PromptSmokeBack, Hide},
-    {&S::PromptClose, Show},
+    {Id::PromptMusicMenu, Show}, {Id::PromptSmokeMenu, Show}, {Id::PromptPastimeMenu, Show},
+    {Id::PromptCigar, Hide},     {Id::PromptSmokeRoll, Hide}, {Id::PromptSmokeBack, Hide},
+    {Id::PromptClose, Show},
 };
 
 void SetShown(Prompt prompt, bool show) {
@@ -84,7 +86,7 @@ void ShowPrompt(Prompt prompt) { SetShown(prompt, true); }
 void HidePrompt(Prompt prompt) { SetShown(prompt, false); }
 
 void Apply(const PromptSet& prompts, std::span<const PromptChange> changes) {
-    for (const PromptChange& change : changes) SetShown(prompts.*change.slot, change.show);
+    for (const PromptChange& change : changes) SetShown(HandleOf(prompts, change.prompt), change.show);
 }
 
 bool Completed(const PromptSet& prompts, PromptSlot slot) { return PromptCompleted(prompts.*slot); }

@@ -6,58 +6,43 @@ namespace orv {
 
 namespace {
 
-using Slot = PromptSlot;
-
-struct PromptRow {
-    Slot slot;
-    const char* control;
-    int label;
-};
-
-// The prompt table's rows, in creation order, without their names.
-constexpr PromptRow promptRows[] = {
-#define ORV_PROMPT_ROW(name, control, label) {&PromptSet::name, control, label},
-    ORV_PROMPT_TABLE(ORV_PROMPT_ROW)
-#undef ORV_PROMPT_ROW
-};
+using Id = PromptId;
 
 constexpr bool LabelsInRange() {
-    for (const PromptRow& row : promptRows)
-        if (row.label < 0 || row.label >= static_cast<int>(kPromptLabelCount)) return false;
+    for (int label : kPromptLabelOf)
+        if (label < 0 || label >= static_cast<int>(kPromptLabelCount)) return false;
     return true;
 }
 static_assert(LabelsInRange(), "a prompt's label is a line of the label file");
 
-constexpr Slot prioritised[] = {
-    &PromptSet::PromptBanjo,     &PromptSet::PromptWhittle,     &PromptSet::PromptClose,
-    &PromptSet::PromptMusicBack, &PromptSet::PromptPastimeBack, &PromptSet::PromptSmokeBack,
+constexpr Id prioritised[] = {
+    Id::PromptBanjo,     Id::PromptWhittle,     Id::PromptClose,
+    Id::PromptMusicBack, Id::PromptPastimeBack, Id::PromptSmokeBack,
 };
 
 // Everything HideAllPrompts touches, in its order; the holster prompt is not among them.
-constexpr Slot hiddenByHideAll[] = {
-    &PromptSet::PromptChairGuitar,    &PromptSet::PromptBanjo,         &PromptSet::PromptConcertina,
-    &PromptSet::PromptHarmonica,      &PromptSet::PromptMusicMenu,     &PromptSet::PromptSmokeMenu,
-    &PromptSet::PromptClose,          &PromptSet::PromptSmokeRoll,     &PromptSet::PromptCigar,
-    &PromptSet::PromptCleanGun,       &PromptSet::PromptBrushHat,      &PromptSet::PromptCleanBoots,
-    &PromptSet::PromptPastimeMenu,    &PromptSet::PromptLeanWhittle,   &PromptSet::PromptSleepTwoHours,
-    &PromptSet::PromptSleepFourHours, &PromptSet::PromptSleepSixHours, &PromptSet::PromptRailingSmoke,
-    &PromptSet::PromptRailingDrink,   &PromptSet::PromptMusicBack,     &PromptSet::PromptPastimeBack,
-    &PromptSet::PromptSmokeBack,      &PromptSet::PromptWhittle,       &PromptSet::PromptGroundGuitar,
+constexpr Id hiddenByHideAll[] = {
+    Id::PromptChairGuitar,   Id::PromptBanjo,        Id::PromptConcertina,    Id::PromptHarmonica,
+    Id::PromptMusicMenu,     Id::PromptSmokeMenu,    Id::PromptClose,         Id::PromptSmokeRoll,
+    Id::PromptCigar,         Id::PromptCleanGun,     Id::PromptBrushHat,      Id::PromptCleanBoots,
+    Id::PromptPastimeMenu,   Id::PromptLeanWhittle,  Id::PromptSleepTwoHours, Id::PromptSleepFourHours,
+    Id::PromptSleepSixHours, Id::PromptRailingSmoke, Id::PromptRailingDrink,  Id::PromptMusicBack,
+    Id::PromptPastimeBack,   Id::PromptSmokeBack,    Id::PromptWhittle,       Id::PromptGroundGuitar,
 };
-// A new prompt must find its place here too, or a closed menu leaves it on screen.
 static_assert(std::size(hiddenByHideAll) == kPromptCount - 1);
 
 } // namespace
 
-void CreatePrompt(Prompt& slot, const char* control, const char* label) {
-    slot = PromptRegisterBegin();
-    PromptSetControl(slot, HashOf(control));
+Prompt CreatePrompt(const char* control, const char* label) {
+    const Prompt prompt = PromptRegisterBegin();
+    PromptSetControl(prompt, HashOf(control));
     GameText text = LiteralString(label);
-    PromptSetText(slot, text);
-    PromptSetStandardMode(slot);
-    PromptRegisterEnd(slot);
-    PromptSetEnabled(slot, false);
-    PromptSetVisible(slot, false);
+    PromptSetText(prompt, text);
+    PromptSetStandardMode(prompt);
+    PromptRegisterEnd(prompt);
+    PromptSetEnabled(prompt, false);
+    PromptSetVisible(prompt, false);
+    return prompt;
 }
 
 void CreatePrompts(PromptSet& prompts, const PromptLabels& labels) {
@@ -68,15 +53,18 @@ void CreatePrompts(PromptSet& prompts, const PromptLabels& labels) {
         PromptSetEnabled(prompts.PromptHolsterItem, false);
         PromptSetVisible(prompts.PromptHolsterItem, false);
     }
-    for (const PromptRow& row : promptRows)
-        CreatePrompt(prompts.*row.slot, row.control, labels.text[row.label]);
-    for (Slot slot : prioritised) PromptSetPriority(prompts.*slot);
+    for (std::size_t i = 0; i < kPromptCount; ++i) {
+        const Prompt handle = CreatePrompt(kPromptControls[i], labels.text[kPromptLabelOf[i]]);
+        // Into row i's member: the set is its handles in the table's order.
+        std::memcpy(reinterpret_cast<char*>(&prompts) + sizeof handle * i, &handle, sizeof handle);
+    }
+    for (Id id : prioritised) PromptSetPriority(HandleOf(prompts, id));
 }
 
 void HideAllPrompts(const PromptSet& prompts) {
-    for (Slot slot : hiddenByHideAll) {
-        PromptSetEnabled(prompts.*slot, false);
-        PromptSetVisible(prompts.*slot, false);
+    for (Id id : hiddenByHideAll) {
+        PromptSetEnabled(HandleOf(prompts, id), false);
+        PromptSetVisible(HandleOf(prompts, id), false);
     }
 }
 

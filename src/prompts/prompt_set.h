@@ -1,5 +1,8 @@
 // The prompts the menus are made of: created once at script start, never deleted.
 #pragma once
+#include <cstddef>
+#include <cstring>
+
 #include "config/prompt_labels.h"
 #include "host/natives.h"
 #include "prompts/prompt_table.h"
@@ -23,12 +26,28 @@ inline constexpr PromptSlot kPromptSlots[kPromptCount] = {
 #undef ORV_PROMPT_SLOT
 };
 
+// The set is its handles in the table's order, so a prompt is also found by its row: the menus'
+// tables keep a PromptId, one byte, where a PromptSlot takes eight.
+static_assert(sizeof(PromptSet) == kPromptCount * sizeof(Prompt));
+#define ORV_PROMPT_PLACE(name, control, label)                                                               \
+    static_assert(offsetof(PromptSet, name) == sizeof(Prompt) * static_cast<std::size_t>(PromptId::name));
+ORV_PROMPT_TABLE(ORV_PROMPT_PLACE)
+#undef ORV_PROMPT_PLACE
+
+inline Prompt HandleOf(const PromptSet& prompts, PromptId id) {
+    Prompt handle;
+    std::memcpy(&handle,
+                reinterpret_cast<const char*>(&prompts) + sizeof handle * static_cast<std::size_t>(id),
+                sizeof handle);
+    return handle;
+}
+
 // Creates every prompt of `prompts` with its label of `labels`, each disabled and hidden, then sets the
 // six priorities. The handles live from load to unload.
 void CreatePrompts(PromptSet& prompts, const PromptLabels& labels);
 
-// Registers one prompt answering to `control` with `label`, stores its handle in `slot`.
-void CreatePrompt(Prompt& slot, const char* control, const char* label);
+// Registers one prompt answering to `control` with `label`, disabled and hidden, and answers its handle.
+Prompt CreatePrompt(const char* control, const char* label);
 
 // Disables and hides every prompt but PromptHolsterItem.
 void HideAllPrompts(const PromptSet& prompts);

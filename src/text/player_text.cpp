@@ -38,35 +38,19 @@ uint32_t NextLetter(const unsigned char* s, std::size_t n, std::size_t& bytes) {
     return c;
 }
 
-void AddHex(TextOut& t, uint32_t c, int digits) {
-    char hex[4];
-    for (int i = digits - 1; i >= 0; --i, c >>= 4) hex[i] = "0123456789ABCDEF"[c & 15];
-    t.Append(hex, static_cast<std::size_t>(digits));
-}
+// The letters no reader sees that have names of their own, and those names, in one string: the
+// library keeps no pointers to them.
+constexpr uint16_t kNamedLetters[] = {0x00, 0x09, 0x0A, 0x0D, 0xA0, 0x200B, 0x202F, 0x3000, 0xFEFF};
+constexpr char kLetterNames[] = "a NUL byte\0a tab\0an LF\0a CR\0a no-break space\0a zero-width space\0"
+                                "a narrow no-break space\0an ideographic space\0a zero-width no-break space";
 
 // The name of a letter no reader sees, or null for one that shows.
 const char* InvisibleName(uint32_t c) {
-    switch (c) {
-    case 0x00:
-        return "a NUL byte";
-    case 0x09:
-        return "a tab";
-    case 0x0A:
-        return "an LF";
-    case 0x0D:
-        return "a CR";
-    case 0xA0:
-        return "a no-break space";
-    case 0x200B:
-        return "a zero-width space";
-    case 0x202F:
-        return "a narrow no-break space";
-    case 0x3000:
-        return "an ideographic space";
-    case 0xFEFF:
-        return "a zero-width no-break space";
-    default:
-        break;
+    const char* name = kLetterNames;
+    for (uint16_t named : kNamedLetters) {
+        if (named == c) return name;
+        while (*name++ != '\0') {
+        }
     }
     if (c < 0x20 || c == 0x7F) return "a control byte";
     if ((c >= 0x80 && c < 0xA0) || c == 0xAD || (c >= 0x2000 && c <= 0x200F) ||
@@ -82,20 +66,12 @@ void AddLetter(TextOut& t, uint32_t c) {
         t.Append(reinterpret_cast<const char*>(bytes), PutUtf8(c, bytes));
         return;
     }
-    t.Add("<");
-    t.Add(name);
-    if (c < 0x80) {
-        if (c != 0 && c != 0x09 && c != 0x0A && c != 0x0D) {
-            t.Add(" (0x");
-            AddHex(t, c, 2);
-            t.Add(")");
-        }
-    } else {
-        t.Add(" (U+");
-        AddHex(t, c, 4);
-        t.Add(")");
-    }
-    t.Add(">");
+    if (c >= 0x80)
+        t.Format("<%s (U+%04X)>", name, c);
+    else if (c != 0 && c != 0x09 && c != 0x0A && c != 0x0D)
+        t.Format("<%s (0x%02X)>", name, c);
+    else
+        t.Format("<%s>", name);
 }
 
 void AddLetters(TextOut& t, const unsigned char* s, std::size_t n) {
@@ -104,9 +80,8 @@ void AddLetters(TextOut& t, const unsigned char* s, std::size_t n) {
 
 } // namespace
 
-void AddPlayerText(TextOut& t, std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
+void AddPlayerText(TextOut& t, const char* text, std::size_t n) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
     // A UTF-8 file read as Windows-1252: its letters' bytes, put back, are the UTF-8 written.
     unsigned char ansi[256];
     std::size_t size = 0;

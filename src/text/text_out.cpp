@@ -24,4 +24,37 @@ void TextOut::AddInt(int64_t v) {
     Append(digits + at, sizeof digits - at);
 }
 
+void TextOut::Format(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    FormatList(pattern, args);
+    va_end(args);
+}
+
+void TextOut::FormatList(const char* pattern, va_list args) {
+    const char* run = pattern; // the text since the last argument
+    for (const char* p = pattern;; ++p) {
+        if (*p != '%' && *p != '\0') continue;
+        Append(run, static_cast<std::size_t>(p - run));
+        if (*p == '\0') return;
+        ++p;
+        if (*p == 's') {
+            Add(va_arg(args, const char*));
+        } else if (*p == 'd') {
+            AddInt(va_arg(args, int));
+        } else if (*p == 'u') {
+            AddInt(va_arg(args, unsigned));
+        } else { // %0Nu or %0NX: the last N digits, decimal or hexadecimal in capitals
+            char digits[9];
+            const std::size_t n = static_cast<std::size_t>(p[1] - '0');
+            const unsigned base = p[2] == 'X' ? 16 : 10;
+            unsigned v = va_arg(args, unsigned);
+            for (std::size_t i = n; i-- > 0; v /= base) digits[i] = "0123456789ABCDEF"[v % base];
+            Append(digits, n);
+            p += 2;
+        }
+        run = p + 1;
+    }
+}
+
 } // namespace orv

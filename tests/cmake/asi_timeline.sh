@@ -10,8 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$package" "$work/in" && cp -r "$package" "$work/wine" && rm "$work/wine/Orv.asi"
 # Each file's name, size, mode and time; not its count of links, which other tests' hard links to
-# the package's Orv.asi move while this runs.
-listing() { find "$1" -printf '%P %s %m %T@\n' | sort; }
+# the package's Orv.asi move while this runs, nor a folder's time, which another test's check moves
+# when it tries whether the folder may be written.
+listing() { find "$1" ! -type d -printf '%P %s %m %T@\n' | sort; }
 before=$(listing "$package")
 "$sim" run "$session" --game "$work/in" >"$work/in.txt"
 "$sim" run "$session" --game "$work/wine" --asi "$package/Orv.asi" >"$work/wine.txt"

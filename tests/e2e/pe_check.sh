@@ -11,6 +11,8 @@ size=$(stat -c %s "$asi")
 [ "$size" -le "$max" ] || { echo "Orv.asi takes $size bytes, more than $max (build/win/Orv.map tells where they go)"; exit 1; }
 echo "size: $size bytes, at most $max"
 dlls=$($od -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+# None would mean the loader finds no import directory (cmake/orv-asi.ld lays the tables out).
+[ -n "$dlls" ] || { echo "no import table found"; exit 1; }
 echo "imports: $(echo $dlls)"
 for d in $dlls; do
     case "$d" in

@@ -9,6 +9,7 @@
 #include "text/edit_distance.h"
 #include "text/integer.h"
 #include "text/key_names.h"
+#include "text/text_out.h"
 #include "text/unit_reader.h"
 #include "text/utf8.h"
 
@@ -39,6 +40,39 @@ TEST(EditDistance, WeighsASlipByHowLikelyItIs) {
     EXPECT_EQ(orv::EditDistance(longName.c_str(), (longName + "B").c_str()), 0u);
     EXPECT_EQ(
         orv::EditDistance((longName.substr(0, orv::kEditNameBytes - 1) + "B").c_str(), longName.c_str()), 2u);
+}
+
+TEST(TextOut, FormatPutsEachArgumentInItsPlace) {
+    struct Case {
+        const char* pattern; // each takes its arguments from "KEY", -7, 4294967294, in that order
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"no arguments", "no arguments"},
+        {"%s is %d, line %u", "KEY is -7, line 4294967294"}, // a line past the largest int
+        {"%s%d%u", "KEY-74294967294"},
+        {"[%s]", "[KEY]"},
+        {"%s %d U+%04X", "KEY -7 U+FFFE"}, // hexadecimal digits in capitals, as many as asked
+        {"%s %d 0x%02X", "KEY -7 0xFE"},
+        {"%s %d %04u", "KEY -7 7294"}, // the last digits, as a year is written
+        {"%s %d %02u", "KEY -7 94"},
+    };
+    for (const Case& c : cases) {
+        char buffer[64];
+        orv::TextOut t{buffer, sizeof buffer};
+        t.Format(c.pattern, "KEY", -7, 4294967294u);
+        EXPECT_STREQ(buffer, c.text) << c.pattern;
+        EXPECT_EQ(t.size, std::strlen(c.text)) << c.pattern;
+    }
+    // What does not fit is cut; a text with no room (a warning past the last slot) takes nothing.
+    char small[8];
+    orv::TextOut cut{small, sizeof small};
+    cut.Format("%s is %d", "KEY", 1234);
+    EXPECT_STREQ(small, "KEY is ");
+    orv::TextOut none{nullptr, 0};
+    none.Format("%s is %d", "KEY", 1234);
+    EXPECT_EQ(none.size, 0u);
 }
 
 TEST(ProfileInteger, ReadsAsTheProfileApiDoes) {

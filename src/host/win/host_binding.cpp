@@ -5,37 +5,45 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "host/host.h"
 
 namespace orv {
 
 namespace {
 
-// The exports take HMODULE and DWORD where the door says void* and uint32_t; on x64 they are passed
-// alike.
-template <class F> bool Find(HMODULE module, const char* name, F& slot) {
-    FARPROC proc = GetProcAddress(module, name);
-    slot = reinterpret_cast<F>(reinterpret_cast<void*>(proc));
-    return proc != nullptr;
-}
+// The exports, in the order of the door's operations, in one string: the library keeps no pointers
+// to them.
+constexpr char kExports[] = "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z\0"
+                            "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z\0"
+                            "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z\0"
+                            "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z\0"
+                            "?scriptWait@@YAXK@Z\0"
+                            "?nativeInit@@YAX_K@Z\0"
+                            "?nativePush64@@YAX_K@Z\0"
+                            "?nativeCall@@YAPEA_KXZ";
+constexpr std::size_t kOperations = sizeof(host::Door) / sizeof(FARPROC);
 
 } // namespace
 
 bool win::ResolveHost() {
     HMODULE module = GetModuleHandleA("ScriptHookRDR2.dll");
     if (module == nullptr) return false;
-    host::Door found{};
-    bool all =
-        Find(module, "?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z", found.scriptRegister) &&
-        Find(module, "?scriptUnregister@@YAXPEAUHINSTANCE__@@@Z", found.scriptUnregister) &&
-        Find(module, "?keyboardHandlerRegister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerRegister) &&
-        Find(module, "?keyboardHandlerUnregister@@YAXP6AXKGEHHHH@Z@Z", found.keyboardHandlerUnregister) &&
-        Find(module, "?scriptWait@@YAXK@Z", found.scriptWait) &&
-        Find(module, "?nativeInit@@YAX_K@Z", found.nativeInit) &&
-        Find(module, "?nativePush64@@YAX_K@Z", found.nativePush64) &&
-        Find(module, "?nativeCall@@YAPEA_KXZ", found.nativeCall);
-    if (all) host::OpenDoor(found);
-    return all;
+    // The exports take HMODULE and DWORD where the door says void* and uint32_t; on x64 they are passed
+    // alike. The door is its operations' addresses in order.
+    FARPROC found[kOperations];
+    const char* name = kExports;
+    for (FARPROC& proc : found) {
+        proc = GetProcAddress(module, name);
+        if (proc == nullptr) return false;
+        name += std::strlen(name) + 1;
+    }
+    host::Door door;
+    static_assert(sizeof door == sizeof found);
+    std::memcpy(&door, found, sizeof door);
+    host::OpenDoor(door);
+    return true;
 }
 
 } // namespace orv
