@@ -59,8 +59,7 @@ TEST_F(LaunchCatalogue, EveryScenarioALeafMayStartIsOneTheCatalogueKnows) {
     };
     std::vector<std::string_view> started;
     for (const orv::LeafAction& row : orv::LeafActionTable) {
-        size_t slot = 0;
-        while (slot < orv::kPromptCount && orv::kPromptSlots[slot] != row.prompt) ++slot;
+        const size_t slot = static_cast<size_t>(row.prompt);
         ASSERT_LT(slot, orv::kPromptCount);
         const std::string prompt(orv::ShortPromptName(slot));
         std::vector<std::pair<const char*, std::string>> scenarios; // each with where it comes from

@@ -140,6 +140,10 @@ std::string NameOfSlot(orv::PromptSlot slot) {
         if (orv::kPromptSlots[i] == slot) return std::string(orv::ShortPromptName(i));
     return "?";
 }
+// ... and of the prompt a leaf row names by its row.
+std::string NameOfSlot(orv::PromptId id) {
+    return std::string(orv::ShortPromptName(static_cast<size_t>(id)));
+}
 
 TEST_F(LeafActions, TheRowsHereAreTheLeavesOfThePluginsTableInItsOrder) {
     std::vector<std::string> here, table;
