@@ -33,7 +33,7 @@ void SetUpConsole();
 
 // What `run --help` says of the plug-in it plays, which differs: Linux has the plug-in built in and
 // plays a real Orv.asi under Wine, orv-sim.exe plays only a real Orv.asi, in its own process; and
-// where the session format is written (the repo's README, or the modder's kit's readme).
+// where the session format is written (the repo's modder's guide, or the modder's kit's readme).
 struct RunHelp {
     const char* pluginFolder; // the --plugin-folder option's lines
     const char* asi;          // the --asi option's lines

@@ -1,7 +1,8 @@
-// The counts the readmes and the help write out ("four settings", "the twenty labels", "ORV_LABEL_19",
-// "thirteen languages"), and their lists of the game's language codes, each held to the table it
-// counts: a row added to the settings, the prompts' labels, the languages or the leaves fails here
-// with the file, the line and what the table now says, rather than leaving the words behind.
+// The counts the readmes, the pages of docs/ and the help write out ("four settings", "the twenty
+// labels", "ORV_LABEL_19", "thirteen languages"), and their lists of the game's language codes, each
+// held to the table it counts: a row added to the settings, the prompts' labels, the languages or the
+// leaves fails here with the file, the line and what the table now says, rather than leaving the words
+// behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,34 +82,37 @@ std::vector<Count> Counts() {
     const char* const idleTable = "the idle frame worked out from the tables (sim/model/idle_frame.h)";
     return {
         {"README.md", "and {} options (no open-world music", {options}, optionsTable},
-        {"README.md", "for each of the game's {} languages, the label file", {languages}, languageTable},
-        {"README.md", "and the {} labels of one language", {labels}, labelTable},
-        {"README.md", "for each of the game's {} other languages", {others}, languageTable},
-        {"README.md", "turn on the {} world options", {options}, optionsTable},
-        {"README.md", "are the {} `key=text` lines", {labels}, labelTable},
-        {"README.md", "keyed `ORV_LABEL_00` to `ORV_LABEL_{}`; correct", {last}, labelTable},
-        {"README.md",
-         "(`scenario_launch.cpp`: the {} leaf rows",
+        {"docs/modding.md",
+         "for each of the game's {} languages, the label file",
+         {languages},
+         languageTable},
+        {"docs/modding.md", "and the {} labels of one language", {labels}, labelTable},
+        {"docs/installing.md", "for each of the game's {} other languages", {others}, languageTable},
+        {"docs/installing.md", "turn on the {} world options", {options}, optionsTable},
+        {"docs/installing.md", "are the {} `key=text` lines", {labels}, labelTable},
+        {"docs/installing.md", "keyed `ORV_LABEL_00` to `ORV_LABEL_{}`; correct", {last}, labelTable},
+        {"docs/contributing.md",
+         "| `scenario_launch.cpp` | the {} leaf rows",
          {NumberWord(orv::leafActionCount)},
          "LeafActionTable (src/actions/scenario_launch.h)"},
-        {"README.md", "the table of the {} settings", {settings}, settingsTable},
-        {"README.md", "the game's {} languages and which one", {languages}, languageTable},
-        {"README.md",
+        {"docs/contributing.md", "the table of the {} settings", {settings}, settingsTable},
+        {"docs/contributing.md", "the game's {} languages and which one", {languages}, languageTable},
+        {"docs/contributing.md",
          "(`ORV_LABEL_{}` for a {})",
          {next, orvtest::OrdinalDigits(orv::kPromptLabelCount + 1)},
          labelTable},
-        {"README.md",
+        {"docs/contributing.md",
          "a line `ORV_LABEL_{}=...` at the end of each of the {} label files",
          {next, languages},
          "the labels the prompt table names and kLanguageCodes"},
-        {"README.md", "a file for each of the {} other languages", {others}, languageTable},
-        {"README.md", "of each of the {} answers", {languages}, languageTable},
-        {"README.md", "A line keyed `ORV_LABEL_00` to `ORV_LABEL_{}` gives", {last}, labelTable},
-        {"README.md", "`ORV_LABEL_05 `, `ORV_LABEL_{}`) is no key", {next}, labelTable},
-        {"README.md", "an old file of {} plain lines", {labels}, labelTable},
-        {"README.md", "one past the {},", {orvtest::OrdinalWord(orv::kPromptLabelCount)}, labelTable},
-        {"README.md", "`orv-bench --idle-calls`: {}, three", {idle}, idleTable},
-        {"README.md", "(measured at start, {} with both options off)", {idle}, idleTable},
+        {"docs/labels.md", "a file for each of the {} other languages", {others}, languageTable},
+        {"docs/labels.md", "of each of the {} answers", {languages}, languageTable},
+        {"docs/labels.md", "A line keyed `ORV_LABEL_00` to `ORV_LABEL_{}` gives", {last}, labelTable},
+        {"docs/labels.md", "`ORV_LABEL_05 `, `ORV_LABEL_{}`) is no key", {next}, labelTable},
+        {"docs/labels.md", "an old file of {} plain lines", {labels}, labelTable},
+        {"docs/labels.md", "one past the {},", {orvtest::OrdinalWord(orv::kPromptLabelCount)}, labelTable},
+        {"docs/contributing.md", "`orv-bench --idle-calls`: {}, three", {idle}, idleTable},
+        {"docs/contributing.md", "(measured at start, {} with both options off)", {idle}, idleTable},
         {"dist/Orv-README.txt", "and {} options (below)", {options}, optionsTable},
         {"dist/Orv-README.txt", "one note instead of {} warnings", {labels}, labelTable},
         {"dist/Orv-README.txt", "Orv.ini holds {} settings", {settings}, settingsTable},
@@ -211,8 +215,9 @@ TEST(ReadmeCounts, EveryListOfLanguageCodesIsTheGamesLanguagesInOrder) {
     const std::regex code("[a-z]{2}-[A-Z]{2}");
     const std::regex between("^(\\.gxt2)?`?[\\s,`]*(or\\s+|and\\s+)?(\\d+\\s+)?`?(prompts\\.)?$");
     std::vector<std::string> wrong;
-    for (const char* file : {"README.md", "dist/Orv-README.txt", "dist/Orv-TRANSLATING.txt",
-                             "dist/Orv-modkit-README.txt", "dist/Orv.ini"}) {
+    for (const char* file :
+         {"README.md", "docs/modding.md", "docs/installing.md", "docs/labels.md", "docs/contributing.md",
+          "dist/Orv-README.txt", "dist/Orv-TRANSLATING.txt", "dist/Orv-modkit-README.txt", "dist/Orv.ini"}) {
         const std::string text = Read(file);
         std::vector<std::string> run;
         std::size_t runAt = 0, end = 0;

@@ -19,7 +19,7 @@ const RunHelp& RunHelpTexts() {
         "                       the game folder); an --asi plug-in's is its own folder where that\n"
         "                       stands in the game folder\n",
         "  --asi PATH           run that Orv.asi under Wine instead of the plug-in built in\n",
-        "README.md, \"Writing a session\""};
+        "docs/modding.md, \"Writing a session\""};
     return texts;
 }
 
