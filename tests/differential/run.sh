@@ -13,6 +13,7 @@ wine=/usr/lib/wine/wine64
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$1" = known ]; then "$diff" known "$work"; else "$diff" gen "$work" "$1" "$2" "$3"; fi
 work=$(cd "$work" && pwd)
+# A Windows path, written with printf only: an echo reads the \t of Z:\tmp as a tab.
 z() { printf 'Z:%s' "$1" | tr / '\\'; }
 printf 'frames 2\n' >"$work/short.session"
 # Each game folder gets the plug-in: a link to the run's own copy (the same bytes, no copy each),
@@ -33,7 +34,7 @@ cut -d' ' -f1 "$work/cases.txt" | xargs -P "$jobs" -I{} sh -c \
     '"$1" "$2" check "$3\\{}" >"$4/{}.wout" 2>"$4/{}.werr" || true' sh "$wine" "$win/orv-sim.exe" "$(z "$work")" "$work"
 
 # The profile API over every settings file, in one process.
-grep ' settings$' "$work/cases.txt" | while read -r id kind; do echo "$(z "$work/$id/Orv.ini")"; done >"$work/probe.list"
+grep ' settings$' "$work/cases.txt" | while read -r id kind; do printf '%s\n' "$(z "$work/$id/Orv.ini")"; done >"$work/probe.list"
 echo "profile API: $(wc -l <"$work/probe.list") settings files"
 "$wine" "$win/profile-probe-w.exe" "$(z "$work/probe.list")" >"$work/probe.txt"
 
