@@ -47,7 +47,7 @@ test: package linux asan
 	ctest --preset asan
 	@sh scripts/package-check.sh
 
-# Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see README).
+# Not part of test: the frame kinds under callgrind and Google Benchmark; build/bench/ keeps the dumps (see docs/contributing.md).
 bench: package linux
 	@sh scripts/bench.sh
 

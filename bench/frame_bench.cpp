@@ -3,6 +3,7 @@
 //   orv-bench --callgrind FRAMES  under callgrind: a dump per kind and runner, `calls`, `allocs`
 //   orv-bench --smoke             every kind and runner a few frames: the records still hold
 //   orv-bench --show KIND         the measured frame of a kind, one native call a line
+//   orv-bench --idle-calls        the native calls an idle frame makes, as the plug-in's tables give them
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -16,6 +17,7 @@
 #include "driver/world.h"
 #include "frame_record.h"
 #include "host/native_table.h"
+#include "model/idle_frame.h"
 
 namespace {
 
@@ -169,6 +171,10 @@ int Show(const std::vector<FrameRecord>& records, const char* kind) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--idle-calls") == 0) {
+        std::printf("%zu\n", sim::IdleFrameCallCount());
+        return 0;
+    }
     std::vector<FrameRecord> records = bench::RecordFrameKinds();
     if (argc == 3 && std::strcmp(argv[1], "--callgrind") == 0) {
         const int frames = std::atoi(argv[2]);

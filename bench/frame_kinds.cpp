@@ -1,5 +1,5 @@
 // Each frame kind played through the game model up to a steady frame of that kind. Every kind stands
-// far from the listed spots, on keyboard and mouse, holding nothing, with both options off.
+// far from the listed spots, on keyboard and mouse, holding nothing, with the options off.
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,16 +69,20 @@ int VisiblePrompts(const sim::Model& m) {
 
 // What the game shows once the kind's frames run, so a lead-up that stops working does not go on
 // measuring some other frame.
-bool IsIdle(const sim::Model& m) { return m.scenario == 0 && VisiblePrompts(m) == 0; }
-bool SeatMenuShown(const sim::Model& m) { return VisiblePrompts(m) == 4; }
-bool CameraEasedIn(const sim::Model& m) { return m.orbitFar > 2.7f && m.orbitFar < 2.8f; }
-bool StaminaRefilled(const sim::Model& m) { return m.cores[1] == 51; }
-bool Sleeping(const sim::Model& m) { return m.postFx && VisiblePrompts(m) == 0; }
+bool IsIdle(sim::Model& m) { return m.scenario == 0 && VisiblePrompts(m) == 0; }
+// The seat menu by its entry to the music menu, which no other menu shows.
+bool SeatMenuShown(sim::Model& m) {
+    const sim::PromptState* music = sim::FindPrompt(m, orv::library.prompts.PromptMusicMenu);
+    return music != nullptr && music->visible;
+}
+bool CameraEasedIn(sim::Model& m) { return m.orbitFar > 2.7f && m.orbitFar < 2.8f; }
+bool StaminaRefilled(sim::Model& m) { return m.cores[1] == 51; }
+bool Sleeping(sim::Model& m) { return m.postFx && VisiblePrompts(m) == 0; }
 
 struct Kind {
     const char* name;
     void (*leadUp)(sim::World&);
-    bool (*holds)(const sim::Model&);
+    bool (*holds)(sim::Model&);
 };
 
 constexpr Kind kinds[] = {

@@ -8,8 +8,10 @@ add_library(orv_sim STATIC ${ORV_SIM_SOURCES})
 target_include_directories(orv_sim PUBLIC sim src)
 target_link_libraries(orv_sim PUBLIC orv_core)
 
-# The orv-sim command: its subcommands in a library the tests link too.
-file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp)
+# The orv-sim command, its Linux side (sim/cli/linux) and the rooms below it (the picture, the
+# timeline, the label notes): its subcommands in a library the tests link too.
+file(GLOB ORV_CLI_SOURCES CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/linux/*.cpp sim/picture/*.cpp
+     sim/timeline/*.cpp sim/labels/*.cpp)
 list(FILTER ORV_CLI_SOURCES EXCLUDE REGEX "/sim/cli/main.cpp$")
 include(${CMAKE_SOURCE_DIR}/cmake/shipped_files.cmake)
 add_library(orv_cli STATIC ${ORV_CLI_SOURCES} ${ORV_SHIPPED_SOURCE})

@@ -77,8 +77,9 @@ add_custom_command(OUTPUT ${ORV_HOST_SOURCE}
                    DEPENDS ScriptHookRDR2 ${CMAKE_SOURCE_DIR}/cmake/embed_host.cmake
                    COMMENT "Embedding the substitute host in orv-sim.exe" VERBATIM)
 include(${CMAKE_SOURCE_DIR}/cmake/shipped_files.cmake)
-file(GLOB ORV_SIM_EXE_CLI CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/win/*.cpp)
-list(REMOVE_ITEM ORV_SIM_EXE_CLI ${CMAKE_SOURCE_DIR}/sim/cli/run_linux.cpp)
+# The command's Windows side is sim/cli/win, the rooms below it are the same as on Linux.
+file(GLOB ORV_SIM_EXE_CLI CONFIGURE_DEPENDS sim/cli/*.cpp sim/cli/win/*.cpp sim/picture/*.cpp
+     sim/timeline/*.cpp sim/labels/*.cpp)
 add_executable(orv-sim ${ORV_SIM_EXE_CLI} ${ORV_HOST_SOURCE} ${ORV_SHIPPED_SOURCE}
                $<TARGET_OBJECTS:orv_sim_win> ${ORV_SIM_EXE_DRIVER} src/host/win/platform_win.cpp)
 target_include_directories(orv-sim PRIVATE sim src)
@@ -93,6 +94,7 @@ target_link_options(profile-probe PRIVATE ${ORV_WIN_LINK})
 # The same API's wide reads, the plug-in's, over many files a process, for the generated differential
 # (tests/differential/).
 add_executable(profile-probe-w tests/win/profile_probe_w.cpp)
+target_include_directories(profile-probe-w PRIVATE src) # the settings table
 target_link_options(profile-probe-w PRIVATE ${ORV_WIN_LINK})
 
 add_executable(asi-loadcheck tests/win/loadcheck.cpp)

@@ -99,21 +99,37 @@ void CheckWait(void* self, uint32_t ms) {
 }
 
 // The settings as they could stand in force: mostly what the files gave, sometimes any value, set in
-// place once the library has loaded.
+// place once the library has loaded. The first byte picks, two bits for each hotkey and option of the
+// settings table in its order: whether it is set, and to any word or to a key code or on; the
+// language stays as the files gave it.
+constexpr size_t kPatchable = [] {
+    size_t n = 0;
+    for (const orv::SettingRow& r : orv::kSettingRows) n += r.kind != orv::SettingKind::Language ? 1 : 0;
+    return n;
+}();
+static_assert(2 * kPatchable <= 8, "the first byte holds two bits for each hotkey and option");
+
 struct SettingsPatch {
-    uint8_t pick = 0;
-    int32_t hotkey = 0, cleaner = 0, music = 0;
+    bool set[orv::kSettingCount] = {};
+    int32_t value[orv::kSettingCount] = {};
 
     void Read(orvfuzz::Bytes& in) {
-        pick = in.Byte();
-        if (pick & 1) hotkey = (pick & 2) ? static_cast<int32_t>(in.Word(4)) : in.Byte();
-        if (pick & 4) cleaner = (pick & 8) ? static_cast<int32_t>(in.Word(4)) : 1;
-        if (pick & 16) music = (pick & 32) ? static_cast<int32_t>(in.Word(4)) : 1;
+        const uint8_t pick = in.Byte();
+        unsigned bit = 1;
+        for (size_t i = 0; i < orv::kSettingCount; ++i) {
+            const orv::SettingRow& r = orv::kSettingRows[i];
+            if (r.kind == orv::SettingKind::Language) continue;
+            set[i] = (pick & bit) != 0;
+            if (set[i])
+                value[i] = (pick & bit << 1)                    ? static_cast<int32_t>(in.Word(4))
+                           : r.kind == orv::SettingKind::Hotkey ? in.Byte()
+                                                                : 1;
+            bit <<= 2;
+        }
     }
     void Apply() const {
-        if (pick & 1) orv::library.settings.promptsHotkey = hotkey;
-        if (pick & 4) orv::library.settings.cleanerHorses = cleaner;
-        if (pick & 16) orv::library.settings.disableCombatMusic = music;
+        for (size_t i = 0; i < orv::kSettingCount; ++i)
+            if (set[i]) orv::library.settings.*orv::kSettingRows[i].field = value[i];
     }
 };
 

@@ -11,7 +11,7 @@ frames=${BENCH_FRAMES:-200}
 
 rm -rf "$out"
 mkdir -p "$out"
-# A copy of the package as the game folder (the shipped Orv.ini: both options off), so the log the
+# A copy of the package as the game folder (the shipped Orv.ini: the options off), so the log the
 # plug-in writes stays out of what the player installs.
 cp -r "$root/build/package" "$out/game"
 cd "$out/game"
@@ -29,12 +29,14 @@ done >"$out/instructions.txt"
 
 "$bench" --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$out/wall.txt"
 
+# The idle frame's calls as the plug-in's tables give them (sim/model/idle_frame.h).
+idle=$("$bench" --idle-calls)
 size=$(stat -c %s "$asi")
 # The limit package.pe holds it to, from CMakeLists.txt.
 limit=$(sed -n 's/^set(ORV_ASI_MAX_BYTES \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
 imports=$(x86_64-w64-mingw32-objdump -p "$asi" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u | paste -sd, -)
 
-awk -v frames="$frames" -v size="$size" -v limit="$limit" -v imports="$imports" '
+awk -v frames="$frames" -v idle="$idle" -v size="$size" -v limit="$limit" -v imports="$imports" '
     FILENAME ~ /counts.txt$/ && $1 == "calls" { kinds[++n] = $2; calls[$2] = $3 }
     FILENAME ~ /counts.txt$/ && $1 == "allocs" { allocs[$2] = $3 }
     FILENAME ~ /instructions.txt$/ { ir[$1 " " $2] = $3 / frames; dump[$1 " " $2] = $4 }
@@ -58,7 +60,7 @@ awk -v frames="$frames" -v size="$size" -v limit="$limit" -v imports="$imports" 
             if (own[k] > 10) { print "missed: own " k " above 10"; missed = 1 }
             if (allocs[k] != 0) { print "missed: allocs " k " not 0"; missed = 1 }
         }
-        if (calls["idle"] != 299) { print "missed: calls idle not 299"; missed = 1 }
+        if (calls["idle"] != idle) { print "missed: calls idle not " idle ", as the tables give (orv-bench --idle-calls)"; missed = 1 }
         if (size > limit) { print "missed: asi-bytes above " limit; missed = 1 }
         m = split(imports, dlls, ",")
         for (i = 1; i <= m; i++)

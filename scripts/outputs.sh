@@ -62,10 +62,13 @@ folder() { rm -rf "$scratch/check/$1" && cp -r "$package" "$scratch/check/$1"; }
 mkdir -p "$scratch/check"
 folder shipped && check shipped
 rm -rf "$scratch/check/broken" && cp -r "$root/tests/data/cli/broken_game" "$scratch/check/broken" && check broken
+# @PAST@ in a case is the first label number past the labels, counted in the shipped English file.
+past=$(printf %02d "$(grep -c '^ORV_LABEL_' "$root/dist/lml/Orv/prompts.gxt2")")
 i=0
 while IFS='|' read -r file text; do
     [ -n "$file" ] || continue
     i=$((i + 1))
+    text=$(printf '%s' "$text" | sed "s/@PAST@/$past/g")
     folder case$i
     case $file in
     -*) rm -rf "$scratch/check/case$i/${file#-}" ;;
@@ -84,7 +87,7 @@ Orv.ini|[SETTINGS]\nPROMPTS_HOTKEY=71 ; G\nCLEANER_HORSES=1 yes\n
 Orv.ini|[SETTINGS]\nPROMPTS_HOTKEY=\nLANGUAGE=fr-fr\n
 Orv.ini|[SETTINGS]\nCOMBAT_MUSIC=1\nHOTKEY=G\nZZZZZZZZZZZZ=1\n
 -Orv.ini|
-lml/Orv/prompts.gxt2|ORV_LABEL_00=a\nORV_LABEL_00=b\norv_label_01=c\nORV_LABEL_20=d\n
+lml/Orv/prompts.gxt2|ORV_LABEL_00=a\nORV_LABEL_00=b\norv_label_01=c\nORV_LABEL_@PAST@=d\n
 lml/Orv/prompts.gxt2|one\ntwo\n\nfour\n
 lml/Orv/prompts.gxt2|ORV_LABEL_05=\0377\0376\nplain\n
 lml/Orv/prompts.gxt2|\0377\0376O\0000R\0000V\0000_\0000L\0000A\0000B\0000E\0000L\0000_\00000\00000\0000=\0000x\0000\n\0000

@@ -50,6 +50,35 @@ for e in $examples; do
 done
 crlf "$kit" $kittexts
 
+# Where Orv.asi's bytes go, section by section, against its limit: the contributor's guide points
+# here rather than writing figures out that a change would leave behind.
+limit=$(sed -n 's/^set(ORV_ASI_MAX_BYTES \([0-9]*\))$/\1/p' CMakeLists.txt)
+sections=build/win/Orv.sections.txt
+{
+    x86_64-w64-mingw32-objdump -p build/win/Orv.asi
+    echo SECTIONS
+    x86_64-w64-mingw32-objdump -h build/win/Orv.asi
+} | awk -v size="$(stat -c %s build/win/Orv.asi)" -v limit="$limit" '
+    function hex(s,   n, i) { n = 0; s = tolower(s); for (i = 1; i <= length(s); i++) n = n * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return n }
+    $1 == "FileAlignment" { align = hex($2) }
+    $1 == "SizeOfHeaders" { headers = hex($2) }
+    $1 == "SECTIONS" { table = 1; next }
+    table && $2 ~ /^\./ { name = $2; bytes = hex($3); next }
+    table && name != "" {
+        if ($0 ~ /CONTENTS/) { padded = int((bytes + align - 1) / align) * align; left = padded - bytes }
+        else { padded = 0; left = "-" }
+        row[++rows] = sprintf("%-9s %7d %13d %24s", name, bytes, padded, left)
+        name = ""
+    }
+    END {
+        printf "Orv.asi: %d bytes; at most %d (ORV_ASI_MAX_BYTES in CMakeLists.txt), ", size, limit
+        if (size > limit) printf "%d over\n", size - limit; else printf "%d to spare\n", limit - size
+        printf "each section padded to %d bytes in the file; a section without contents takes none\n\n", align
+        printf "%-9s %7s %13s %24s\n", "section", "bytes", "in the file", "left in its last block"
+        printf "%-9s %7s %13d\n", "headers", "", headers
+        for (i = 1; i <= rows; i++) print row[i]
+    }' >"$sections"
+
 export TZ=UTC
 stamp=$(git log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S 2>/dev/null || true)
 [ -n "$stamp" ] || stamp=198001010000.00
@@ -66,5 +95,5 @@ files="Orv.asi $docs $labels"
     touch -t "$stamp" $kitfiles examples
     zip -qX -D "$root/$kitzip" $kitfiles
 )
-echo "$out/ and $zip; $kit/ and $kitzip"
+echo "$out/ and $zip; $kit/ and $kitzip; Orv.asi's sections in $sections"
 (cd build && sha256sum package/Orv.asi "Orv-$version.zip" "Orv-modkit-$version.zip")

@@ -12,7 +12,6 @@
 
 #include "cli/commands.h"
 #include "cli/install_facts.h"
-#include "cli/label_listing.h"
 #include "cli/system.h"
 #include "config/languages.h"
 #include "config/load_report.h"
@@ -22,6 +21,7 @@
 #include "driver/letter_case.h"
 #include "driver/world.h"
 #include "host/platform.h"
+#include "labels/label_listing.h"
 #include "sessions/paths.h"
 #include "text/edit_distance.h"
 #include "text/letters.h"

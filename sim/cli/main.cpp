@@ -1,5 +1,7 @@
 // orv-sim: shows what the plug-in does in a session without the game, and what it makes of a game
-// folder. `orv-sim --help` tells the rest.
+// folder. `orv-sim --help` tells the rest. The command's own room: this file, the help (usage.cpp),
+// the three commands (run.cpp, check.cpp, names.cpp) and what they stand on; where Linux and
+// Windows differ, linux/ and win/ (system.h, run_play.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -71,6 +73,14 @@ bool WindowOfItsOwn(const sim::cli::ConsoleFacts& console) {
     return console.processes == 1 && console.output && console.input;
 }
 
+// "Press Enter to close this window.", then waits for Enter (or the input's end).
+void WaitForEnter() {
+    std::fputs("\nPress Enter to close this window.\n", stdout);
+    std::fflush(stdout);
+    for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+    }
+}
+
 int Main(int argc, char** argv, const std::string& note) {
     sim::cli::SetUpConsole();
     std::fputs(note.c_str(), stderr);
@@ -78,7 +88,7 @@ int Main(int argc, char** argv, const std::string& note) {
     // Started from Explorer the window closes as the program ends: kept open until the text is read.
     if (WindowOfItsOwn(sim::cli::AskConsole())) {
         std::fflush(stderr);
-        sim::cli::WaitForEnter();
+        WaitForEnter();
     }
     return status;
 }

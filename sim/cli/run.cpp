@@ -13,13 +13,13 @@
 #include "cli/run_copy.h"
 #include "cli/run_play.h"
 #include "cli/run_settings.h"
-#include "cli/svg.h"
 #include "cli/system.h"
-#include "cli/timeline.h"
 #include "driver/calendar.h"
 #include "model/model.h"
+#include "picture/svg.h"
 #include "sessions/paths.h"
 #include "sessions/session.h"
+#include "timeline/timeline.h"
 
 namespace sim::cli {
 

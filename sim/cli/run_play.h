@@ -1,7 +1,7 @@
-// What differs between the systems in `orv-sim run`: how a session's record comes to be. On Linux the
-// plug-in built in plays it in-process, or a real Orv.asi under Wine (run_linux.cpp); on Windows the
-// real Orv.asi plays it in this process, under the substitute host carried inside orv-sim.exe
-// (win/run_win.cpp). The rest of run (run.cpp) reads the same on both.
+// What differs between the systems in `orv-sim run`: how a session's record comes to be. On Linux
+// the plug-in built in plays it in-process, or a real Orv.asi under Wine (linux/run_linux.cpp); on
+// Windows the real Orv.asi plays it in this process, under the substitute host carried inside
+// orv-sim.exe (win/run_win.cpp). The rest of run (run.cpp) reads the same on both.
 #pragma once
 #include <string>
 

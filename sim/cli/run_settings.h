@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/timeline.h"
 #include "sessions/session.h"
+#include "timeline/timeline.h"
 
 namespace sim::cli {
 

@@ -1,5 +1,5 @@
-// What orv-sim's commands ask of the system that Linux and Windows answer differently, in one place
-// (system.cpp), so that the commands read the same on both.
+// What orv-sim's commands ask of the system that Linux and Windows answer differently, answered in
+// linux/system_linux.cpp and win/system_win.cpp, so that the commands read the same on both.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ void SetUpConsole();
 
 // What `run --help` says of the plug-in it plays, which differs: Linux has the plug-in built in and
 // plays a real Orv.asi under Wine, orv-sim.exe plays only a real Orv.asi, in its own process; and
-// where the session format is written (the repo's README, or the modder's kit's readme).
+// where the session format is written (the repo's modder's guide, or the modder's kit's readme).
 struct RunHelp {
     const char* pluginFolder; // the --plugin-folder option's lines
     const char* asi;          // the --asi option's lines
@@ -68,8 +68,5 @@ struct ConsoleFacts {
     bool input = false;
 };
 ConsoleFacts AskConsole();
-
-// "Press Enter to close this window.", then waits for Enter (or the input's end).
-void WaitForEnter();
 
 } // namespace sim::cli

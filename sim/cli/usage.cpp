@@ -60,6 +60,8 @@ constexpr const char* kRun =
     "\n"
     "example: %s\n";
 
+// The codes themselves come from the table (LanguageOption); the count is a word here.
+static_assert(orv::kLanguageCount == 13, "check's help says the game has thirteen languages");
 constexpr const char* kCheck =
     "usage: orv-sim check [DIR] [--language CODE] [--plugin-folder DIR]\n"
     "\n"

@@ -1,5 +1,6 @@
 // The game model's answer to each native of the table: what the world says, and what a call changes
-// in it. Rules are fixed and simple (see model.h); a native without a case answers zeros.
+// in it. Rules are fixed and simple (see model.h); a native without a case answers zeros, which
+// model/usual_answers.h marks as the game's usual answer.
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -55,9 +56,8 @@ uint32_t NextRandom(Model& m) {
 
 } // namespace
 
-void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
+bool ModelAnswer(Model& m, const Call& c, uint64_t* r) {
     using orv::native::N;
-    Model& m = *static_cast<Model*>(self);
     bool me = c.count > 0 && I(c, 0) == m.player;
     switch (c.hash) {
     case NativeHash(N::PromptRegisterBegin): {
@@ -217,8 +217,6 @@ void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
         m.orbitNear = F(c, 0);
         m.orbitFar = F(c, 1);
         break;
-    case NativeHash(N::PianoCameraHint):
-        break;
     case NativeHash(N::PedLeanSign):
         PutInt(r, me && m.leanSign);
         break;
@@ -281,8 +279,13 @@ void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
         PutInt(r, m.language);
         break;
     default:
-        break;
+        return false;
     }
+    return true;
+}
+
+void AnswerFromModel(void* self, const Call& c, uint64_t* r) {
+    ModelAnswer(*static_cast<Model*>(self), c, r);
 }
 
 } // namespace sim

@@ -94,6 +94,8 @@ uint32_t Joaat(const char* name);
 
 // The model's answer to one call; `self` is the Model, `result` the 32-byte area the host hands back.
 void AnswerFromModel(void* self, const Call& call, uint64_t* result);
+// The same, false where the model has no rule for the call's native and leaves `result` as it was.
+bool ModelAnswer(Model& model, const Call& call, uint64_t* result);
 
 // Ends a frame of the model: the per-frame input is gone, the timer moves on.
 void EndModelFrame(Model& model, int32_t frameMs);

@@ -1,7 +1,7 @@
 // Sessions: line-based text files of timed player actions and world changes, `FRAME VERB ARGS...`
 // after the `frames`, `seed` and `ini` lines. The format, with a row for each verb of verbUsages
-// (apply.cpp), is written in README.md's "Writing a session" and, for modders on Windows, in the kit
-// readme's "Playing a session" (dist/Orv-modkit-README.txt); readme_verbs_test holds both to it.
+// (apply.cpp), is written in docs/modding.md's "Writing a session" and, for modders on Windows, in the
+// kit readme's "Playing a session" (dist/Orv-modkit-README.txt); readme_verbs_test holds both to it.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -2,8 +2,10 @@
 # stand for the game and its programs), and the shipped files in each of the game's languages.
 include(${CMAKE_CURRENT_LIST_DIR}/cli.cmake) # orv_cli_case
 set(ORV_CHECK_FOLDERS ${CMAKE_CURRENT_BINARY_DIR}/check_folders)
+# Made anew at each configure, which a shipped file changed brings about at the next build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORV_SHIPPED_FILES})
 file(REMOVE_RECURSE ${ORV_CHECK_FOLDERS})
-file(GLOB ORV_SHIPPED_LABELS ${CMAKE_SOURCE_DIR}/dist/lml/Orv/*)
+file(GLOB ORV_SHIPPED_LABELS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/lml/Orv/*)
 
 # A folder NAME under ORV_CHECK_FOLDERS with the shipped Orv.ini and labels and the files named after
 # them (empty), each a path below the folder.
@@ -58,6 +60,10 @@ file(COPY ${CMAKE_SOURCE_DIR}/dist/lml/Orv/prompts.de-DE.gxt2 DESTINATION ${ORV_
 file(MAKE_DIRECTORY "${ORV_CHECK_FOLDERS}/above/Red Dead Redemption 2")
 file(TOUCH "${ORV_CHECK_FOLDERS}/above/Red Dead Redemption 2/RDR2.exe")
 
+# The shipped label files beside the English one, as the stale log's note counts them.
+list(LENGTH ORV_SHIPPED_LABELS ORV_OTHER_LABEL_FILES)
+math(EXPR ORV_OTHER_LABEL_FILES "${ORV_OTHER_LABEL_FILES} - 1")
+
 set(F ${ORV_CHECK_FOLDERS})
 orv_cli_case(check_game 0 "plug-in: ${F}/game/Orv.asi (found)
 script host: ${F}/game/ScriptHookRDR2.dll (found)
@@ -83,7 +89,7 @@ orv_cli_case(check_package 0 "note: ${F}/package: no RDR2.exe here, so this is n
 note: ${F}/package/ScriptHookRDR2.dll: not found
 no warnings" check ${F}/package)
 orv_cli_case(check_stale_log 0 "note: ${F}/stale_log/Orv.log: older than Orv.ini: the game has not read this version of it yet
-note: ${F}/stale_log/Orv.log: older than lml/Orv/prompts.gxt2 and 12 more label files: the game reads labels only when it starts
+note: ${F}/stale_log/Orv.log: older than lml/Orv/prompts.gxt2 and ${ORV_OTHER_LABEL_FILES} more label files: the game reads labels only when it starts
 no warnings" check ${F}/stale_log)
 orv_cli_case(check_loader 0 "settings file: ${F}/loader/scripts/Orv.ini (found)
 PROMPTS_HOTKEY = 114
@@ -100,8 +106,13 @@ orv_cli_case(check_language_setting_wins 0 "note: ${F}/set_language/Orv.ini: LAN
 labels (de-DE, from lml/Orv/prompts.de-DE.gxt2)" check ${F}/set_language --language fr-FR)
 orv_cli_case(check_unknown_language 2 "unknown language 'fr_FR' for --language; did you mean fr-FR?" check @GAME@ --language fr_FR)
 
-# Each language's player sees that language's labels from its own shipped file, without a warning.
-set(ORV_LANGUAGE_CODES en-US fr-FR de-DE it-IT es-ES pt-BR pl-PL ru-RU ko-KR zh-TW ja-JP es-MX zh-CN)
+# Each language's player sees that language's labels from its own shipped file, without a warning: the
+# game's languages read from the plug-in's table (kLanguageCodes), as the package script reads them.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/config/languages.h)
+execute_process(COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/languages.sh ${CMAKE_SOURCE_DIR}
+                OUTPUT_VARIABLE ORV_LANGUAGE_CODES COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "\n$" "" ORV_LANGUAGE_CODES "${ORV_LANGUAGE_CODES}")
+string(REPLACE "\n" ";" ORV_LANGUAGE_CODES "${ORV_LANGUAGE_CODES}")
 foreach(code ${ORV_LANGUAGE_CODES})
     set(file lml/Orv/prompts.${code}.gxt2)
     if(code STREQUAL "en-US")

@@ -4,6 +4,11 @@
 # cli.cmake's cases are (this file may be read before it).
 set(ORV_MISTAKES ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings)
 set(ORV_MISTAKE_GAMES ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings)
+# Made anew at each configure, which a fixture or a shipped file changed brings about at the next build,
+# so that no copy outlives its source.
+file(GLOB_RECURSE ORV_MISTAKE_FILES CONFIGURE_DEPENDS ${ORV_MISTAKES}/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORV_MISTAKE_FILES} ${ORV_SHIPPED_FILES})
+file(REMOVE_RECURSE ${ORV_MISTAKE_GAMES})
 function(orv_check_case name status text game)
     add_test(NAME cli.check_settings_${name} COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cli_expect.sh ${status}
                                                      "${text}" $<TARGET_FILE:orv-sim> check ${game})
@@ -13,9 +18,7 @@ function(orv_settings_mistake name fixture text)
 endfunction()
 function(orv_settings_case name status fixture text)
     set(game ${ORV_MISTAKE_GAMES}/${fixture})
-    if(NOT EXISTS ${game}/lml/Orv/prompts.gxt2)
-        file(COPY ${CMAKE_SOURCE_DIR}/dist/lml DESTINATION ${game})
-    endif()
+    file(COPY ${CMAKE_SOURCE_DIR}/dist/lml DESTINATION ${game})
     if(EXISTS ${ORV_MISTAKES}/${fixture})
         file(COPY ${ORV_MISTAKES}/${fixture}/ DESTINATION ${game})
     endif()

@@ -65,6 +65,7 @@ orv_cli_case(check_broken_builtin 1 "prompts.gxt2: no line gives ORV_LABEL_03 to
 set(ORV_LOG_FOLDER_GAME ${CMAKE_CURRENT_BINARY_DIR}/log_folder_game)
 file(MAKE_DIRECTORY ${ORV_LOG_FOLDER_GAME}/Orv.log)
 file(COPY ${CMAKE_SOURCE_DIR}/dist/Orv.ini DESTINATION ${ORV_LOG_FOLDER_GAME})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/Orv.ini)
 orv_cli_case(check_log_folder 1 "Orv.log: a folder of that name stands there, so the game writes its log to the user's folder for temporary files instead" check ${ORV_LOG_FOLDER_GAME})
 orv_cli_case(check_missing_folder 2 "no-such-folder: no such folder" check no-such-folder)
 orv_cli_case(check_file 2 "Orv.ini: is a file; check takes the game folder that holds Orv.ini" check @GAME@/Orv.ini)

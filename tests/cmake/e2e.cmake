@@ -57,20 +57,20 @@ endif()
 # Settings and label files with mistakes: Orv.log under Wine warns as check does, for every fixture of
 # both tables.
 if(ORV_E2E)
-    set(mistakes ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes)
-    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${mistakes}/settings CONFIGURE_DEPENDS ${mistakes}/settings/*
-         ${mistakes}/labels/*)
+    include(${CMAKE_CURRENT_LIST_DIR}/label_fixtures.cmake)
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/settings/*)
     set(fixtures)
     foreach(entry ${entries})
-        if(IS_DIRECTORY ${mistakes}/settings/${entry})
+        if(IS_DIRECTORY ${entry})
             list(APPEND fixtures ${entry})
         endif()
     endforeach()
+    list(TRANSFORM ORV_LABEL_FIXTURES PREPEND ${ORV_LABEL_MISTAKES}/ OUTPUT_VARIABLE labels)
     add_test(NAME package.log_warnings
              COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/log_warnings.sh $<TARGET_FILE:orv-sim> ${ORV_WIN_BUILD_DIR}
                      ${ORV_PACKAGE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/e2e/log_warnings
-                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session ${mistakes}/settings ${fixtures})
+                     ${CMAKE_SOURCE_DIR}/examples/seat_menu.session ${fixtures} ${labels})
     set_tests_properties(package.log_warnings PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endif()
 # One clock for every run: sessions whose answer hangs on time (a tap during a wait, a tap just before

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Every #include in src/ points down: a room of src/ includes only itself and the rooms below it, in
-# the order the README gives ("Top to bottom: ..."), which this test reads from there. With `sim`, the
-# same for the rooms of sim/ ("Top to bottom in `sim/`: ..."), below all of which stand the rooms of
-# src/: the substitute host may include the plug-in's headers, never the other way round. And within a
-# room as across rooms, no two units (a header and the .cpp of its name) include each other's header.
+# the order the contributor's guide gives ("Top to bottom: ..." in docs/contributing.md), which this
+# test reads from there. With `sim`, the same for the rooms of sim/ ("Top to bottom in `sim/`: ..."),
+# below all of which stand the rooms of src/: the substitute host may include the plug-in's headers,
+# never the other way round. And within a room as across rooms, no two units (a header and the .cpp
+# of its name) include each other's header.
 #   layering.sh SOURCE_DIR [sim]
 set -eu
 root=$1
@@ -15,8 +16,9 @@ else
     heading="Top to bottom in \`$tree/\`: "
     floor=$(cd "$root/src" && ls -d */ | tr -d /)
 fi
-order=$(grep "^$heading" "$root/README.md" | cut -c$((${#heading} + 1))- | tr -d '`/,.')
-[ -n "$order" ] || { echo "README.md has no '$heading' line"; exit 1; }
+guide=docs/contributing.md
+order=$(grep "^$heading" "$root/$guide" | cut -c$((${#heading} + 1))- | tr -d '`/,.')
+[ -n "$order" ] || { echo "$guide has no '$heading' line"; exit 1; }
 rank() {
     i=0
     for r in $order; do
@@ -29,7 +31,7 @@ rank() {
     echo -1
 }
 for room in $(cd "$root/$tree" && ls -d */ | tr -d /); do
-    [ "$(rank "$room")" -ge 0 ] || { echo "$tree/$room/ is not in the README's order: $order"; exit 1; }
+    [ "$(rank "$room")" -ge 0 ] || { echo "$tree/$room/ is not in $guide's order: $order"; exit 1; }
 done
 bad=0
 for f in $(cd "$root" && find "$tree" -name '*.h' -o -name '*.cpp' -o -name '*.in' | sort); do

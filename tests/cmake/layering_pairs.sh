@@ -6,8 +6,8 @@ set -eu
 layering=$1
 tree=$(mktemp -d "${TMPDIR:-/tmp}/orv-layering.XXXXXX")
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/src/room"
-echo 'Top to bottom: `room/`.' >"$tree/README.md"
+mkdir -p "$tree/src/room" "$tree/docs"
+echo 'Top to bottom: `room/`.' >"$tree/docs/contributing.md"
 printf '#pragma once\n' >"$tree/src/room/a.h"
 printf '#pragma once\n' >"$tree/src/room/b.h"
 printf '#include "room/a.h"\n#include "room/b.h"\n' >"$tree/src/room/a.cpp"

@@ -14,6 +14,8 @@ set -u
 export LC_ALL=C.UTF-8
 sim=$1 exe=${2:-} asi=${3:-} hold=${4:-}
 work=$(mktemp -d)
+# The label keys, from the shipped English file, which keys every label of the prompt table.
+shipped_labels="$(cd "$(dirname "$0")/../.." && pwd)/dist/lml/Orv/prompts.gxt2"
 systems=linux
 if [ -n "$exe" ]; then
     systems="linux windows"
@@ -59,7 +61,8 @@ game() { # NAME FILES...
             Orv.asi) cp "$asi" "$dir/" 2>/dev/null || : >"$dir/Orv.asi" ;;
             labels)
                 mkdir -p "$dir/lml/Orv"
-                for i in $(seq 0 19); do printf 'ORV_LABEL_%02d=label %d\r\n' "$i" "$i"; done >"$dir/lml/Orv/prompts.gxt2"
+                sed -n 's/^\(ORV_LABEL_[0-9]*\)=.*/\1/p' "$shipped_labels" |
+                    awk '{ printf "%s=label %d\r\n", $0, NR - 1 }' >"$dir/lml/Orv/prompts.gxt2"
                 ;;
             *) mkdir -p "$(dirname "$dir/$f")" && : >"$dir/$f" ;;
             esac

@@ -4,11 +4,12 @@
 # Orv.asi in orv-sim.exe's own process, against the committed timelines and pictures; and what a run
 # does to a game folder's files.
 if(ORV_E2E)
+    include(${CMAKE_CURRENT_LIST_DIR}/label_fixtures.cmake)
     add_test(NAME winsim.check
              COMMAND ${ORV_WINE_RUN}
                      sh ${CMAKE_SOURCE_DIR}/tests/e2e/winsim_check.sh $<TARGET_FILE:orv-sim>
                      ${ORV_WIN_BUILD_DIR}/orv-sim.exe ${CMAKE_CURRENT_BINARY_DIR}/e2e/winsim ${ORV_PACKAGE_DIR}
-                     ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${CMAKE_SOURCE_DIR}/tests/data/cli/mistakes/labels
+                     ${CMAKE_CURRENT_BINARY_DIR}/mistakes/settings ${ORV_LABEL_MISTAKES}
                      ${CMAKE_CURRENT_BINARY_DIR}/check_folders)
     set_tests_properties(winsim.check PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
     add_test(NAME winsim.run

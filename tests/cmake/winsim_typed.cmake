@@ -35,8 +35,9 @@ labels (fr-FR, from lml\Orv\prompts.fr-FR.gxt2):
   --game DIR           the game folder with Orv.ini and lml\Orv\prompts.gxt2
 example: orv-sim.exe run examples\bed_sleep.session --svg bed.svg
 !/]=] [=[orv-sim.exe run --help]=])
+    # The help's count of languages, which ReadmeCounts holds to the table, is left off the first line.
     orv_winsim_typed(check_help 0 [=[
-thirteen languages the label file it shows (lml\Orv\prompts.fr-FR.gxt2 for fr-FR, else
+languages the label file it shows (lml\Orv\prompts.fr-FR.gxt2 for fr-FR, else
 lml\Orv\prompts.gxt2), each with its warnings
 example: orv-sim.exe check "C:\Games\Red Dead Redemption 2" --language fr-FR
 !/

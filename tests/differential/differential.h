@@ -18,7 +18,7 @@ struct Case {
     std::map<std::string, std::string> files;
     std::string file; // the path of the file the shape is about
     // What the player plainly meant: each setting's value ("?" when no value is plain: a warning is
-    // then wanted at its line), the twenty labels.
+    // then wanted at its line), every label's text.
     std::map<std::string, std::string> values;
     std::vector<std::string> labelTexts;
     std::map<std::string, int> keyLines; // the line each meant setting stands on, where it is one

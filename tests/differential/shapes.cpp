@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "config/prompt_labels.h"
+#include "config/settings.h"
 #include "differential.h"
+#include "prompts/prompt_table.h"
 
 namespace orv::diff {
 
@@ -36,8 +38,13 @@ constexpr Pair kOptions[] = {{"on", "1"},    {"off", "0"}, {"yes", "1"}, {"no", 
                              {"false", "0"}, {"1", "1"},   {"0", "0"},   {"On", "1"}, {"YES", "1"}};
 constexpr Pair kLanguages[] = {
     {"auto", "auto"}, {"fr-FR", "fr-FR"}, {"de-DE", "de-DE"}, {"pl-PL", "pl-PL"}, {"ja-JP", "ja-JP"}};
-constexpr const char* kKeys[] = {"PROMPTS_HOTKEY", "CLEANER_HORSES", "DISABLE_COMBAT_MUSIC", "LANGUAGE"};
-constexpr const char* kDefaults[] = {"89", "0", "0", "auto"};
+// The settings by key, as the plug-in's table has them, each row's default as a reader gives it.
+constexpr int kSettings = static_cast<int>(kSettingCount);
+const char* SettingKey(int setting) { return kSettingRows[setting].key; }
+std::string Default(int setting) {
+    const SettingRow& row = kSettingRows[setting];
+    return row.kind == SettingKind::Language ? "auto" : std::to_string(row.fallback);
+}
 constexpr const char* kComments[] = {"my key",        "music off in fights", "Orv 1.1.0",
                                      "changed by me", "see Orv-README.txt",  "was Y"};
 constexpr const char* kWords[] = {"Gitarre spielen",
@@ -168,32 +175,36 @@ struct Builder {
 };
 
 void Defaults(Case& c) {
-    for (std::size_t i = 0; i < 4; ++i) c.values[kKeys[i]] = kDefaults[i];
+    for (int i = 0; i < kSettings; ++i) c.values[SettingKey(i)] = Default(i);
 }
 
 // A key's plain value of its kind: the text written and the value meant.
 Pair PlainValue(Rng& r, const std::string& key) {
-    if (key == "PROMPTS_HOTKEY") return r.Pick(kHotkeys);
-    if (key == "LANGUAGE") return r.Pick(kLanguages);
+    for (const SettingRow& row : kSettingRows) {
+        if (key != row.key) continue;
+        if (row.kind == SettingKind::Hotkey) return r.Pick(kHotkeys);
+        if (row.kind == SettingKind::Language) return r.Pick(kLanguages);
+    }
     return r.Pick(kOptions);
 }
 
-// Some of the four settings with plain values, in any order, with blank and `;` lines between; skips
+// Some of the settings with plain values, in any order, with blank and `;` lines between; skips
 // `except`.
 void PlainKeys(Rng& r, Builder& b, const std::string& except = "") {
-    int order[4] = {0, 1, 2, 3};
-    for (int i = 3; i > 0; --i) std::swap(order[i], order[r.Below(i + 1)]);
+    int order[kSettings];
+    for (int i = 0; i < kSettings; ++i) order[i] = i;
+    for (int i = kSettings - 1; i > 0; --i) std::swap(order[i], order[r.Below(i + 1)]);
     for (int i : order) {
-        if (except == kKeys[i] || !r.Chance(70)) continue;
+        if (except == SettingKey(i) || !r.Chance(70)) continue;
         if (r.Chance(25)) b.Line(std::string("; ") + r.Pick(kComments));
         if (r.Chance(15)) b.Line("");
-        const Pair v = PlainValue(r, kKeys[i]);
+        const Pair v = PlainValue(r, SettingKey(i));
         if (r.Chance(20)) {
-            b.lines.push_back(std::string(kKeys[i]) + " = " + v.written);
-            b.c.values[kKeys[i]] = v.meant;
-            b.c.keyLines[kKeys[i]] = static_cast<int>(b.lines.size());
+            b.lines.push_back(std::string(SettingKey(i)) + " = " + v.written);
+            b.c.values[SettingKey(i)] = v.meant;
+            b.c.keyLines[SettingKey(i)] = static_cast<int>(b.lines.size());
         } else {
-            b.Key(kKeys[i], v.written, v.meant);
+            b.Key(SettingKey(i), v.written, v.meant);
         }
     }
 }
@@ -259,7 +270,7 @@ Settings(c, b.Join(Crlf(r)));
     Builder b{c};
     Header(r, b);
     PlainKeys(r, b);
-    const std::string key = kKeys[r.Below(4)];
+    const std::string key = SettingKey(r.Below(kSettings));
     const Pair v = PlainValue(r, key);
     constexpr int kGaps[] = {1, 2, 3, 8, 12, 13, 14, 20, 40, 70};
     b.Key(key,
@@ -616,14 +627,22 @@ Settings(c, b.Join(Crlf(r)));
 }
 ;
 
-// The label files' shapes. Each starts from twenty meant labels.
+// The labels, as many as the prompt table names, and those of the two guitar prompts.
+constexpr int kLabels = static_cast<int>(kPromptLabelCount);
+constexpr std::size_t kChairGuitar =
+    static_cast<std::size_t>(kPromptLabelOf[static_cast<std::size_t>(PromptId::PromptChairGuitar)]);
+constexpr std::size_t kGroundGuitar =
+    static_cast<std::size_t>(kPromptLabelOf[static_cast<std::size_t>(PromptId::PromptGroundGuitar)]);
+
+// The label files' shapes. Each starts from a meant text for every label.
 std::vector<std::string> MeantLabels(Rng& r, bool latin = false) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < kPromptLabelCount; ++i)
         out.push_back(r.Chance(50) ? std::string(BuiltInPromptLabel(i))
                       : latin      ? r.Pick(kLatinWords)
                                    : r.Pick(kWords));
-    out[19] = out[0]; // the two guitar prompts say the same, as the shipped files have it
+    out[kGroundGuitar] =
+        out[kChairGuitar]; // the two guitar prompts say the same, as the shipped files have it
     return out;
 }
 
@@ -683,7 +702,7 @@ Labels(c, b.Join(Crlf(r)));
     Labels(c, b.Join(Crlf(r)));
 }
 }
-, SHAPE("keyless", "twenty lines") {
+, SHAPE("keyless", "a line a label") {
     Builder b{c};
     KeylessLines(b, MeantLabels(r));
     Labels(c, b.Join(Crlf(r)));
@@ -716,7 +735,7 @@ Labels(c, b.Join(Crlf(r)));
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
     KeyedLines(r, b, labels);
-    const std::size_t i = static_cast<std::size_t>(r.Below(20));
+    const std::size_t i = static_cast<std::size_t>(r.Below(kLabels));
     std::string& line = b.lines[static_cast<std::size_t>(c.labelLines[i] - 1)];
     const std::size_t eq = line.find('=');
     line.insert(eq + 1 + static_cast<std::size_t>(r.Below(static_cast<int>(line.size() - eq))), 1, '\0');
@@ -726,7 +745,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("long-label", "long, under 1,024 bytes") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    labels[static_cast<std::size_t>(r.Below(20))] =
+    labels[static_cast<std::size_t>(r.Below(kLabels))] =
         std::string(static_cast<std::size_t>(r.Between(81, 1024 - 13)), 'a');
     KeyedLines(r, b, labels);
     Labels(c, b.Join(Crlf(r)));
@@ -735,7 +754,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("long-label", "over 1,024 bytes") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    labels[static_cast<std::size_t>(r.Below(20))] =
+    labels[static_cast<std::size_t>(r.Below(kLabels))] =
         std::string(static_cast<std::size_t>(r.Between(1025, 1400)), 'a');
     KeyedLines(r, b, labels);
     Labels(c, b.Join(Crlf(r)));
@@ -746,7 +765,7 @@ Labels(c, b.Join(Crlf(r)));
     std::vector<std::string> labels = MeantLabels(r);
     std::string text;
     for (int k = r.Between(342, 500); k > 0; --k) text += "中";
-    labels[static_cast<std::size_t>(r.Below(20))] = text;
+    labels[static_cast<std::size_t>(r.Below(kLabels))] = text;
     KeyedLines(r, b, labels);
     Labels(c, b.Join(Crlf(r)));
 }
@@ -808,7 +827,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("encoding", "ANSI") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r, true);
-    labels[static_cast<std::size_t>(r.Below(20))] = r.Pick(kLatinWords) + std::string(" é");
+    labels[static_cast<std::size_t>(r.Below(kLabels))] = r.Pick(kLatinWords) + std::string(" é");
     KeyedLines(r, b, labels);
     c.wantTexts.push_back("save");
     Labels(c, Encode(b.Join(Crlf(r)), Encoding::Ansi));
@@ -823,7 +842,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("empty-long", "an empty label") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    const std::size_t i = r.Chance(50) ? 8 : static_cast<std::size_t>(r.Below(20));
+    const std::size_t i = r.Chance(50) ? 8 : static_cast<std::size_t>(r.Below(kLabels));
     labels[i] = "";
     KeyedLines(r, b, labels);
     c.wantLines.push_back(c.labelLines[i]);
@@ -833,7 +852,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("empty-long", "four times the English") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    const std::size_t i = static_cast<std::size_t>(r.Below(20));
+    const std::size_t i = static_cast<std::size_t>(r.Below(kLabels));
     const std::string english(BuiltInPromptLabel(i));
     labels[i] = english + " " + english + " " + english + " " + english;
     KeyedLines(r, b, labels);
@@ -844,7 +863,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("same-words", "the same words") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    labels[19] = labels[0];
+    labels[kGroundGuitar] = labels[kChairGuitar];
     KeyedLines(r, b, labels);
     Labels(c, b.Join(Crlf(r)));
 }
@@ -852,7 +871,7 @@ Labels(c, b.Join(Crlf(r)));
 , SHAPE("same-words", "other words") {
     Builder b{c};
     std::vector<std::string> labels = MeantLabels(r);
-    labels[19] = labels[0] + " (on the ground)";
+    labels[kGroundGuitar] = labels[kChairGuitar] + " (on the ground)";
     KeyedLines(r, b, labels);
     Labels(c, b.Join(Crlf(r)));
 }

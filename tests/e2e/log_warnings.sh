@@ -1,24 +1,24 @@
 #!/bin/sh
 # Settings and label files with mistakes, under the real Orv.asi in Wine: the warnings its Orv.log
 # gives are those `orv-sim check` gives for the same game folder, line for line, the folder's path
-# aside. Each NAME is a fixture below MISTAKES_DIR (`../labels/NAME` for another table's), laid over
-# the package; one with a folder lml of its own brings every label file the game has (none but a
-# .keep: no label file).
-#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION MISTAKES_DIR NAME...
+# aside. Each FIXTURE is a mistake's folder (TABLE/NAME: settings/above, labels/key_lost), laid over
+# the package; one with a folder lml of its own brings every label file the game has (an empty one: no
+# label file).
+#   log_warnings.sh ORV_SIM WIN_BUILD_DIR PACKAGE_DIR WORK_DIR SESSION FIXTURE...
 set -eu
-sim=$1 win=$2 package=$3 work=$4 session=$5 mistakes=$6
-shift 6
+sim=$1 win=$2 package=$3 work=$4 session=$5
+shift 5
 rm -rf "$work" && mkdir -p "$work"
 z() { echo "Z:$1"; }
 status=0
 for fixture in "$@"; do
-    name=$(printf %s "$fixture" | sed 's|^\.\./||; s|/|-|g') # labels-NAME beside the settings' NAME
+    name=$(basename "$(dirname "$fixture")")-$(basename "$fixture") # settings-above, labels-key_lost
     game="$work/$name/game"
     mkdir -p "$game"
     cp -r "$package/." "$game/"
     rm -f "$game/Orv.ini"
-    if [ -d "$mistakes/$fixture/lml" ]; then rm -rf "$game/lml"; fi
-    cp -r "$mistakes/$fixture/." "$game/"
+    if [ -d "$fixture/lml" ]; then rm -rf "$game/lml"; fi
+    cp -r "$fixture/." "$game/"
     # check's warnings and notes about the two files, each "PATH[:LINE]: text", with the folder left
     # out; what check alone says (the install: Orv.asi, the script host, the game) stays out.
     "$sim" check "$game" 2>"$work/$name/check.err" >/dev/null || true

@@ -1,5 +1,6 @@
 // Bad input on every door the plug-in has to the outside: the two files, the keyboard, the host.
-// Each row says what the player sees; README.md ("Bad input") keeps the same table for people.
+// Each row says what the player sees; docs/contributing.md ("Fuzzing, soak and bad input") keeps the
+// same table for people.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "config/file_places.h"
+#include "config/languages.h"
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "driver/plugin.h"
+#include "number_words.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -212,7 +214,7 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
              ": not found, but lml/prompts.gxt2 is there, outside the folder Orv: move it into "
              "lml/Orv/; every prompt shows its built-in English label"},
         {"an answer that is no language counts as en-US",
-         13,
+         static_cast<int32_t>(orv::kLanguageCount), // one past the last code
          nullptr,
          {fr, en, plain},
          en,
@@ -245,9 +247,11 @@ TEST_F(LabelLanguage, TheGamesOrTheSettingsFileThenThePlainOneThenTheBuiltInText
         EXPECT_NE(log.find("\nplug-in: built into orv-sim (no Orv.asi file), its folder SCRIPTS\n"),
                   std::string::npos)
             << log;
-        const char* code = c.game == 0   ? "en-US"
-                           : c.game == 1 ? "fr-FR"
-                                         : "not one of the thirteen languages; counts as en-US";
+        const std::string code = c.game == 0 ? "en-US"
+                                 : c.game == 1
+                                     ? "fr-FR"
+                                     : "not one of the " + orvtest::NumberWord(orv::kLanguageCount) +
+                                           " languages; counts as en-US";
         EXPECT_NE(log.find("game language: " + std::to_string(c.game) + " (" + code + ")\n"),
                   std::string::npos)
             << log;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ void Append(std::vector<std::string>& to, uint64_t hash, int times = 1) {
     for (int i = 0; i < times; ++i) to.push_back(NameOf(hash));
 }
 
+// The members of a group of the catalogue, as many as its table of names holds.
+template <std::size_t N> constexpr int Members(const char* const (&)[N]) { return static_cast<int>(N); }
+
+// Every name the catalogue asks HashOf for as it is built: the members of its groups, in group order.
+constexpr std::size_t kCatalogueNames =
+    std::size(orv::kGroundSitScenariosNames) + std::size(orv::kWallLeanScenariosNames) +
+    std::size(orv::kPianoScenariosNames) + std::size(orv::kNavControlsNames) +
+    std::size(orv::kRailingLeanScenariosNames) + std::size(orv::kChorePutDownScenariosNames) +
+    std::size(orv::kSleepScenariosNames) + std::size(orv::kChorePickUpScenariosNames) +
+    std::size(orv::kLeanScenariosNames) + std::size(orv::kSeatScenariosNames);
+
 // The head of a frame in which the character uses no scenario, carries nothing and stands far from
 // every spot, with the piano camera and the washing between its parts.
 std::vector<std::string> IdleHead() {
@@ -40,19 +52,21 @@ std::vector<std::string> IdleHead() {
     Append(s, Native("HashOf")); // INPUT_CONTEXT_X
     Append(s, Native("ControlJustReleased"));
     Append(s, Native("PedLeavingScenario"));
-    Append(s, Native("ControlJustPressed"), 4);
-    Append(s, Native("PedUsesScenario"), 3 + 3); // piano, ground
-    Append(s, Native("PedUsesAnyScenario"));     // the piano camera's release test
-    Append(s, Native("PedUsesScenario"), 9 + 8); // chore pick-up, put-down
+    Append(s, Native("ControlJustPressed"), Members(orv::kNavControlsNames));
+    Append(s, Native("PedUsesScenario"), Members(orv::kPianoScenariosNames));
+    Append(s, Native("PedUsesScenario"), Members(orv::kGroundSitScenariosNames));
+    Append(s, Native("PedUsesAnyScenario")); // the piano camera's release test
+    Append(s, Native("PedUsesScenario"), Members(orv::kChorePickUpScenariosNames));
+    Append(s, Native("PedUsesScenario"), Members(orv::kChorePutDownScenariosNames));
     Append(s, Native("EntityCoords"));
     Append(s, Native("EntityHeading"));
-    Append(s, Native("Distance3"), 106);
-    for (int i = 0; i < 13; ++i) { // lean: each member, then the game's own sign
+    Append(s, Native("Distance3"), static_cast<int>(orv::spotCount));
+    for (int i = 0; i < Members(orv::kLeanScenariosNames); ++i) { // each member, then the game's own sign
         Append(s, Native("PedUsesScenario"));
         Append(s, Native("PedLeanSign"));
     }
-    Append(s, Native("PedUsesScenario"), 28); // seat
-    for (int i = 0; i < 2; ++i) {             // washing: in use, then still in use
+    Append(s, Native("PedUsesScenario"), Members(orv::kSeatScenariosNames));
+    for (int i = 0; i < 2; ++i) { // washing: in use, then still in use
         Append(s, Native("HashOf"));
         Append(s, Native("PedUsesScenario"));
     }
@@ -81,7 +95,7 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     orv::BuildScenarioCatalogue(reference);
     std::vector<std::string> catalogueNames;
     for (const sim::CallRecord& c : world.host.calls) catalogueNames.emplace_back(TextOf(c));
-    ASSERT_EQ(catalogueNames.size(), 83u);
+    ASSERT_EQ(catalogueNames.size(), kCatalogueNames);
     Fresh();
 
     StandFarFromSpots(world.model);
@@ -91,10 +105,17 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
 
     std::vector<sim::CallRecord> frame1 = HeadOf(CallsOf(1));
     const std::vector<std::string> head = IdleHead();
-    // One question of the game's language, then nine calls for each prompt and the six priorities,
-    // then the catalogue: the start-up asks exactly one call more than it makes prompts and names.
-    const size_t prompts = 9 * orv::kPromptCount + 6;
-    ASSERT_EQ(frame1.size(), 1 + prompts + 83 + head.size());
+    // One question of the game's language, then nine calls for each prompt and the priorities (which
+    // prompts, PromptSetTest holds), then the catalogue: the start-up asks exactly one call more than
+    // it makes prompts and names.
+    const size_t created = 9 * orv::kPromptCount;
+    size_t priorities = 0;
+    while (1 + created + priorities < frame1.size() &&
+           frame1[1 + created + priorities].call.hash == Native("PromptSetPriority"))
+        ++priorities;
+    EXPECT_GT(priorities, 0u);
+    const size_t prompts = created + priorities;
+    ASSERT_EQ(frame1.size(), 1 + prompts + kCatalogueNames + head.size());
     EXPECT_EQ(frame1[0].call.hash, Native("GetCurrentLanguage"));
     EXPECT_EQ(frame1[1].call.hash, Native("PromptRegisterBegin"));
     int registered = 0;
@@ -102,13 +123,14 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     EXPECT_EQ(registered, static_cast<int>(orv::kPromptCount));
 
     std::vector<std::string> built;
-    for (size_t i = 1 + prompts; i < 1 + prompts + 83; ++i) {
+    for (size_t i = 1 + prompts; i < 1 + prompts + kCatalogueNames; ++i) {
         bool named = frame1[i].call.hash == Native("HashOf");
         built.emplace_back(named ? TextOf(frame1[i]) : NameOf(frame1[i].call.hash));
     }
     EXPECT_EQ(built, catalogueNames);
 
-    std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(1 + prompts + 83), frame1.end());
+    std::vector<sim::CallRecord> sampled(frame1.begin() + static_cast<long>(1 + prompts + kCatalogueNames),
+                                         frame1.end());
     EXPECT_EQ(Names(sampled), head);
     int asked = 0; // and never again in the frames that follow
     for (const sim::CallRecord& c : world.host.calls) asked += c.call.hash == Native("GetCurrentLanguage");
@@ -121,14 +143,13 @@ TEST_F(FrameHead, StartUpCreatesThePromptsThenBuildsTheCatalogueThenSamplesWitho
     EXPECT_EQ(lines.back(), "1 wait 0");
 }
 
-TEST_F(FrameHead, AnIdleFrameHeadAsks203QuestionsAndAllocatesNothing) {
+TEST_F(FrameHead, AnIdleFrameHeadAsksItsQuestionsInOrderAndAllocatesNothing) {
     StandFarFromSpots(world.model);
     sim::LoadPlugin(world, nullptr);
     Run(1);
     for (int frame = 2; frame <= 4; ++frame) {
         sim::StepFrame(world);
         std::vector<sim::CallRecord> head = HeadOf(CallsOf(frame));
-        EXPECT_EQ(head.size(), 203u) << "frame " << frame;
         EXPECT_EQ(Names(head), IdleHead()) << "frame " << frame;
         EXPECT_EQ(world.host.frameAllocations, 0u) << "frame " << frame;
     }
@@ -261,13 +282,15 @@ TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
         bool leaning;
         int membersAsked; // the sign follows each member that does not match
     };
+    const int lean = Members(orv::kLeanScenariosNames);
+    const std::size_t seat = std::size(orv::kSeatScenariosNames);
     const Case cases[] = {
-        {"neither", nullptr, false, false, 13},
+        {"neither", nullptr, false, false, lean},
         {"the sign alone", nullptr, true, true, 1},
         {"first member", "WORLD_HUMAN_LEAN_WALL_RIGHT", false, true, 1},
         {"railing", "WORLD_HUMAN_LEAN_RAILING", false, true, 5},
-        {"last member", "WORLD_HUMAN_BUCKET_DRINK_GROUND", false, true, 13},
-        {"sitting on the ground is no lean", "WORLD_HUMAN_SIT_GROUND", false, false, 13},
+        {"last member", "WORLD_HUMAN_BUCKET_DRINK_GROUND", false, true, lean},
+        {"sitting on the ground is no lean", "WORLD_HUMAN_SIT_GROUND", false, false, lean},
     };
     for (const Case& c : cases) {
         if (c.scenario)
@@ -279,22 +302,22 @@ TEST_F(FrameContext, LeaningAsksEachMemberThenTheGameSignUntilTheFirstYes) {
         orv::SampleCarryAndPlace(context, catalogue);
         EXPECT_EQ(context.leaning, c.leaning) << c.what;
 
-        // The lean questions sit between the last distance and the 28 seat questions.
+        // The lean questions sit between the last distance and the seat questions.
         std::vector<sim::CallRecord> calls = Since(mark);
         size_t start = 0;
         for (size_t i = 0; i < calls.size(); ++i)
             if (calls[i].call.hash == Native("Distance3")) start = i + 1;
-        ASSERT_GE(calls.size(), start + 28) << c.what;
-        std::vector<sim::CallRecord> lean(calls.begin() + static_cast<long>(start), calls.end() - 28);
+        ASSERT_GE(calls.size(), start + seat) << c.what;
+        std::vector<sim::CallRecord> asked(calls.begin() + static_cast<long>(start), calls.end() - seat);
         std::vector<std::string> expected;
         for (int i = 0; i < c.membersAsked; ++i) {
             Append(expected, Native("PedUsesScenario"));
             bool memberMatched = c.scenario && i == c.membersAsked - 1 && c.leaning;
             if (!memberMatched) Append(expected, Native("PedLeanSign"));
         }
-        EXPECT_EQ(Names(lean), expected) << c.what;
+        EXPECT_EQ(Names(asked), expected) << c.what;
         size_t member = 0;
-        for (const sim::CallRecord& r : lean) {
+        for (const sim::CallRecord& r : asked) {
             if (r.call.hash == Native("PedUsesScenario")) {
                 EXPECT_EQ(r.call.words[1], catalogue.LeanScenarios[member++]) << c.what;
             }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "cli/label_notes.h"
 #include "config/prompt_rows.h"
+#include "labels/label_notes.h"
 #include "prompts/prompt_table.h"
 
 namespace {
@@ -19,25 +19,25 @@ std::size_t Places(const std::string& note) {
 
 TEST(LabelNotes, EveryLabelTellsEachOfItsPromptsInThePlayersWords) {
     for (std::size_t label = 0; label < orv::kPromptLabelCount; ++label) {
-        const std::string note = sim::cli::LabelNote(label);
-        SCOPED_TRACE(sim::cli::LabelKey(label) + ": " + note);
+        const std::string note = sim::LabelNote(label);
+        SCOPED_TRACE(sim::LabelKey(label) + ": " + note);
         std::size_t prompts = 0;
         for (std::size_t row = 0; row < orv::kPromptCount; ++row)
             if (orv::kPromptLabelOf[row] == static_cast<int>(label)) {
                 ++prompts;
-                EXPECT_NE(note.find(sim::cli::PromptPlace(row)), std::string::npos);
+                EXPECT_NE(note.find(sim::PromptPlace(row)), std::string::npos);
             }
         EXPECT_EQ(Places(note), prompts);
         EXPECT_EQ(note.find('\n'), std::string::npos);
         EXPECT_EQ(note.find("Prompt"), std::string::npos) << "the code's names stay out";
     }
-    EXPECT_EQ(sim::cli::LabelKey(5), "ORV_LABEL_05");
-    EXPECT_EQ(sim::cli::LabelKey(19), "ORV_LABEL_19");
+    EXPECT_EQ(sim::LabelKey(5), "ORV_LABEL_05");
+    EXPECT_EQ(sim::LabelKey(19), "ORV_LABEL_19");
     for (const auto& [label, places] : {std::pair{1, 2}, {8, 4}, {16, 2}})
-        EXPECT_EQ(Places(sim::cli::LabelNote(label)), static_cast<std::size_t>(places)) << label;
-    EXPECT_NE(sim::cli::LabelNote(0).find("(the same words as ORV_LABEL_19)"), std::string::npos);
-    EXPECT_NE(sim::cli::LabelNote(19).find("(the same words as ORV_LABEL_00)"), std::string::npos);
-    EXPECT_EQ(sim::cli::LabelNote(8).find("the same words"), std::string::npos);
+        EXPECT_EQ(Places(sim::LabelNote(label)), static_cast<std::size_t>(places)) << label;
+    EXPECT_NE(sim::LabelNote(0).find("(the same words as ORV_LABEL_19)"), std::string::npos);
+    EXPECT_NE(sim::LabelNote(19).find("(the same words as ORV_LABEL_00)"), std::string::npos);
+    EXPECT_EQ(sim::LabelNote(8).find("the same words"), std::string::npos);
 }
 
 } // namespace

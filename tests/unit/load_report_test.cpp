@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/label_listing.h"
 #include "config/languages.h"
 #include "config/load_report.h"
 #include "config/log_text.h"
 #include "config/settings.h"
+#include "labels/label_listing.h"
+#include "number_words.h"
 #include "plugin/library.h"
 #include "sim_fixture.h"
 #include "utf16.h"
@@ -244,8 +245,8 @@ TEST_F(GameFolder, AValueIsAppliedAsTheReportTellsIt) {
          0,
          {"Orv.ini:2: CLEANER_HORSES=\xC3\xB6n" + notAWord,
           "Orv.ini:3: LANGUAGE=\xE6\x97\xA5\xE6\x9C\xAC is not auto or a language code such as fr-FR "
-          "(Orv.ini lists "
-          "the thirteen); it counts as auto"}},
+          "(Orv.ini lists the " +
+              orvtest::NumberWord(orv::kLanguageCount) + "); it counts as auto"}},
         {"a no-break space before a value",
          head + "PROMPTS_HOTKEY=" + nbsp + "G\r\n",
          &orv::Settings::promptsHotkey,
@@ -598,11 +599,12 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "prompts.gxt2's labels (English as shipped); copy prompts.fr-FR.gxt2 "
                                      "from the package here\n");
     out = orv::TextOut{text, sizeof text};
-    sim::cli::FormatLabels(*report, out);
+    sim::FormatLabels(*report, out);
     const std::string labels = text;
     EXPECT_NE(labels.find("  ORV_LABEL_08  \"label 9\"\n                close the menu"), std::string::npos)
         << labels;
-    EXPECT_NE(labels.find("  ORV_LABEL_19  \"label 20\"\n"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("  " + Key(kLabels - 1) + "  \"label " + kLast + "\"\n"), std::string::npos)
+        << labels;
     EXPECT_EQ(labels.find("Prompt"), std::string::npos) << "the code's names stay out: " << labels;
 }
 
@@ -612,7 +614,9 @@ TEST_F(GameFolder, TheLogTellsWhenAndWhyItWasWrittenAndTheGamesLanguageByItsCode
     using orv::LogReason;
     const char* const start = "at the script's start";
     const char* const saved = "after Orv.ini was saved";
-    const std::string none = " (not one of the thirteen languages; counts as en-US)";
+    const std::string none =
+        " (not one of the " + orvtest::NumberWord(orv::kLanguageCount) + " languages; counts as en-US)";
+    const int32_t last = static_cast<int32_t>(orv::kLanguageCount) - 1, past = last + 1;
     struct Case {
         LogReason reason;
         int32_t game;
@@ -622,8 +626,9 @@ TEST_F(GameFolder, TheLogTellsWhenAndWhyItWasWrittenAndTheGamesLanguageByItsCode
     const std::vector<Case> cases = {
         {LogReason::Start, 0, start, "0 (en-US)"},
         {LogReason::SettingsReloaded, 1, saved, "1 (fr-FR)"},
-        {LogReason::SettingsUnread, 12, saved, "12 (zh-CN)"},
-        {LogReason::Start, 13, start, "13" + none},
+        {LogReason::SettingsUnread, last, saved,
+         std::to_string(last) + " (" + orv::kLanguageCodes[last] + ")"},
+        {LogReason::Start, past, start, std::to_string(past) + none},
         {LogReason::Start, -1, start, "-1" + none},
     };
     Put("Orv.ini", "[SETTINGS]\n");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/natives.h"
+#include "model/usual_answers.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -238,6 +239,52 @@ TEST_F(Natives, TheRecordShowsWordsByKindAndNoAddress) {
                   "0 FA925AC00EB830B9 LiteralString 10 \"LITERAL_STRING\" \"a\\x22b\" = t1",
                   "0 5DD02A8318420DD7 PromptSetText 101 t1",
               }));
+}
+
+// A native the model has no rule for answers zeros whatever the world says: each one answers from a
+// case of the model, or bears a mark of the game's usual answer, which those zeros must be.
+TEST_F(Natives, EveryNativeHasAModelAnswerOrAMarkOfTheGamesUsualAnswer) {
+    static const char text[] = "";
+    for (const orv::native::Row& row : orv::native::table) {
+        sim::Model model;
+        sim::Call call;
+        call.hash = row.hash;
+        call.count = static_cast<int>(std::strlen(row.args));
+        uint32_t out = 0;
+        for (int i = 0; i < call.count; ++i) {
+            const char kind = row.args[i];
+            call.words[i] = kind == 's' || kind == 't' ? reinterpret_cast<uintptr_t>(text)
+                            : kind == 'o'              ? reinterpret_cast<uintptr_t>(&out)
+                                                       : 0;
+        }
+        uint64_t result[4] = {};
+        const bool rule = sim::ModelAnswer(model, call, result);
+        int marks = 0;
+        const sim::UsualAnswer* mark = nullptr;
+        for (const sim::UsualAnswer& u : sim::kUsualAnswers)
+            if (NativeHash(u.native) == row.hash) ++marks, mark = &u;
+        EXPECT_LE(marks, 1) << "native " << row.name << ": marked " << marks
+                            << " times in kUsualAnswers (sim/model/usual_answers.h); keep one";
+        if (!rule && !mark)
+            ADD_FAILURE()
+                << "native " << row.name
+                << ": the game model has no answer for it, so it answers 0 whatever the world; give it a "
+                   "case NativeHash(N::"
+                << row.name
+                << ") in sim/model/answers.cpp, or a row in kUsualAnswers (sim/model/usual_answers.h) "
+                   "naming the game's usual answer";
+        else if (rule && mark)
+            ADD_FAILURE()
+                << "native " << row.name
+                << ": the game model answers it (sim/model/answers.cpp), yet kUsualAnswers "
+                   "(sim/model/usual_answers.h) marks it as one it has no rule for; remove the mark";
+        else if (mark && result[0] != mark->answer)
+            ADD_FAILURE() << "native " << row.name << ": kUsualAnswers (sim/model/usual_answers.h) gives the "
+                          << "game's usual answer as " << mark->answer
+                          << ", the model without a rule answers " << result[0]
+                          << "; give it a case NativeHash(N::" << row.name
+                          << ") in sim/model/answers.cpp that answers so";
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The session format is written twice, for two readers: in README.md's "Writing a session" and in
+// The session format is written twice, for two readers: in docs/modding.md's "Writing a session" and in
 // the modder's kit readme (dist/Orv-modkit-README.txt, "Playing a session", to which orv-sim.exe run
 // --help points). Each names every verb the session reader takes, and only those, each with an example
 // line the reader takes as that verb's. A verb added to the reader without a row in either, or a row
@@ -39,13 +39,14 @@ std::string Unquoted(std::string cell) {
     return Trimmed(cell);
 }
 
-// README.md: the rows of the table headed `| Verb | Arguments | What it does | Example |`, by their
-// first and last cells (no cell holds a '|', which would split it for a Markdown reader too).
+// The modder's guide, docs/modding.md: the rows of the table headed `| Verb | Arguments | What it does |
+// Example |`, by their first and last cells (no cell holds a '|', which would split it for a Markdown reader
+// too).
 Doc ReadmeTable() {
-    Doc doc{"README.md", {}, ""};
-    std::ifstream in(ORV_SOURCE_DIR "/README.md");
+    Doc doc{"docs/modding.md", {}, ""};
+    std::ifstream in(ORV_SOURCE_DIR "/docs/modding.md");
     if (!in) {
-        doc.error = "README.md cannot be read";
+        doc.error = "docs/modding.md cannot be read";
         return doc;
     }
     bool inTable = false;
@@ -64,14 +65,14 @@ Doc ReadmeTable() {
         std::istringstream parts(line.substr(1));
         for (std::string cell; std::getline(parts, cell, '|');) cells.push_back(cell);
         if (cells.size() != 4) {
-            doc.error = "README.md:" + std::to_string(number) + ": a row of the verb table has " +
+            doc.error = "docs/modding.md:" + std::to_string(number) + ": a row of the verb table has " +
                         std::to_string(cells.size()) + " cells, not 4";
             return doc;
         }
         doc.rows.push_back({number, Unquoted(cells[0]), Unquoted(cells[3])});
     }
     if (doc.rows.empty())
-        doc.error = "README.md has no table headed | Verb | Arguments | What it does | Example |";
+        doc.error = "docs/modding.md has no table headed | Verb | Arguments | What it does | Example |";
     return doc;
 }
 

@@ -21,6 +21,9 @@ using S = orv::PromptSet;
 
 constexpr uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
+// A launch ends by hiding every prompt but the holster one: an enable and a visibility call each.
+constexpr size_t kHidden = orv::kPromptCount - 1;
+
 std::vector<uint64_t> Words(const sim::CallRecord& c) { return {c.call.words, c.call.words + c.call.count}; }
 
 // The record from `from` on, one token per line: a native's name, or the line itself for a wait.
@@ -96,7 +99,7 @@ struct Row {
 const char* const banjo[3] = {"PROP_HUMAN_SEAT_CHAIR_BANJO", "PROP_HUMAN_SEAT_CHAIR_BANJO_UPBEAT",
                               "PROP_HUMAN_SEAT_CHAIR_BANJO_DOWNBEAT"};
 
-// The fourteen leaves as the player meets them, written out independently of the table in the code.
+// The leaves as the player meets them, written out independently of the table in the code.
 const Row rows[] = {
     {&S::PromptBanjo, nullptr, {banjo[0], banjo[1], banjo[2]}, -1, {1300}, 2000},
     {&S::PromptGroundGuitar,
@@ -131,6 +134,24 @@ const Row rows[] = {
     {&S::PromptLeanWhittle, "WORLD_HUMAN_LEAN_BACK_WHITTLE", {}, 0, {1000}, 2000},
 };
 
+// The short name of the prompt in `slot`.
+std::string NameOfSlot(orv::PromptSlot slot) {
+    for (size_t i = 0; i < orv::kPromptCount; ++i)
+        if (orv::kPromptSlots[i] == slot) return std::string(orv::ShortPromptName(i));
+    return "?";
+}
+// ... and of the prompt a leaf row names by its row.
+std::string NameOfSlot(orv::PromptId id) {
+    return std::string(orv::ShortPromptName(static_cast<size_t>(id)));
+}
+
+TEST_F(LeafActions, TheRowsHereAreTheLeavesOfThePluginsTableInItsOrder) {
+    std::vector<std::string> here, table;
+    for (const Row& row : rows) here.push_back(NameOfSlot(row.prompt));
+    for (const orv::LeafAction& leaf : orv::LeafActionTable) table.push_back(NameOfSlot(leaf.prompt));
+    EXPECT_EQ(here, table) << "LeafActionTable (src/actions/scenario_launch.cpp) against the rows here";
+}
+
 TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
     for (size_t r = 0; r < std::size(rows); ++r) {
         const Row& row = rows[r];
@@ -155,7 +176,7 @@ TEST_F(LeafActions, EachLeafLaunchesItsScenarioWithItsFlagsWaitsAndFade) {
                 std::vector<std::string> got;
                 for (const std::string& t : Tokens(world, text))
                     if (t != "PromptCompleted") got.push_back(t);
-                ASSERT_EQ(got.size(), expected.size() + 48);
+                ASSERT_EQ(got.size(), expected.size() + 2 * kHidden);
                 EXPECT_EQ(
                     std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(expected.size())),
                     expected);
@@ -266,7 +287,7 @@ TEST_F(LeafActions, TwoLeavesOfOneFrameBothLaunchInTableOrderAtTheSamePlace) {
     }
     EXPECT_EQ(fadeOuts, 2);
     EXPECT_EQ(fadeIns, 2);
-    EXPECT_EQ(hides, 2 * 24);
+    EXPECT_EQ(hides, static_cast<int>(2 * kHidden)); // two launches
     EXPECT_EQ(waits, (std::vector<std::string>{"wait 1300", "wait 1300", "wait 1300", "wait 1000"}));
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cli/run_settings.h"
-#include "cli/timeline.h"
 #include "model/model.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
+#include "timeline/timeline.h"
 
 namespace orvtest {
 
@@ -22,11 +22,11 @@ inline std::string SessionTimeline(const std::string& text, const char* scratchP
               0)
         << error;
     sim::Session session;
-    sim::cli::TimelineSettings settings;
+    sim::TimelineSettings settings;
     EXPECT_TRUE(sim::ReadSessionFile(path, session, error)) << error;
     EXPECT_TRUE(sim::cli::RunSettings(session, game.dir, {}, settings, error)) << error;
-    return sim::cli::FormatTimeline(sim::cli::BuildTimeline(world.record.text, world.host.frame,
-                                                            sim::Model{}.clockSeconds / 3600, settings));
+    return sim::FormatTimeline(
+        sim::BuildTimeline(world.record.text, world.host.frame, sim::Model{}.clockSeconds / 3600, settings));
 }
 
 } // namespace orvtest

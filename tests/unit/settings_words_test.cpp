@@ -11,6 +11,7 @@
 #include "config/languages.h"
 #include "config/load_report.h"
 #include "config/settings.h"
+#include "number_words.h"
 #include "sim_fixture.h"
 #include "text/key_names.h"
 #include "utf16.h"
@@ -154,16 +155,16 @@ TEST(SettingsWords, OptionsAsWordsOrNumbers) {
     }
 }
 
-// LANGUAGE: auto or one of the thirteen codes, in any letter case; anything else is told and is auto.
+// LANGUAGE: auto or one of the game's codes, in any letter case; anything else is told and is auto.
 TEST(SettingsWords, TheLanguageByItsCodeOrAuto) {
     struct Case {
         std::string value;
         int language;        // a row of the codes, or -1: auto
         const char* warning; // after "Orv.ini:2: LANGUAGE", or null
     };
-    const char* const bad =
-        " is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); it counts "
-        "as auto";
+    const std::string badText = " is not auto or a language code such as fr-FR (Orv.ini lists the " +
+                                orvtest::NumberWord(orv::kLanguageCount) + "); it counts as auto";
+    const char* const bad = badText.c_str();
     std::vector<Case> cases = {
         {"auto", -1, nullptr},
         {"AUTO", -1, nullptr},
@@ -256,9 +257,8 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          300,
          {"Orv.ini:2: PROMPTS_HOTKEY is 300, but key codes are 1 to 254, so the keyboard never opens a menu: "
           "give a key's name (Y, F5) or its code (89 for Y)",
-          "Orv.ini:3: LANGUAGE=fr is not auto or a language code such as fr-FR (Orv.ini lists the thirteen); "
-          "it "
-          "counts as auto",
+          "Orv.ini:3: LANGUAGE=fr is not auto or a language code such as fr-FR (Orv.ini lists the " +
+              orvtest::NumberWord(orv::kLanguageCount) + "); it counts as auto",
           "Orv.ini:4: PROMPTS_HOTKEY is given again; the first, on line 2, counts"}},
         {"a misspelled key",
          "[SETTINGS]\r\nPROMPT_HOTKEY=71\r\n",

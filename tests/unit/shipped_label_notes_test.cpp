@@ -1,5 +1,5 @@
 // Every shipped label file carries, above each label, the note that tells a translator what the label
-// does and where it shows: the words of cli/label_notes.h, the one source check and the translator's
+// does and where it shows: the words of labels/label_notes.h, the one source check and the translator's
 // sheet read too. ORV_UPDATE=1 rewrites the note lines of dist/lml/Orv/ from that source.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/label_notes.h"
 #include "config/prompt_labels.h"
+#include "labels/label_notes.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const fs::path& file) {
 // The label a line gives by its key, or -1.
 int KeyOf(const std::string& line) {
     for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i)
-        if (line.rfind(sim::cli::LabelKey(i) + "=", 0) == 0) return static_cast<int>(i);
+        if (line.rfind(sim::LabelKey(i) + "=", 0) == 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> WithNotes(const std::vector<std::string>& lines) {
         const int label = KeyOf(line);
         if (label >= 0) {
             if (!out.empty() && out.back().rfind(";", 0) == 0) out.pop_back();
-            out.push_back("; " + sim::cli::LabelNote(static_cast<std::size_t>(label)));
+            out.push_back("; " + sim::LabelNote(static_cast<std::size_t>(label)));
         }
         out.push_back(line);
     }
@@ -59,7 +59,7 @@ TEST(ShippedLabelFiles, CarryTheNoteOfEachLabelAboveIt) {
         }
         EXPECT_EQ(lines, expected)
             << e.path().filename().string()
-            << ": a label's note is missing or differs from cli/label_notes.cpp; "
+            << ": a label's note is missing or differs from labels/label_notes.cpp; "
                "ORV_UPDATE=1 build/linux/tests/orv-tests --gtest_filter=ShippedLabelFiles.* "
                "rewrites them";
     }

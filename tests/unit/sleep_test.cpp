@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "context/scenario_catalogue.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -163,8 +165,10 @@ TEST_F(Sleep, EachSleepRunsTheClockToItsTargetHourThenActsOnTheCoresOnce) {
 
         // A middle pass: one clock step, the navigation locked, every prompt but the holster hidden.
         std::vector<std::string> pass = {"PostFxPlay", "AddClockTime"};
-        for (int i = 0; i < 4; ++i) pass.insert(pass.end(), {"HashOf", "DisableControl"});
-        for (int i = 0; i < 24; ++i) pass.insert(pass.end(), {"PromptSetEnabled", "PromptSetVisible"});
+        for (size_t i = 0; i < std::size(orv::kNavControlsNames); ++i)
+            pass.insert(pass.end(), {"HashOf", "DisableControl"});
+        for (size_t i = 0; i + 1 < orv::kPromptCount; ++i)
+            pass.insert(pass.end(), {"PromptSetEnabled", "PromptSetVisible"});
         pass.insert(pass.end(), {"ClockHours", "wait 0"});
         EXPECT_EQ(Tokens(*this, pressed + c.steps / 2), pass);
 
@@ -247,18 +251,19 @@ TEST_F(Sleep, TheNavigationStaysLockedWhileTheBedMenuIsOpenAndEndsWithTheBed) {
     LieDown();
     EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 0); // in bed, the menu not yet open
     OpenBedMenu();
+    const size_t n = std::size(nav); // the frame ends with a name and a lock for each
     for (int i = 0; i < 3; ++i) {
         std::vector<sim::CallRecord> calls = CallsOf(world.host.frame);
-        ASSERT_GE(calls.size(), 8u);
-        for (int k = 0; k < 4; ++k) {
-            const sim::CallRecord& name = calls[calls.size() - 8 + 2 * static_cast<size_t>(k)];
-            const sim::CallRecord& disable = calls[calls.size() - 7 + 2 * static_cast<size_t>(k)];
+        ASSERT_GE(calls.size(), 2 * n);
+        for (size_t k = 0; k < n; ++k) {
+            const sim::CallRecord& name = calls[calls.size() - 2 * n + 2 * k];
+            const sim::CallRecord& disable = calls[calls.size() - 2 * n + 1 + 2 * k];
             EXPECT_STREQ(reinterpret_cast<const char*>(name.call.words[0]), nav[k]);
             EXPECT_EQ(disable.call.hash, Native("DisableControl"));
             EXPECT_EQ(std::vector<uint64_t>(disable.call.words, disable.call.words + 3),
                       (std::vector<uint64_t>{0, sim::Joaat(nav[k]), 1}));
         }
-        EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), 4);
+        EXPECT_EQ(Count(world, world.host.frame, "DisableControl"), static_cast<int>(n));
         Run(1);
     }
     // The character gets out of bed without closing the menu: the lock ends with the bed.

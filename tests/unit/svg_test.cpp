@@ -14,17 +14,17 @@
 
 #include "cli/run_settings.h"
 #include "cli/shipped_game.h"
-#include "cli/svg.h"
-#include "cli/timeline.h"
 #include "driver/world.h"
 #include "model/model.h"
+#include "picture/svg.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
+#include "timeline/timeline.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using sim::cli::Timeline;
+using sim::Timeline;
 
 std::string Attribute(const std::string& element, const std::string& name) {
     const size_t at = element.find(" " + name + "=\"");
@@ -64,7 +64,7 @@ std::vector<Drawn> Texts(const std::string& svg) {
         const double px = std::atof(Attribute(element, "font-size").c_str());
         EXPECT_GT(px, 0) << "no font size: " << element;
         const double w =
-            sim::cli::SvgTextWidth(text, px) * (Attribute(element, "font-weight") == "bold" ? 1.1 : 1.0);
+            sim::SvgTextWidth(text, px) * (Attribute(element, "font-weight") == "bold" ? 1.1 : 1.0);
         const std::string anchor = Attribute(element, "text-anchor");
         const double x = std::atof(Attribute(element, "x").c_str()),
                      y = std::atof(Attribute(element, "y").c_str());
@@ -102,10 +102,10 @@ bool Shows(const std::vector<Drawn>& texts, const std::string& part, bool whole 
 // Each input that changed nothing with its reason on a label, each scenario bar with its name.
 void ExpectTold(const Timeline& t, const std::string& svg, const std::string& what) {
     const std::vector<Drawn> texts = Texts(svg);
-    for (const sim::cli::TimelineFrame& f : t.frames)
-        for (const sim::cli::TimelineInput& in : f.inputs) {
+    for (const sim::TimelineFrame& f : t.frames)
+        for (const sim::TimelineInput& in : f.inputs) {
             if (!in.nothing) continue;
-            EXPECT_TRUE(Shows(texts, ": " + sim::cli::ShortReason(in)))
+            EXPECT_TRUE(Shows(texts, ": " + sim::ShortReason(in)))
                 << what << ": frame " << f.frame << ", " << in.text << " shows no reason";
         }
     std::map<std::string, int> bars;
@@ -125,8 +125,8 @@ void ExpectTold(const Timeline& t, const std::string& svg, const std::string& wh
 void ExpectEveryInputLabelled(const Timeline& t, const std::string& svg, const std::string& what) {
     size_t inputs = 0, labelled = 0;
     std::vector<std::string> said; // what the session's inputs are
-    for (const sim::cli::TimelineFrame& f : t.frames)
-        for (const sim::cli::TimelineInput& in : f.inputs) ++inputs, said.push_back(in.text);
+    for (const sim::TimelineFrame& f : t.frames)
+        for (const sim::TimelineInput& in : f.inputs) ++inputs, said.push_back(in.text);
     for (const Drawn& d : Texts(svg)) {
         bool input = false;
         for (const std::string& s : said)
@@ -143,7 +143,7 @@ void ExpectEveryInputLabelled(const Timeline& t, const std::string& svg, const s
 // Each option and effect in words: one of a moment by its line (whose last word a label may ease
 // into a range), one that lasts by its bar's name, as often as it comes back.
 void ExpectEffectsTold(const Timeline& t, const std::string& svg, const std::string& what) {
-    using Kind = sim::cli::TimelineEffect::Kind;
+    using Kind = sim::TimelineEffect::Kind;
     const std::vector<Drawn> texts = Texts(svg);
     const std::pair<Kind, std::string> lasting[] = {{Kind::MusicFlag, ""},
                                                     {Kind::Washing, "washing"},
@@ -152,9 +152,9 @@ void ExpectEffectsTold(const Timeline& t, const std::string& svg, const std::str
     std::map<std::string, int> runs; // a bar's name, how many bars
     for (const auto& [kind, name] : lasting) {
         std::string before;
-        for (const sim::cli::TimelineFrame& f : t.frames) {
+        for (const sim::TimelineFrame& f : t.frames) {
             bool made = false;
-            for (const sim::cli::TimelineEffect& e : f.effects) made = made || e.kind == kind;
+            for (const sim::TimelineEffect& e : f.effects) made = made || e.kind == kind;
             const std::string now = kind == Kind::MusicFlag ? f.musicFlag : made ? name : "";
             if (!now.empty() && now != before) ++runs[now];
             before = now;
@@ -165,8 +165,8 @@ void ExpectEffectsTold(const Timeline& t, const std::string& svg, const std::str
         for (const Drawn& d : texts) named += d.text == name;
         EXPECT_GE(named, bars) << what << ": a bar of " << name << " has no name";
     }
-    for (const sim::cli::TimelineFrame& f : t.frames)
-        for (const sim::cli::TimelineEffect& e : f.effects) {
+    for (const sim::TimelineFrame& f : t.frames)
+        for (const sim::TimelineEffect& e : f.effects) {
             if (!e.told || e.kind == Kind::MusicFlag || e.kind == Kind::Washing ||
                 e.kind == Kind::GunCleaning || e.kind == Kind::PianoCamera)
                 continue;
@@ -186,13 +186,13 @@ Timeline Played(const fs::path& session) {
         0)
         << error;
     sim::Session parsed;
-    sim::cli::TimelineSettings settings;
+    sim::TimelineSettings settings;
     EXPECT_TRUE(sim::ReadSessionFile(session.string(), parsed, error)) << error;
     EXPECT_TRUE(sim::cli::RunSettings(parsed, game, {}, settings, error)) << error;
     std::error_code ec;
     fs::remove_all(game, ec);
-    return sim::cli::BuildTimeline(world.record.text, world.host.frame, sim::Model{}.clockSeconds / 3600,
-                                   settings);
+    return sim::BuildTimeline(world.record.text, world.host.frame, sim::Model{}.clockSeconds / 3600,
+                              settings);
 }
 
 TEST(Svg, EveryExamplesPictureShowsEveryReasonAndNameWithNoTextOverAnother) {
@@ -202,7 +202,7 @@ TEST(Svg, EveryExamplesPictureShowsEveryReasonAndNameWithNoTextOverAnother) {
         ++examples;
         const std::string name = e.path().filename().string();
         const Timeline t = Played(e.path());
-        const std::string svg = sim::cli::TimelineSvg(t, name);
+        const std::string svg = sim::TimelineSvg(t, name);
         ExpectNoTextCovered(svg, name);
         ExpectTold(t, svg, name);
         ExpectEveryInputLabelled(t, svg, name);
@@ -221,7 +221,7 @@ TEST(Svg, EveryExamplesPictureShowsEveryReasonAndNameWithNoTextOverAnother) {
 // old hotkey refused after it.
 TEST(Svg, TheRefusedExampleTellsEachReasonTheEditAndItsReadAndNamesItsShortScenario) {
     const fs::path session = fs::path(ORV_SOURCE_DIR) / "examples/refused.session";
-    const std::vector<Drawn> texts = Texts(sim::cli::TimelineSvg(Played(session), "refused.session"));
+    const std::vector<Drawn> texts = Texts(sim::TimelineSvg(Played(session), "refused.session"));
     for (const char* label :
          {"key 89 (Y) tap, 3 times: not the hotkey", "press INPUT_CONTEXT_A: no prompt for it",
           "key 71 (G) tap: not the hotkey", "key 72 (H) tap: no menu here", "key 72 (H) tap: no scenario",
@@ -266,7 +266,7 @@ TEST(Svg, EachSessionsPictureTellsItsOptionsEffectsAndInputsInWords) {
         orvtest::ScratchFolder folder("orv-svg-");
         const fs::path session = folder.dir / "s.session";
         std::ofstream(session, std::ios::binary) << c.session;
-        const std::string svg = sim::cli::TimelineSvg(Played(session), "s.session");
+        const std::string svg = sim::TimelineSvg(Played(session), "s.session");
         ExpectNoTextCovered(svg, c.what);
         const std::vector<Drawn> texts = Texts(svg);
         for (const std::string& shown : c.shown)
@@ -295,7 +295,7 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
         "a reason the picture has no short words for: yet"};
     for (int frames : {60, 400, 20000}) {
         Timeline t = Frames(frames);
-        auto frame = [&](int f) -> sim::cli::TimelineFrame& { return t.frames[static_cast<size_t>(f - 1)]; };
+        auto frame = [&](int f) -> sim::TimelineFrame& { return t.frames[static_cast<size_t>(f - 1)]; };
         int n = 0;
         for (int f : {1, 2, 3, frames / 2, frames / 2 + 1, frames - 1, frames})
             frame(f).inputs.push_back(
@@ -304,7 +304,7 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
         for (int f = frames / 10; f < frames / 2; f += std::max(1, frames / 45))
             frame(f).inputs.push_back({"key 89 (Y) tap", n % 3 == 0, whys[n % 6]}), ++n;
         frame(frames / 3).events = {"session: ini PROMPTS_HOTKEY=H", "session: language fr-FR"};
-        t.notices = {{sim::cli::TimelineNotice::Kind::SettingsRead, frames / 3 + 2,
+        t.notices = {{sim::TimelineNotice::Kind::SettingsRead, frames / 3 + 2,
                       "settings read again: PROMPTS_HOTKEY 89 (Y) → 72 (H)"}};
         frame(frames - 2).events = {"session: file stamp orv.ini -3600"};
         for (int f = 1; f <= frames; ++f)
@@ -315,7 +315,7 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
                                 : f < frames / 4 + 9 ? "PROP_HUMAN_SEAT_BENCH"
                                 : f > frames - 2     ? "PROP_HUMAN_SLEEP_BED_PILLOW"
                                                      : "";
-        using Kind = sim::cli::TimelineEffect::Kind;
+        using Kind = sim::TimelineEffect::Kind;
         auto effect = [&](int f, Kind kind, const std::string& line, bool told = true) {
             frame(f).effects.push_back({kind, line, told});
         };
@@ -336,7 +336,7 @@ TEST(Svg, ACrowdedTimelineStillShowsEveryReasonAndNameWithNoTextOverAnother) {
             if ((f >= frames / 5 && f <= frames / 5 + 1) || (f >= frames / 2 && f <= frames * 3 / 4))
                 frame(f).musicFlag = "audio flag OpenWorldMusicDisabled on";
         const std::string what = std::to_string(frames) + " frames";
-        const std::string svg = sim::cli::TimelineSvg(t, "a session with a long name of its own.session");
+        const std::string svg = sim::TimelineSvg(t, "a session with a long name of its own.session");
         ExpectNoTextCovered(svg, what);
         ExpectTold(t, svg, what);
         ExpectEveryInputLabelled(t, svg, what);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cli/run_settings.h"
-#include "cli/timeline.h"
 #include "model/model.h"
 #include "session_timeline.h"
 #include "sessions/scratch.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
+#include "timeline/timeline.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/svg.h"
-#include "cli/timeline.h"
+#include "picture/svg.h"
+#include "timeline/timeline.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ const char* const kRecord =
     "12 scriptUnregister m1\n";
 
 TEST(Timeline, TellsEveryFrameInWhichSomethingChangedAndSumsUp) {
-    const sim::cli::Timeline t = sim::cli::BuildTimeline(kRecord, 12, 12);
-    EXPECT_EQ(sim::cli::FormatTimeline(t),
+    const sim::Timeline t = sim::BuildTimeline(kRecord, 12, 12);
+    EXPECT_EQ(sim::FormatTimeline(t),
               "frame 1 (0 ms)     script starts: 2 prompts created\n"
               "                   audio flag OpenWorldMusicDisabled off\n"
               "frame 2 (33 ms)    scenario PROP_HUMAN_SEAT_CHAIR\n"
@@ -92,7 +92,7 @@ TEST(Timeline, TellsEveryFrameInWhichSomethingChangedAndSumsUp) {
 }
 
 TEST(Timeline, TheSvgHasALaneForEachShownPromptAndEscapesItsLabels) {
-    const std::string svg = sim::cli::TimelineSvg(sim::cli::BuildTimeline(kRecord, 12, 12), "a <session>");
+    const std::string svg = sim::TimelineSvg(sim::BuildTimeline(kRecord, 12, 12), "a <session>");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("&quot;Play &lt;banjo&gt; &amp; sing&quot; [INPUT_CONTEXT_A]"), std::string::npos);
     EXPECT_EQ(svg.find("Back"), std::string::npos) << "never shown, so no lane";
@@ -123,22 +123,22 @@ size_t Count(const std::string& s, const std::string& part) {
     return n;
 }
 
-sim::cli::Timeline Frames(int n) {
-    sim::cli::Timeline t;
+sim::Timeline Frames(int n) {
+    sim::Timeline t;
     t.frames.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) t.frames[static_cast<size_t>(i)].frame = i + 1;
     return t;
 }
 
 TEST(Timeline, TheSvgMarksTheInputsThatChangedNothingAndTheLeavingOfAScenarioOverGameSeconds) {
-    sim::cli::Timeline t = Frames(100);
+    sim::Timeline t = Frames(100);
     for (int i = 0; i < 59; ++i) t.frames[static_cast<size_t>(i)].scenario = "PROP_HUMAN_PIANO";
     t.frames[9].inputs = {{"key 89 (Y) tap", false, ""}};
     t.frames[39].inputs = {{"press INPUT_CONTEXT_A", true, "no prompt on screen answers to <A>"},
                            {"key 71 (G) tap", true, ""}};
     t.frames[59].left = true;
     t.frames[59].events = {"leaves PROP_HUMAN_PIANO (ClearTasks)"};
-    const std::string svg = sim::cli::TimelineSvg(t, "s");
+    const std::string svg = sim::TimelineSvg(t, "s");
 
     EXPECT_NE(svg.find(">inputs</text>"), std::string::npos);
     const std::string worked = GroupOf(svg, "key 89 (Y) tap, frame 10 (297 ms)");
@@ -163,7 +163,7 @@ TEST(Timeline, TheSvgMarksTheInputsThatChangedNothingAndTheLeavingOfAScenarioOve
     // Game seconds under the frames: 3.3 s here, 11 minutes in a long session, a few ticks each.
     EXPECT_NE(svg.find(">0 s</text>"), std::string::npos);
     EXPECT_NE(svg.find(">3 s</text>"), std::string::npos);
-    for (const std::string& drawn : {svg, sim::cli::TimelineSvg(Frames(20000), "long")}) {
+    for (const std::string& drawn : {svg, sim::TimelineSvg(Frames(20000), "long")}) {
         EXPECT_GE(Count(drawn, " s</text>"), 4u);
         EXPECT_LE(Count(drawn, " s</text>"), 12u);
     }

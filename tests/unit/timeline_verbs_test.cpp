@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/timeline_verbs.h"
 #include "sessions/session.h"
+#include "timeline/timeline_verbs.h"
 
 namespace {
 
@@ -72,11 +72,11 @@ TEST(TimelineVerbs, EveryVerbHasItsRow) {
 TEST(TimelineVerbs, ALineThatChangesNothingSaysSo) {
     for (const VerbRow& row : kRows) {
         SCOPED_TRACE(row.line);
-        sim::cli::WorldMirror mirror;
+        sim::WorldMirror mirror;
         std::istringstream before(row.before);
         for (std::string line; std::getline(before, line, ';');)
-            EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words(line)).text, "") << "the first " << line;
-        const std::string note = sim::cli::NoteOfVerb(mirror, Words(row.line)).text;
+            EXPECT_EQ(sim::NoteOfVerb(mirror, Words(line)).text, "") << "the first " << line;
+        const std::string note = sim::NoteOfVerb(mirror, Words(row.line)).text;
         const bool silent = row.note == std::string(kAlways) || row.note == std::string(kWhyLines);
         EXPECT_EQ(note, silent ? "" : row.note);
     }
@@ -85,22 +85,22 @@ TEST(TimelineVerbs, ALineThatChangesNothingSaysSo) {
 // The same verbs with a value that differs are changes, and the plug-in's own calls move what a
 // later line compares with: a scenario it took the character out of, a core it set.
 TEST(TimelineVerbs, WhatThePlugInChangedCountsAsChanged) {
-    sim::cli::WorldMirror mirror;
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text, "");
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text,
+    sim::WorldMirror mirror;
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text, "");
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text,
               "no effect: the character uses PROP_HUMAN_PIANO already");
     sim::record::Line clear;
     ASSERT_TRUE(sim::record::ReadLine("60 E1EF3C1216AFF2CD ClearTasks 2 1 1", clear));
-    sim::cli::MirrorCall(mirror, clear);
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text, "");
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("language fr-FR")).text,
+    sim::MirrorCall(mirror, clear);
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("scenario PROP_HUMAN_PIANO")).text, "");
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("language fr-FR")).text,
               "game language fr-FR from now on; the plug-in reads it when the script starts again (restart)");
-    EXPECT_TRUE(sim::cli::NoteOfVerb(mirror, Words("language en-US")).language);
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("file hold orv.ini")).text, "");
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("file hold Orv.ini")).text,
+    EXPECT_TRUE(sim::NoteOfVerb(mirror, Words("language en-US")).language);
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("file hold orv.ini")).text, "");
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("file hold Orv.ini")).text,
               "no effect: another program holds Orv.ini already");
-    sim::cli::MirrorFrameEnd(mirror, 33);
-    EXPECT_EQ(sim::cli::NoteOfVerb(mirror, Words("timer 100000")).text, "");
+    sim::MirrorFrameEnd(mirror, 33);
+    EXPECT_EQ(sim::NoteOfVerb(mirror, Words("timer 100000")).text, "");
 }
 
 } // namespace

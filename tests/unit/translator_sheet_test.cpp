@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/label_notes.h"
 #include "config/prompt_labels.h"
+#include "labels/label_notes.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ std::string Labels() {
     std::string out;
     for (std::size_t i = 0; i < orv::kPromptLabelCount; ++i) {
         if (i) out += "\n";
-        out += sim::cli::LabelKey(i) + "=" + std::string(orv::BuiltInPromptLabel(i)) + "\n";
-        out += Wrapped(sim::cli::LabelNote(i));
+        out += sim::LabelKey(i) + "=" + std::string(orv::BuiltInPromptLabel(i)) + "\n";
+        out += Wrapped(sim::LabelNote(i));
     }
     return out;
 }
@@ -68,7 +68,7 @@ TEST(TranslatorSheet, ListsEveryLabelWithItsEnglishTextAndNote) {
         std::ofstream(kSheet, std::ios::binary) << made;
         return;
     }
-    EXPECT_EQ(sheet, made) << kSheet << " is not what the label notes (sim/cli/label_notes.cpp) and the "
+    EXPECT_EQ(sheet, made) << kSheet << " is not what the label notes (sim/labels/label_notes.cpp) and the "
                            << "built-in labels make; to rewrite its labels part, run the test with "
                            << "ORV_UPDATE=1: ORV_UPDATE=1 build/linux/tests/orv-tests "
                            << "--gtest_filter=TranslatorSheet.*";

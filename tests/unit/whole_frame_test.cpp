@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/settings.h"
+#include "model/idle_frame.h"
 #include "plugin/library.h"
 #include "prompts/prompt_set.h"
 #include "sim_fixture.h"
@@ -61,7 +63,7 @@ int StageOf(const sim::CallRecord& c) {
             if (prompt == menu) return 7;
         for (orv::Prompt sleep : {p.PromptSleepTwoHours, p.PromptSleepFourHours, p.PromptSleepSixHours})
             if (prompt == sleep) return 9;
-        return 8; // the fourteen leaves and the smoking entry tested among them
+        return 8; // the leaves and the smoking entry tested among them
     }
     for (const Row& r : rows)
         if (name == r.name) return r.stage;
@@ -180,22 +182,36 @@ TEST_F(WholeFrame, AWaitInAnEarlyStageHoldsBackTheRestOfThePassWhichThenUsesTheV
     EXPECT_EQ(Waits(resume), std::vector<std::string>{"wait 0"});
 }
 
-TEST_F(WholeFrame, AnIdleFrameMakes299CallsWithBothOptionsOffAnd308WithBothOn) {
-    struct Case {
-        int32_t options;
-        size_t calls;
-    };
+// Native by native, as the tables give them (sim/model/idle_frame.h); each that differs is named.
+std::vector<std::string> IdleCallsDiffering(const std::vector<std::string>& names) {
+    std::map<std::string, std::size_t> made;
+    for (const std::string& n : names) ++made[n];
+    std::vector<std::string> out;
+    for (const sim::IdleCalls& c : sim::kIdleFrameCalls) {
+        const std::size_t got = made[c.native];
+        if (got != c.count)
+            out.push_back(std::string(c.native) + ": " + std::to_string(got) + " calls; the tables give " +
+                          std::to_string(c.count) + ", " + c.why);
+        made.erase(c.native);
+    }
+    for (const auto& [native, got] : made)
+        if (got)
+            out.push_back(native + ": " + std::to_string(got) + " calls; sim/model/idle_frame.h has none");
+    return out;
+}
+
+TEST_F(WholeFrame, AnIdleFrameMakesTheCallsTheTablesGiveAndTheOptionsAddTheirsAtTheEnd) {
     std::vector<std::string> off;
-    for (const Case& c : {Case{0, 299}, Case{1, 308}}) {
+    for (int32_t options : {0, 1}) {
         Fresh();
         SetUp();
-        BothOptions(c.options);
+        BothOptions(options);
         Run(3);
-        std::vector<sim::CallRecord> calls = CallsOf(3);
-        EXPECT_EQ(calls.size(), c.calls) << "options " << c.options;
         std::vector<std::string> names;
-        for (const sim::CallRecord& r : calls) names.push_back(NameOf(r));
-        if (c.options == 0) {
+        for (const sim::CallRecord& r : CallsOf(3)) names.push_back(NameOf(r));
+        if (options == 0) {
+            EXPECT_EQ(IdleCallsDiffering(names), std::vector<std::string>{});
+            EXPECT_EQ(names.size(), sim::IdleFrameCallCount());
             off = names;
             continue;
         }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "cli/run_settings.h"
-#include "cli/timeline.h"
 #include "model/model.h"
 #include "session_timeline.h"
 #include "sessions/session.h"
 #include "sim_fixture.h"
+#include "timeline/timeline.h"
 
 namespace {
 

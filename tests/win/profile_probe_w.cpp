@@ -1,8 +1,8 @@
 // Prints what the profile API's wide reads, the ones the plug-in makes, answer for each settings file of
-// a list: for each of its four keys under [SETTINGS], GetPrivateProfileIntW (with the plug-in's default)
-// and GetPrivateProfileStringW with the plug-in's 16-unit buffer and with a 1,024-unit one, so that a
-// text read whole can be held beside the part the plug-in gets. Many files per process: a Wine start
-// costs more than a thousand reads.
+// a list: for each key of the plug-in's settings table under [SETTINGS], GetPrivateProfileIntW (with
+// the plug-in's default) and GetPrivateProfileStringW with the plug-in's 16-unit buffer and with a
+// 1,024-unit one, so that a text read whole can be held beside the part the plug-in gets. Many files
+// per process: a Wine start costs more than a thousand reads.
 //   profile-probe-w LIST      (one Windows path a line, UTF-8)
 // Output, per file: `file PATH`, then a line per key: `KEY INT "TEXT16" "TEXT1024"`, each text in
 // UTF-8 with bytes outside printable ASCII, a quote and a backslash written \xNN.
@@ -11,22 +11,28 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "config/settings.h"
+
 namespace {
 
+// A key of the plug-in's settings table, wide, with the default the plug-in reads it with (the
+// language's is never read as a number).
 struct Key {
-    const wchar_t* name;
+    wchar_t name[orv::kSettingKeyBytes];
     const char* narrow;
     INT fallback;
 };
 
-// The plug-in's four settings and their defaults (the language's is never read as a number).
-constexpr Key kKeys[] = {{L"PROMPTS_HOTKEY", "PROMPTS_HOTKEY", 89},
-                         {L"CLEANER_HORSES", "CLEANER_HORSES", 0},
-                         {L"DISABLE_COMBAT_MUSIC", "DISABLE_COMBAT_MUSIC", 0},
-                         {L"LANGUAGE", "LANGUAGE", 0}};
+Key KeyOf(const orv::SettingRow& row) {
+    Key k{{}, row.key, row.kind == orv::SettingKind::Language ? 0 : row.fallback};
+    for (std::size_t i = 0; i < orv::kSettingKeyBytes; ++i)
+        k.name[i] = static_cast<unsigned char>(row.key[i]);
+    return k;
+}
 
 void PutText(const wchar_t* text, DWORD units) {
     static char utf8[4 * 1024 + 8];
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::printf("file %s\n", line);
-        for (const Key& k : kKeys) {
+        for (const orv::SettingRow& row : orv::kSettingRows) {
+            const Key k = KeyOf(row);
             const UINT value = GetPrivateProfileIntW(L"SETTINGS", k.name, k.fallback, path);
             wchar_t small[16];
             const DWORD smallUnits = GetPrivateProfileStringW(L"SETTINGS", k.name, L"", small, 16, path);
