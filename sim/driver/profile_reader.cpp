@@ -192,6 +192,23 @@ int64_t ReadFile(void* file, void* out, std::size_t size) {
     return n > 0 ? static_cast<int64_t>(n) : std::ferror(static_cast<std::FILE*>(file)) ? -1 : 0;
 }
 
+// Past the rest of a line that cannot hold the value: the unit that ends it ('\r', '\n'), or -1 at the
+// text's end. Bytes are looked through where they lie, so a line of 100 MiB costs no call a byte.
+int32_t SkipLine(UnitReader& source) {
+    for (;;) {
+        if (source.encoding == TextEncoding::Bytes)
+            for (; source.at < source.got; ++source.at) {
+                const unsigned char b = source.bytes[source.at];
+                if (b == '\r' || b == '\n') {
+                    ++source.at;
+                    return b;
+                }
+            }
+        const int32_t c = source.Next();
+        if (c < 0 || c == '\r' || c == '\n') return c;
+    }
+}
+
 // The value of `key` in `section` of the text `source` reads, as the profile API finds it; false when
 // there is none (no section, no key, or a key without '='). `bytes`: the file is no UTF-16 one.
 bool FindValue(const char* section, const char* key, UnitReader& source, ValueScan& value, bool& bytes) {
@@ -203,12 +220,16 @@ bool FindValue(const char* section, const char* key, UnitReader& source, ValueSc
     Line line{{keyQuery}, {sectionQuery}};
     bool more = true;
     while (more) {
-        const int32_t c = source.Next();
-        more = c >= 0;
-        if (more && c != '\r' && c != '\n') {
+        int32_t c = source.Next();
+        if (c >= 0 && c != '\r' && c != '\n') {
             line.Feed(static_cast<Unit>(c));
-            continue;
+            // A line that is no header, outside the section or of another key, is read no further.
+            if (!line.started || line.bracket ||
+                (inSection && !line.key.bad && (!line.hasValue || line.key.Matches())))
+                continue;
+            c = SkipLine(source);
         }
+        more = c >= 0;
         if (line.bracket && line.closed) {
             if (entered) break; // the section ends, and later ones of its name are not read
             inSection = entered = line.sectionMatches;
