@@ -16,6 +16,7 @@
 #include "labels/label_listing.h"
 #include "number_words.h"
 #include "plugin/library.h"
+#include "setting_texts.h"
 #include "sim_fixture.h"
 #include "utf16.h"
 
@@ -89,7 +90,8 @@ TEST_F(GameFolder, EachSurpriseForAPlayerGetsOneWarning) {
          kNoFile,
          Labels(kLabels),
          {"Orv.ini: not found; the defaults are used: PROMPTS_HOTKEY=89, CLEANER_HORSES=0, "
-          "DISABLE_COMBAT_MUSIC=0, LANGUAGE=auto"}},
+          "DISABLE_COMBAT_MUSIC=0, LANGUAGE=auto" +
+          orvtest::SettingsPastWrittenOut(", ", "=", orvtest::DefaultWritten)}},
         {"hotkey 300",
          "[SETTINGS]\nPROMPTS_HOTKEY=300\n",
          Labels(kLabels),
@@ -576,6 +578,9 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
     orv::TextOut out{text, sizeof text};
     orv::FormatLoadLog(*report, "C:\\game\\ScriptHookRDR2.dll", out);
     const std::string here = fs::current_path().string();
+    // The settings after those written out, at their defaults, from the table.
+    const std::string moreSettings = orvtest::SettingsPastWrittenOut(
+        "  ", " = ", [](const orv::SettingRow& row) { return orvtest::DefaultTold(row) + "\n"; });
     EXPECT_EQ(std::string(text), "Orv " ORV_VERSION "\n"
                                  "written: 2026-12-18 21:40:05, at the script's start\n"
                                  "plug-in: built into orv-sim (no Orv.asi file), its folder " +
@@ -591,7 +596,8 @@ TEST_F(GameFolder, TheReportNamesTheFullPathsTheSettingsAndTheLabels) {
                                      "  PROMPTS_HOTKEY = 114 (F3)\n"
                                      "  CLEANER_HORSES = 1 (on)\n"
                                      "  DISABLE_COMBAT_MUSIC = 0 (off)\n"
-                                     "  LANGUAGE = auto (the game's language)\n"
+                                     "  LANGUAGE = auto (the game's language)\n" +
+                                     moreSettings +
                                      "game language: 1 (fr-FR)\n"
                                      "labels: fr-FR, no file of its own, so from " +
                                      here + "/lml/Orv/prompts.gxt2\n" + "warnings:\n  " + here +

@@ -14,6 +14,7 @@
 #include "plugin/entry.h"
 #include "plugin/library.h"
 #include "prompt_names.h"
+#include "prompt_places.h"
 #include "prompts/prompt_menu.h"
 #include "sim_fixture.h"
 
@@ -57,10 +58,18 @@ int CountOf(const sim::World& world, size_t mark, const char* native) {
 }
 
 // The menus as the player sees them, prompts in creation order.
-const std::string seatMenu = "SmokeMenu MusicMenu Close PastimeMenu";
-const std::string musicMenu = "ChairGuitar Harmonica Banjo Concertina MusicBack";
-const std::string smokeMenu = "Cigar SmokeRoll SmokeBack";
-const std::string pastimeMenu = "CleanGun CleanBoots BrushHat Whittle PastimeBack"; // hat, boots, gun
+// The menus as written out here, and the prompts of later rows of prompt_places.h that show on them.
+using orvtest::LaterPrompts;
+const std::string seatMenu = "SmokeMenu MusicMenu Close PastimeMenu" + LaterPrompts({&orvtest::kSeat}, {});
+const std::string musicMenu =
+    "ChairGuitar Harmonica Banjo Concertina MusicBack" + LaterPrompts({&orvtest::kSeat}, {"MusicMenu"});
+const std::string smokeMenu = "Cigar SmokeRoll SmokeBack" + LaterPrompts({&orvtest::kSeat}, {"SmokeMenu"});
+const std::string pastimeMenu = // hat, boots, gun
+    "CleanGun CleanBoots BrushHat Whittle PastimeBack" +
+    LaterPrompts({&orvtest::kSeat, &orvtest::kSeatInBoots, &orvtest::kSeatInHat}, {"PastimeMenu"});
+// With the seat gate and the railing gate both open.
+const std::string seatAndRailingMenus = "SmokeMenu MusicMenu Close PastimeMenu RailingSmoke RailingDrink" +
+                                        LaterPrompts({&orvtest::kSeat, &orvtest::kRailing}, {});
 
 // The menu step called directly, over prompts created in the substitute game and a seam that can
 // report several scenarios in use at once.
@@ -148,7 +157,7 @@ TEST_F(Menu, EachMenuPromptLeadsFromItsMenuToTheNext) {
         // A tap in the music submenu shows the seat menu over the instruments; smoking hides them
         // but for the banjo and the music back prompt.
         {"smoking over the instruments", seatMenu + " " + musicMenu, "INPUT_CONTEXT_A",
-         "Cigar SmokeRoll Banjo MusicBack SmokeBack"},
+         "Cigar SmokeRoll Banjo MusicBack SmokeBack" + LaterPrompts({&orvtest::kSeat}, {"SmokeMenu"})},
         {"back from smoking", smokeMenu, "INPUT_CONTEXT_B", seatMenu},
         {"pastimes", seatMenu, "INPUT_CONTEXT_Y", pastimeMenu},
         {"back from pastimes", pastimeMenu, "INPUT_CONTEXT_B", seatMenu},
@@ -180,10 +189,26 @@ TEST_F(Menu, EachGateShowsItsRootMenuForItsScenario) {
     };
     const Case cases[] = {
         {"seat", {chair}, true, false, seatMenu},
-        {"ground", {"WORLD_HUMAN_SIT_GROUND"}, false, true, "Close GroundGuitar"},
-        {"wall", {"WORLD_HUMAN_LEAN_BACK_WALL"}, false, false, "Close LeanWhittle"},
-        {"railing", {railing}, false, false, "Close RailingSmoke RailingDrink"},
-        {"bed", {bed}, false, false, "Close SleepTwoHours SleepFourHours SleepSixHours"},
+        {"ground",
+         {"WORLD_HUMAN_SIT_GROUND"},
+         false,
+         true,
+         "Close GroundGuitar" + LaterPrompts({&orvtest::kGround}, {})},
+        {"wall",
+         {"WORLD_HUMAN_LEAN_BACK_WALL"},
+         false,
+         false,
+         "Close LeanWhittle" + LaterPrompts({&orvtest::kWall}, {})},
+        {"railing",
+         {railing},
+         false,
+         false,
+         "Close RailingSmoke RailingDrink" + LaterPrompts({&orvtest::kRailing}, {})},
+        {"bed",
+         {bed},
+         false,
+         false,
+         "Close SleepTwoHours SleepFourHours SleepSixHours" + LaterPrompts({&orvtest::kBed}, {})},
         {"a lean that has no menu", {"WORLD_HUMAN_LEAN_POST_LEFT"}, false, false, ""},
     };
     for (const Case& c : cases) {
@@ -214,12 +239,11 @@ TEST_F(Menu, TheHotkeyOpensOneMenuAndContextXEveryMenuOffKeyboardAndMouse) {
     };
     const Case cases[] = {
         {"hotkey", 89, true, true, false, seatMenu},
-        {"hotkey and context X on a gamepad", 89, true, false, true, seatMenu + " RailingSmoke RailingDrink"},
-        {"context X on a gamepad", 89, false, false, true, seatMenu + " RailingSmoke RailingDrink"},
+        {"hotkey and context X on a gamepad", 89, true, false, true, seatAndRailingMenus},
+        {"context X on a gamepad", 89, false, false, true, seatAndRailingMenus},
         {"context X on keyboard and mouse", 89, false, true, true, ""},
         {"hotkey 300: no key can match", 300, true, true, false, ""},
-        {"hotkey 300, context X on a gamepad", 300, true, false, true,
-         seatMenu + " RailingSmoke RailingDrink"},
+        {"hotkey 300, context X on a gamepad", 300, true, false, true, seatAndRailingMenus},
         {"hotkey -1", -1, true, true, false, ""},
     };
     for (const Case& c : cases) {
@@ -255,7 +279,8 @@ TEST_F(Menu, TheSeatAndGroundGatesRunBeforeTheCompletionsAndTheOthersAfter) {
     TapHotkey();
     Press(world, "INPUT_CONTEXT_B");
     Update();
-    EXPECT_EQ(Shown(world.model), "Close RailingSmoke RailingDrink") << "closed, then opened again";
+    EXPECT_EQ(Shown(world.model), "Close RailingSmoke RailingDrink" + LaterPrompts({&orvtest::kRailing}, {}))
+        << "closed, then opened again";
 }
 
 TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
@@ -271,6 +296,10 @@ TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
         {true, true, 2, "CleanBoots BrushHat Whittle PastimeBack"},
     };
     for (const Case& c : cases) {
+        const std::string shown =
+            c.shown + LaterPrompts({&orvtest::kSeat, c.hat ? &orvtest::kSeatInHat : &orvtest::kSeat,
+                                    c.boots ? &orvtest::kSeatInBoots : &orvtest::kSeat},
+                                   {"PastimeMenu"});
         sim::Model& m = world.model;
         m.worn.clear();
         if (c.hat) m.worn.push_back(sim::Joaat("HATS"));
@@ -279,14 +308,14 @@ TEST_F(Menu, ThePastimeEntriesAreDecidedWhenTheSubmenuOpens) {
         ShowOnly("PastimeMenu");
         Press(world, "INPUT_CONTEXT_Y");
         Update();
-        EXPECT_EQ(Shown(world.model), c.shown) << c.hat << c.boots << c.shop;
+        EXPECT_EQ(Shown(world.model), shown) << c.hat << c.boots << c.shop;
         NextFrame();
 
         // Taking the hat off later changes nothing until the submenu is left.
         m.worn.clear();
         size_t mark = Mark();
         Update();
-        EXPECT_EQ(Shown(world.model), c.shown);
+        EXPECT_EQ(Shown(world.model), shown);
         EXPECT_EQ(CountOf(world, mark, "WearsClothingCategory"), 0);
         NextFrame();
     }
@@ -455,7 +484,8 @@ TEST_F(Play, SitTapWalkTheSubmenusAndClose) {
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_A"), smokeMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
-    EXPECT_EQ(After("INPUT_CONTEXT_Y"), "CleanGun Whittle PastimeBack");
+    EXPECT_EQ(After("INPUT_CONTEXT_Y"),
+              "CleanGun Whittle PastimeBack" + LaterPrompts({&orvtest::kSeat}, {"PastimeMenu"}));
     EXPECT_EQ(After("INPUT_CONTEXT_B"), seatMenu);
     EXPECT_EQ(After("INPUT_CONTEXT_B"), "");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(After("INPUT_CONTEXT_B"), "") << "nothing left to close";

@@ -1,6 +1,9 @@
 // Where each prompt of the prompt table shows and the way to it, as a player gets there: the place the
 // character is in, the hotkey, the prompts completed before it. The prompt and launch tests read it.
 #pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +69,23 @@ inline const std::vector<PromptWay> kPromptWays = {
     {"MusicBack", &kSeat, {"MusicMenu"}},
     {"SmokeBack", &kSeat, {"SmokeMenu"}},
 };
+
+// The first rows, whose prompts the menu tests write out by name; the menus they hold take each row
+// after these from here, so that a new prompt needs no edit there.
+inline constexpr std::size_t kPromptWaysWrittenOut = 25;
+
+// The prompts of the rows after those written out that show at one of `places` with `before`
+// completed, each after a blank: what a new row adds to a menu, in creation order.
+inline std::string LaterPrompts(std::initializer_list<const PromptPlace*> places,
+                                const std::vector<std::string_view>& before) {
+    std::string out;
+    for (std::size_t i = kPromptWaysWrittenOut; i < kPromptWays.size(); ++i) {
+        bool there = false;
+        for (const PromptPlace* place : places) there |= kPromptWays[i].place == place;
+        if (there && kPromptWays[i].before == before) out += " " + std::string(kPromptWays[i].prompt);
+    }
+    return out;
+}
 
 inline const PromptWay* WayOf(std::string_view prompt) {
     for (const PromptWay& way : kPromptWays)

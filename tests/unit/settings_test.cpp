@@ -81,11 +81,19 @@ TEST_F(SettingsTest, EverySettingOfTheTableIsReadListedAndShipped) {
     std::ifstream shippedFile(ORV_SOURCE_DIR "/dist/Orv.ini", std::ios::binary);
     const std::string shipped((std::istreambuf_iterator<char>(shippedFile)),
                               std::istreambuf_iterator<char>());
+    std::ifstream readmeFile(ORV_SOURCE_DIR "/dist/Orv-README.txt", std::ios::binary);
+    const std::string readme((std::istreambuf_iterator<char>(readmeFile)), std::istreambuf_iterator<char>());
     fs::current_path(dir);
     for (const orv::SettingRow& row : orv::kSettingRows) {
         SCOPED_TRACE(row.key);
         EXPECT_EQ(orv::Settings{}.*row.field, row.fallback);
-        EXPECT_NE(shipped.find(std::string("\n") + row.key + "="), std::string::npos) << "dist/Orv.ini";
+        EXPECT_NE(shipped.find(std::string("\n") + row.key + "="), std::string::npos)
+            << "dist/Orv.ini has no line " << row.key << "=: add it with its default, under a ; note that "
+            << "explains it to the player";
+        // The player's readme lists each setting at the head of its line, two blanks in.
+        EXPECT_NE(readme.find(std::string("\n  ") + row.key + " "), std::string::npos)
+            << "dist/Orv-README.txt's list of settings has no line for " << row.key
+            << ": add it, with its values and its default";
         // A value other than the default, in the form of its kind.
         const char* text = row.kind == orv::SettingKind::Hotkey   ? "71"
                            : row.kind == orv::SettingKind::Option ? (row.fallback != 0 ? "0" : "1")

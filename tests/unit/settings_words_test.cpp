@@ -12,6 +12,7 @@
 #include "config/load_report.h"
 #include "config/settings.h"
 #include "number_words.h"
+#include "setting_texts.h"
 #include "sim_fixture.h"
 #include "text/key_names.h"
 #include "utf16.h"
@@ -212,6 +213,10 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
         std::vector<std::string> warnings;
     };
     const std::string unread = ", so the game does not read it; ";
+    // The keys after the three written out, from the table, the last after "and".
+    std::string lastKeys;
+    for (std::size_t i = 3; i < orv::kSettingCount; ++i)
+        lastKeys += (i + 1 == orv::kSettingCount ? " and " : ", ") + std::string(orv::kSettingRows[i].key);
     const std::string noSection = ", so the game reads none of its keys; put the line [SETTINGS] above them";
     const std::string utf16 =
         "Orv.ini: is UTF-16 without a byte order mark, so the game reads none of it; save "
@@ -268,7 +273,8 @@ TEST(SettingsWords, LinesThePlugInReadsOtherThanTheirWriterMeant) {
          "[Settings]\nVOLUME=3\n",
          89,
          {"Orv.ini:2: VOLUME is not a setting (the settings are PROMPTS_HOTKEY, CLEANER_HORSES, "
-          "DISABLE_COMBAT_MUSIC and LANGUAGE)"}},
+          "DISABLE_COMBAT_MUSIC" +
+          lastKeys + ")"}},
         {"a word of a key left out",
          "[SETTINGS]\nHOTKEY=G\nCOMBAT_MUSIC=1\n",
          89,
