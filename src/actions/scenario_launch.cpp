@@ -57,7 +57,8 @@ void RunLeafActions(LaunchState& launch, const PromptSet& prompts, const FrameCo
     for (std::size_t i = 0; i < LeafActionTable.size(); ++i) {
         if (i == smokeEntryAfter) HandleSmokeMenuEntry(prompts);
         const LeafAction& row = LeafActionTable[i];
-        if (PromptCompleted(HandleOf(prompts, row.prompt))) LaunchScenario(row, launch, prompts, context, catalogue);
+        if (PromptCompleted(HandleOf(prompts, row.prompt)))
+            LaunchScenario(row, launch, prompts, context, catalogue);
     }
 }
 
